@@ -1,0 +1,37 @@
+# The two commands of the README: `make play [GAME=N]` and `make test`.
+JOBS ?= $(shell nproc)
+GAME ?= 3
+BUILD := build
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: deps play test release test-build fuzz-build bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+release: deps
+	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DMG_TESTS=OFF -DMG_BENCH=ON >/dev/null
+	cmake --build $(BUILD)/release -j $(JOBS)
+
+play: release
+	scripts/play.sh $(BUILD)/release $(GAME)
+
+test-build: release
+	cmake -S . -B $(BUILD)/test $(CMAKE_FLAGS) -DMG_SANITIZE=ON -DMG_WERROR=ON \
+	  -DMG_BENCH=OFF -DMG_JNI_LIB=$(CURDIR)/$(BUILD)/release/platform/jni/libmindgates.so >/dev/null
+	cmake --build $(BUILD)/test -j $(JOBS)
+
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMG_FUZZ=ON \
+	  -DMG_TESTS=OFF -DMG_BENCH=OFF >/dev/null
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+
+test: test-build fuzz-build
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/fuzz && ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	scripts/bench.sh $(BUILD)/release
+
+clean:
+	rm -rf $(BUILD)
