@@ -1,0 +1,28 @@
+#include "core/GameRegistry.h"
+
+namespace {
+
+// Index 0 is unused so that row g belongs to game g.
+// Each game's colleague replaces its { nullptr, nullptr } with { factory, check }.
+const GameRegistryEntry kRows[11] = {
+    {},                    // (unused)
+    {nullptr, nullptr},    // 1 G1_MemoryFight
+    {nullptr, nullptr},    // 2 G2_ScrollBall
+    {nullptr, nullptr},    // 3 G3_ColorMixture
+    {nullptr, nullptr},    // 4 G4_StackDisk
+    {nullptr, nullptr},    // 5 G5_Plumber
+    {nullptr, nullptr},    // 6 G6_AvoidBomb
+    {nullptr, nullptr},    // 7 G7_SymbolRec
+    {nullptr, nullptr},    // 8 G8_NumberLetter
+    {nullptr, nullptr},    // 9 G9_BlockCrash
+    {nullptr, nullptr},    // 10 G10_NumberStack
+};
+
+const GameRegistryEntry kNone{};
+
+}  // namespace
+
+const GameRegistryEntry& gameRegistryEntry(int gameId) {
+    if (gameId < 1 || gameId > 10) return kNone;
+    return kRows[gameId];
+}
