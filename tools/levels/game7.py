@@ -1,0 +1,54 @@
+"""Game 7, symbol recognition: base/game7.json (one entry per gate).
+
+Gates 1-10 use still symbols (variant 1), 11-20 add spinning ones (variant 2), 21-30 make every
+distractor that changes spin turn (variant 3). Within each band the board gets more distractor kinds
+and more symbols, and the level more questions for less time. `aim` is the right answers to pass.
+"""
+from common import difficulty, gates
+
+GRID_PLACES = 54
+
+TABLE = [
+    {"gate": 1, "map_type": 1, "kinds": 1, "units": 5, "task": 8, "aim": 5, "time": 60},
+    {"gate": 10, "map_type": 1, "kinds": 3, "units": 14, "task": 10, "aim": 7, "time": 50},
+    {"gate": 11, "map_type": 2, "kinds": 2, "units": 10, "task": 10, "aim": 7, "time": 60},
+    {"gate": 20, "map_type": 2, "kinds": 4, "units": 20, "task": 12, "aim": 9, "time": 50},
+    {"gate": 21, "map_type": 3, "kinds": 3, "units": 14, "task": 12, "aim": 9, "time": 60},
+    {"gate": 30, "map_type": 3, "kinds": 6, "units": 30, "task": 15, "aim": 12, "time": 50},
+]
+
+
+def split_always_paired(units, kinds):
+    """True when every draw of the game's distractor split gives each kind at least two copies:
+    kind i < kinds-1 takes 2 .. 1 + remaining // (kinds - i), the last kind takes the rest."""
+    reachable = {units - 1}
+    for i in range(kinds - 1):
+        nxt = set()
+        for rem in reachable:
+            top = max(2, 1 + rem // (kinds - i))
+            nxt.update(rem - count for count in range(2, top + 1))
+        reachable = nxt
+    return min(reachable) >= 2
+
+
+def build():
+    levels = []
+    for gate in gates():
+        row = difficulty(TABLE, gate)
+        units = row["units"]
+        while not split_always_paired(units, row["kinds"]):
+            units += 1
+        if units > GRID_PLACES:
+            raise ValueError(f"gate {gate}: {units} symbols do not fit the board")
+        levels.append({
+            "mapnumber": gate,
+            "map_information": {
+                "time": row["time"],
+                "task": row["task"],
+                "aim": row["aim"],
+                "units_kind": row["kinds"],
+                "units_number": units,
+                "map_type": row["map_type"],
+            },
+        })
+    return {"game7.json": {"map_data": levels}}
