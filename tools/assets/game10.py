@@ -29,11 +29,8 @@ def number_block():
 
 @asset(G, "game10/shuzizu.png")
 def group_block():
-    a = light_block(205, CELL)
-    # a faint seam where the two cells meet
-    for y in range(18, 80, 12):
-        a.rrect((101.5, y, 103.5, y + 6), 1, (190, 190, 190, 160))
-    return a
+    # one wide face: the label (an expression) runs across the middle
+    return light_block(205, CELL)
 
 
 @asset(G, "game10/zusai_0.png")

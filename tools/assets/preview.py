@@ -46,8 +46,10 @@ class Screen:
         return self.cache[name]
 
     def sprite(self, name, x, y, anchor=(0.5, 0.5), scale=1.0, opacity=1.0, size=None,
-               rect=None, scale_x=None):
+               rect=None, scale_x=None, tint_rgb=None):
         img = self.load(name)
+        if tint_rgb:
+            img = tint(img, tint_rgb)
         if rect:
             rx, ry, rw, rh = rect
             img = img.crop((rx, ry, rx + rw, ry + rh))
@@ -273,15 +275,16 @@ def game10_screen(s):
         for row in range(hgt):
             kind = (col * 7 + row * 3) % 11
             x, y = ox + 105 * col, oy + 105 * row
+            colour = (0, 0, 255) if (col, row) in ((1, 2), (3, 0)) else (255, 255, 0)
             if kind == 0:
-                s.sprite("game10/zusai_0.png", x, y)
+                s.sprite("game10/zusai_0.png", x, y, tint_rgb=colour)
             elif kind == 1:
-                s.sprite("game10/zusai_0.png", x, y)
-                s.sprite("game10/zusai_1.png", x, y)
+                s.sprite("game10/zusai_0.png", x, y, tint_rgb=colour)
+                s.sprite("game10/zusai_1.png", x, y, tint_rgb=colour)
             else:
-                s.sprite("game10/shuzi.png", x, y)
+                s.sprite("game10/shuzi.png", x, y, tint_rgb=colour)
                 s.text(str((col + row) % 9 + 1), x, y, 40, (0, 0, 0))
-    s.sprite("game10/shuzizu.png", ox + 105 * 2 + 52, oy + 105 * 4)
+    s.sprite("game10/shuzizu.png", ox + 105 * 2 + 52, oy + 105 * 4, tint_rgb=(255, 255, 0))
     s.text("12  -  5", ox + 105 * 2 + 52, oy + 105 * 4, 40, (0, 0, 0))
     s.rect(0, 0, 750, 100, (63, 63, 63, 255))
     s.rect(5, 10, 365, 70, (191, 191, 191, 255))
