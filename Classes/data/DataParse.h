@@ -1,0 +1,76 @@
+#pragma once
+
+// Owner of the player's progress list and of the running game's level record.
+//
+// The singleton lives for the whole process. Each parseGN_data replaces the game's record (the
+// old one is released); game layers keep non-owning pointers to the record they were built with.
+// A level that cannot be read (missing entry, malformed file) leaves an empty or all-zero record
+// in the slot and one log line saying what was wrong; a slot is never left null by a reader.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/GameData.h"
+
+class DataParse final {
+public:
+    // The process-wide instance, created on first use.
+    static DataParse*& getInstance();
+
+    DataParse() = default;
+    ~DataParse();
+    DataParse(const DataParse&) = delete;
+    DataParse& operator=(const DataParse&) = delete;
+
+    // Forgets the ten level records (they stay alive until free() or destruction, since a
+    // running game layer may still point at one).
+    virtual void init();
+    // Replaces the progress list with the comma-separated integers of `csv`.
+    virtual void init(const char* csv);
+    // Releases every record, forgotten ones included.
+    virtual void free();
+
+    // Progress lives only in memory; the host learns results through the end-of-level request.
+    void saveGameData();
+
+    // Reads "base/game%d.json" of MainScene::s_gameId and hands it to that game's reader.
+    void parseGameData(int gate);
+
+    // One reader per game: builds the record of `gate` from the level file text (and the game's
+    // other files, read through the engine's file utilities).
+    void parseG1_data(const char* json, int gate);
+    void parseG2_data(const char* json, int gate);
+    void parseG3_data(const char* json, int gate);
+    void parseG4_data(const char* json, int gate);
+    void parseG5_data(const char* json, int gate);
+    void parseG6_data(const char* json, int gate);
+    void parseG7_data(const char* json, int gate);
+    void parseG8_data(const char* json, int gate);
+    void parseG9_data(const char* json, int gate);
+    void parseG10_data(const char* json, int gate);
+
+    // A new cell record for a game-5 code (the caller owns it).
+    static G5_Data::_data* getGame5Direction(const char* code);
+
+    // Records, owned; only the running game's is filled.
+    G1_Data* m_g1Data = nullptr;
+    G2_Data* m_g2Data = nullptr;
+    G3_Data* m_g3Data = nullptr;
+    G4_Data* m_g4Data = nullptr;
+    G5_Data* m_g5Data = nullptr;
+    G6_Data* m_g6Data = nullptr;
+    G7_Data* m_g7Data = nullptr;
+    G8_Data* m_g8Data = nullptr;
+    G10_Data* m_g10Data = nullptr;
+    G9_Data* m_g9Data = nullptr;
+
+    // Progress list: entry k is the state of gate k+1 (1 locked, 2 open, 3 passed, 4 full score).
+    std::vector<int> m_gateStates;
+
+private:
+    void releaseRecords();
+
+    // Records forgotten by init(); freed by free() or the destructor.
+    std::vector<std::shared_ptr<void>> m_forgotten;
+};
