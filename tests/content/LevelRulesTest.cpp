@@ -1,0 +1,218 @@
+// The play rules the level checker applies, tried on hand-made good and bad content.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/checklevels/BlockGroups.h"
+#include "tools/checklevels/DiskQuestion.h"
+#include "tools/checklevels/GameRules.h"
+#include "tools/checklevels/PipeBoard.h"
+#include "tools/checklevels/SymbolSplit.h"
+
+using namespace levelcheck;
+
+namespace {
+
+bool mentions(const Reasons& reasons, const std::string& word) {
+    for (const std::string& r : reasons)
+        if (r.find(word) != std::string::npos) return true;
+    return false;
+}
+
+std::string joined(const Reasons& reasons) {
+    std::string s;
+    for (const std::string& r : reasons) s += r + "; ";
+    return s;
+}
+
+}  // namespace
+
+struct MemoryCase {
+    const char* name;
+    int cols, rows;
+    std::vector<int> units, mission;
+    const char* expect;  // a word of the reason, or "" for clean
+};
+
+TEST(MemoryTaskRules, FlagsWhatTheBoardBuilderCannotDo) {
+    const MemoryCase cases[] = {
+        {"plain", 3, 3, {2, 1, 0, 0}, {2, 1, 0, 0, 0, 0}, ""},
+        {"three units", 3, 3, {2, 1, 0}, {2, 0, 0, 0, 0, 0}, "needs 4"},
+        {"units overflow board", 2, 2, {3, 2, 0, 0}, {3, 0, 0, 0, 0, 0}, "later kinds would be cut"},
+        {"no mission", 3, 3, {2, 1, 0, 0}, {0, 0, 0, 0, 0, 0}, "nothing to ask"},
+        {"asks more than shown", 3, 3, {2, 1, 0, 0}, {0, 2, 0, 0, 0, 0}, "blank_blue asks for 2"},
+        {"combined with m 1", 4, 4, {3, 0, 1, 0}, {3, 0, 1, 0, 1, 0}, "unit_green_round"},
+        {"combined triangle m 2", 4, 4, {2, 0, 0, 2}, {2, 0, 0, 2, 0, 1}, ""},
+        {"combined triangle, green 1", 4, 4, {1, 0, 0, 3}, {1, 0, 0, 3, 0, 1}, "unit_green_triangle"},
+        {"empty board", 0, 3, {0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, "no cells"},
+    };
+    for (const MemoryCase& c : cases) {
+        Reasons r = memoryTaskProblems(c.cols, c.rows, c.units, c.mission);
+        if (std::string(c.expect).empty())
+            EXPECT_TRUE(r.empty()) << c.name << ": " << joined(r);
+        else
+            EXPECT_TRUE(mentions(r, c.expect)) << c.name << ": " << joined(r);
+    }
+}
+
+TEST(BallAndBombRules, FlagListsAndBoardsPlayCannotUse) {
+    EXPECT_TRUE(ballTaskProblems(2, 2, {22, 25}, {90, 120}).empty());
+    EXPECT_TRUE(mentions(ballTaskProblems(2, 2, {22, 25, 30}, {90, 120}), "shorter than speed"));
+    EXPECT_TRUE(mentions(ballTaskProblems(0, 2, {22}, {90}), "no ball"));
+    EXPECT_TRUE(mentions(ballTaskProblems(2, 2, {}, {}), "empty"));
+    EXPECT_TRUE(mentions(ballTaskProblems(2, 2, {0}, {90}), "does not move"));
+
+    EXPECT_TRUE(bombTaskProblems(4, 3, 4).empty());
+    EXPECT_TRUE(bombTaskProblems(4, 12, 4).empty());  // exactly the free blocks
+    EXPECT_TRUE(mentions(bombTaskProblems(4, 13, 4), "do not fit"));
+    EXPECT_TRUE(mentions(bombTaskProblems(4, 3, 2), "three blocks"));
+    EXPECT_TRUE(mentions(bombTaskProblems(1, 0, 3), "too small"));
+}
+
+TEST(PassMarks, NeedSomethingToPlayAndAReachableMark) {
+    EXPECT_TRUE(passMarkProblems("task", 10, "target", 10).empty());
+    EXPECT_TRUE(mentions(passMarkProblems("task", 10, "target", 11), "above task"));
+    EXPECT_TRUE(mentions(passMarkProblems("task", 0, "target", 0), "nothing to play"));
+    EXPECT_TRUE(mentions(timeProblems("time", 0), "ends at once"));
+    EXPECT_TRUE(mentions(kindProblems("maptype", 4), "not a question kind"));
+}
+
+TEST(SymbolSplit, FewestCopiesOverEveryDraw) {
+    // 10 symbols, 3 kinds: 9 distractors; the first kind takes 2..4, the second 2..1+rem/2.
+    EXPECT_EQ(fewestSymbolCopies(10, 3), 2);
+    EXPECT_EQ(fewestSymbolCopies(5, 1), 4);
+    EXPECT_LT(fewestSymbolCopies(6, 3), 2);   // 5 over 3 kinds: the last can get 1
+    EXPECT_LT(fewestSymbolCopies(8, 4), 2);   // 7 over 4 kinds: a kind is left short
+    EXPECT_TRUE(symbolLevelProblems(14, 3).empty());
+    EXPECT_TRUE(mentions(symbolLevelProblems(6, 3), "copies"));
+    EXPECT_TRUE(mentions(symbolLevelProblems(55, 3), "board places"));
+    EXPECT_TRUE(mentions(symbolLevelProblems(10, 0), "no distractors"));
+}
+
+TEST(NumberSymbols, ListsHoldWhatTheirNamesSay) {
+    EXPECT_TRUE(numberSymbolProblems({"1", "3"}, {"2", "4"}, {"A", "e"}, {"B"}).empty());
+    EXPECT_TRUE(mentions(numberSymbolProblems({}, {"2"}, {"A"}, {"B"}), "\"odd\" is empty"));
+    EXPECT_TRUE(mentions(numberSymbolProblems({"1", "4"}, {"2"}, {"A"}, {"B"}), "\"4\", not an odd"));
+    EXPECT_TRUE(mentions(numberSymbolProblems({"1"}, {"2", ""}, {"A"}, {"B"}), "\"double\" holds \"\""));
+    EXPECT_TRUE(mentions(numberSymbolProblems({"1"}, {"2"}, {"A"}, {"B", "O"}), "not a consonant"));
+}
+
+TEST(BlockGroups, GuaranteedGroupsAndCopyRule) {
+    // 3x3, cap 2: caps 2,1,2,1,2 take at most 8 of 9 blocks, so five groups always form.
+    EXPECT_EQ(guaranteedBlockGroups(3, 3, 5, 2), 5);
+    // 2x2, cap 3: after caps 3 and 2 (5 > 4 blocks) the second group may find nothing left.
+    EXPECT_EQ(guaranteedBlockGroups(2, 2, 4, 3), 2);
+    EXPECT_EQ(guaranteedBlockGroups(1, 1, 3, 1), 1);
+
+    EXPECT_TRUE(blockMapProblems(3, 3, 4, 2, 1, 2).empty());
+    EXPECT_TRUE(mentions(blockMapProblems(3, 3, 4, 2, 2, 2), "not below target_map"));
+    EXPECT_TRUE(mentions(blockMapProblems(2, 2, 4, 3, 2, 3), "sure to form"));
+    EXPECT_TRUE(mentions(blockMapProblems(3, 3, 3, 1, 3, 4), "bace_map + 1"));  // copy of an empty board
+    EXPECT_TRUE(mentions(blockMapProblems(3, 3, 4, 0, 1, 2), "units_size is empty"));
+}
+
+TEST(FallSpeeds, TwoPositiveValues) {
+    EXPECT_TRUE(fallSpeedProblems(2, 0.6f, 0.4f).empty());
+    EXPECT_TRUE(mentions(fallSpeedProblems(1, 0.4f, 0.4f), "needs 2"));
+    EXPECT_TRUE(mentions(fallSpeedProblems(3, 0.5f, 0.1f), "needs 2"));
+    EXPECT_TRUE(mentions(fallSpeedProblems(2, 0.0f, 0.1f), "start speed"));
+}
+
+TEST(DiskQuestions, LimitsTheGeneratorCannotMeet) {
+    EXPECT_TRUE(diskQuestionLimits({1, 10, 4, 3}).empty());
+    EXPECT_TRUE(mentions(diskQuestionLimits({1, 11, 2, 3}), "distinct sizes"));
+    EXPECT_TRUE(mentions(diskQuestionLimits({2, 4, 2, 7}), "below 7"));
+    EXPECT_TRUE(diskQuestionLimits({3, 4, 2, 7}).empty());
+    EXPECT_TRUE(mentions(diskQuestionLimits({1, 3, 5, 2}), "option layout"));
+    EXPECT_TRUE(mentions(diskQuestionLimits({4, 3, 2, 2}), "no question generator"));
+    EXPECT_TRUE(mentions(diskQuestionLimits({1, 3, 2, 8}), "outside 1..7"));
+}
+
+TEST(DiskQuestions, SimulatedGenerationFinishesOnlyWithEnoughVariety) {
+    struct Case {
+        DiskQuestionSpec spec;
+        bool finishes;
+    } cases[] = {
+        {{1, 3, 2, 2}, true},
+        {{1, 6, 4, 4}, true},
+        {{2, 5, 4, 5}, true},
+        {{3, 7, 4, 6}, true},
+        // One colour: every wrong view collapses to the bottom disk, only one exists.
+        {{1, 4, 3, 1}, false},
+        // Twelve disks with repeats: almost never at most four removed.
+        {{2, 12, 2, 3}, false},
+    };
+    for (const Case& c : cases) {
+        std::string stuck = diskQuestionStuck(c.spec, 20, 20000);
+        EXPECT_EQ(stuck.empty(), c.finishes)
+            << "class " << c.spec.questionClass << " units " << c.spec.units << ": " << stuck;
+    }
+}
+
+namespace {
+
+// Codes as in the level files: "null" empty, "b" blank, "aN" end pipe, "cN"/"lN" pipes.
+PipeBoard board(const std::vector<std::string>& codes) {
+    PipeBoard b;
+    for (size_t i = 0; i < codes.size() && i < b.size(); ++i) {
+        const std::string& c = codes[i];
+        PipeCell cell;
+        cell.empty = c == "null";
+        cell.movable = !cell.empty && c[0] != 'a' && c != "b";
+        cell.end = c.find('a') != std::string::npos;
+        static const std::pair<const char*, std::pair<int, int>> dirs[] = {
+            {"a1", {1, 0}}, {"a2", {2, 0}}, {"a3", {3, 0}}, {"a4", {4, 0}}, {"c1", {1, 2}},
+            {"c2", {2, 3}}, {"c3", {3, 4}}, {"c4", {4, 1}}, {"l1", {1, 3}}, {"l2", {4, 2}}};
+        for (const auto& d : dirs)
+            if (c == d.first) {
+                cell.dirA = d.second.first;
+                cell.dirB = d.second.second;
+            }
+        b[i] = cell;
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(PipeBoards, WalkAndFewestSlides) {
+    // a2 -> l2 -> a4 along the top row: joined.
+    PipeBoard joined = board({"a2", "l2", "a4", "b",  //
+                              "b", "b", "b", "b",     //
+                              "b", "b", "b", "b",     //
+                              "b", "b", "b", "null"});
+    EXPECT_TRUE(pipesConnected(joined));
+    EXPECT_EQ(fewestSlides(joined, 10), 0);
+
+    // The straight pipe sits below the gap: one slide up joins the ends.
+    PipeBoard oneUp = board({"a2", "null", "a4", "b",  //
+                             "b", "l2", "b", "b",      //
+                             "b", "b", "b", "b",       //
+                             "b", "b", "b", "b"});
+    EXPECT_FALSE(pipesConnected(oneUp));
+    EXPECT_EQ(fewestSlides(oneUp, 10), 1);
+
+    // A pipe that does not fit the gap and nothing else can move: never joined.
+    PipeBoard stuck = board({"a2", "null", "a4", "b",  //
+                             "b", "l1", "b", "b",      //
+                             "b", "b", "b", "b",       //
+                             "b", "b", "b", "b"});
+    EXPECT_EQ(fewestSlides(stuck, 10), -1);
+
+    // Two slides: the straight pipe rises into the gap, then the corner follows it.
+    PipeBoard two = board({"a3", "b", "b", "b",   //
+                           "null", "b", "b", "b", //
+                           "l1", "a4", "b", "b",  //
+                           "c1", "b", "b", "b"});
+    EXPECT_EQ(fewestSlides(two, 10), 2);
+    EXPECT_EQ(fewestSlides(two, 1), -1);  // not within one
+
+    EXPECT_TRUE(pipeBoardShape(oneUp).empty());
+    EXPECT_TRUE(mentions(pipeBoardShape(board({"a2", "a3", "a4", "b", "b", "b", "b", "b", "b", "b",
+                                               "b", "b", "b", "b", "b", "null"})),
+                         "3 end pipes"));
+    EXPECT_TRUE(mentions(pipeBoardShape(board({"a2", "l2", "a4", "b", "b", "b", "b", "b", "b", "b",
+                                               "b", "b", "b", "b", "b", "b"})),
+                         "no empty cell"));
+}

@@ -1,0 +1,196 @@
+#include "tools/checklevels/GameRules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "tools/checklevels/BlockGroups.h"
+#include "tools/checklevels/SymbolSplit.h"
+
+namespace levelcheck {
+namespace {
+
+constexpr int kSymbolPlaces = 54;  // game 7's grid
+constexpr int kSymbolLooks = 60;   // shapes x colours x variants of a still symbol
+
+const char* const kMissionKeys[6] = {"blank_green", "blank_blue", "unit_round",
+                                     "unit_triangle", "unit_green_round", "unit_green_triangle"};
+
+std::string str(int v) { return std::to_string(v); }
+
+bool isNumber(const std::string& s) {
+    if (s.empty()) return false;
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+bool isLetter(const std::string& s) {
+    return s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0]));
+}
+
+bool isVowel(const std::string& s) {
+    return isLetter(s) && std::string("AEIOU").find(char(std::toupper(s[0]))) != std::string::npos;
+}
+
+void checkList(const std::string& name, const std::vector<std::string>& list,
+               bool (*fits)(const std::string&), const std::string& what, Reasons* out) {
+    if (list.empty()) {
+        out->push_back("symbol list \"" + name + "\" is empty");
+        return;
+    }
+    for (const std::string& s : list) {
+        if (!fits(s)) out->push_back("symbol list \"" + name + "\" holds \"" + s + "\", not " + what);
+    }
+}
+
+}  // namespace
+
+Reasons passMarkProblems(const std::string& totalName, int total, const std::string& passName,
+                         int pass) {
+    Reasons out;
+    if (total < 1) out.push_back(totalName + " is " + str(total) + ": nothing to play");
+    if (pass < 1) out.push_back(passName + " is " + str(pass) + ": the level passes without play");
+    if (pass > total)
+        out.push_back(passName + " " + str(pass) + " is above " + totalName + " " + str(total));
+    return out;
+}
+
+Reasons timeProblems(const std::string& name, double seconds) {
+    if (seconds > 0) return {};
+    return {name + " is " + std::to_string(int(seconds)) + " seconds: the level ends at once"};
+}
+
+Reasons kindProblems(const std::string& name, int kind) {
+    if (kind >= 1 && kind <= 3) return {};
+    return {name + " " + str(kind) + " is not a question kind (1, 2 or 3)"};
+}
+
+Reasons memoryTaskProblems(int cols, int rows, const std::vector<int>& units,
+                           const std::vector<int>& mission) {
+    Reasons out;
+    if (cols < 1 || rows < 1) out.push_back("board " + str(cols) + "x" + str(rows) + " has no cells");
+    if (units.size() < 4) {
+        out.push_back("units holds " + str(int(units.size())) + " numbers (needs 4)");
+        return out;
+    }
+    if (mission.size() != 6) {
+        out.push_back("mission holds " + str(int(mission.size())) + " counts (needs 6)");
+        return out;
+    }
+    int sum = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (units[k] < 0) out.push_back("unit count " + str(k) + " is negative");
+        sum += std::max(0, units[k]);
+    }
+    const int cells = std::max(0, cols) * std::max(0, rows);
+    if (sum > cells)
+        out.push_back("units need " + str(sum) + " blocks, the board has " + str(cells) +
+                      " (later kinds would be cut)");
+    int candidates = 0;
+    for (int k = 0; k < 6; ++k)
+        if (mission[k] > 0) ++candidates;
+    if (candidates == 0) out.push_back("no mission count is above 0: nothing to ask");
+    for (int k = 0; k < 4; ++k) {
+        if (mission[k] > 0 && mission[k] > units[k])
+            out.push_back(std::string(kMissionKeys[k]) + " asks for " + str(mission[k]) +
+                          " blocks, the board holds " + str(units[k]));
+    }
+    for (int k = 4; k < 6; ++k) {
+        if (mission[k] <= 0) continue;
+        int mark = k == 4 ? 2 : 3;
+        int m = std::min(mission[0], mission[mark]);
+        if (m < 2)
+            out.push_back(std::string(kMissionKeys[k]) + " draws 1..m-1 blocks with m = min(" +
+                          kMissionKeys[0] + ", " + kMissionKeys[mark] + ") = " + str(m) +
+                          ": needs at least 2");
+    }
+    return out;
+}
+
+Reasons ballTaskProblems(int firstUnits, int secondUnits, const std::vector<float>& speed,
+                         const std::vector<float>& spin) {
+    Reasons out;
+    if (firstUnits < 1) out.push_back("first_units " + str(firstUnits) + ": no ball to follow");
+    if (secondUnits < 0) out.push_back("second_units " + str(secondUnits) + " is negative");
+    if (speed.empty()) out.push_back("speed list is empty");
+    if (spin.size() < speed.size())
+        out.push_back("spin list (" + str(int(spin.size())) + ") is shorter than speed list (" +
+                      str(int(speed.size())) + ")");
+    for (float v : speed) {
+        if (!(v > 0) || !std::isfinite(v)) {
+            out.push_back("speed " + std::to_string(v) + " does not move a ball");
+            break;
+        }
+    }
+    return out;
+}
+
+Reasons bombTaskProblems(int size, int bomb, int dMax) {
+    Reasons out;
+    if (size < 2) out.push_back("board size " + str(size) + " is too small for a path");
+    if (dMax < 3) out.push_back("d_max " + str(dMax) + ": a trace needs three blocks");
+    if (bomb < 0) out.push_back("bomb count " + str(bomb) + " is negative");
+    const int cells = size * size;
+    if (size >= 2 && bomb > cells - std::min(std::max(dMax, 0), cells))
+        out.push_back(str(bomb) + " bombs and a path of up to " + str(dMax) + " blocks do not fit " +
+                      str(cells) + " blocks");
+    return out;
+}
+
+Reasons symbolLevelProblems(int unitsNumber, int unitsKind) {
+    Reasons out;
+    if (unitsKind < 1) {
+        out.push_back("units_kind " + str(unitsKind) + ": no distractors");
+        return out;
+    }
+    if (unitsKind >= kSymbolLooks) out.push_back("units_kind " + str(unitsKind) + ": too few distinct symbols");
+    if (unitsNumber > kSymbolPlaces)
+        out.push_back("units_number " + str(unitsNumber) + " exceeds the " + str(kSymbolPlaces) +
+                      " board places");
+    int fewest = fewestSymbolCopies(unitsNumber, unitsKind);
+    if (fewest < 2)
+        out.push_back("units_number " + str(unitsNumber) + " over " + str(unitsKind) +
+                      " kinds can leave a kind with " + str(fewest) + " copies (needs 2)");
+    return out;
+}
+
+Reasons numberSymbolProblems(const std::vector<std::string>& odds,
+                             const std::vector<std::string>& evens,
+                             const std::vector<std::string>& vowels,
+                             const std::vector<std::string>& consonants) {
+    Reasons out;
+    checkList("odd", odds, [](const std::string& s) { return isNumber(s) && (s.back() - '0') % 2 == 1; },
+              "an odd number", &out);
+    checkList("double", evens, [](const std::string& s) { return isNumber(s) && (s.back() - '0') % 2 == 0; },
+              "an even number", &out);
+    checkList("vowel", vowels, isVowel, "a vowel", &out);
+    checkList("consonant", consonants, [](const std::string& s) { return isLetter(s) && !isVowel(s); },
+              "a consonant", &out);
+    return out;
+}
+
+Reasons blockMapProblems(int cols, int rows, int unitsNumber, int cap, int baceMap, int targetMap) {
+    Reasons out;
+    if (cols < 1 || rows < 1) out.push_back("board " + str(cols) + "x" + str(rows) + " has no cells");
+    if (cap < 1) out.push_back("units_size is empty: no group size");
+    if (baceMap < 0) out.push_back("bace_map " + str(baceMap) + " is negative");
+    if (baceMap >= targetMap)
+        out.push_back("bace_map " + str(baceMap) + " is not below target_map " + str(targetMap));
+    if (!out.empty()) return out;
+    int groups = guaranteedBlockGroups(cols, rows, unitsNumber, cap);
+    if (groups < baceMap + 1)
+        out.push_back("only " + str(groups) + " groups are sure to form; the play board needs " +
+                      str(baceMap + 1) + " (bace_map + 1)");
+    return out;
+}
+
+Reasons fallSpeedProblems(int speedCount, float speedStart, float speedEnd) {
+    Reasons out;
+    if (speedCount != 2)
+        out.push_back("speed lists " + str(speedCount) + " values (needs 2: start and end)");
+    if (!(speedStart > 0)) out.push_back("start speed " + std::to_string(speedStart) + " is not above 0");
+    if (!(speedEnd > 0)) out.push_back("end speed " + std::to_string(speedEnd) + " is not above 0");
+    return out;
+}
+
+}  // namespace levelcheck

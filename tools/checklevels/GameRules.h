@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/checklevels/Violations.h"
+
+namespace levelcheck {
+
+// Rules that play needs from one level record, one function per kind of content, each on plain
+// values so it can be tried on hand-made bad data. Each returns the reasons found (none: fine).
+
+// A total and its pass count: 1 <= pass <= total.
+Reasons passMarkProblems(const std::string& totalName, int total, const std::string& passName,
+                         int pass);
+
+// A level clock in seconds.
+Reasons timeProblems(const std::string& name, double seconds);
+
+// A question kind handled by play: 1, 2 or 3.
+Reasons kindProblems(const std::string& name, int kind);
+
+// Game 1, one task: board cols x rows, units (green, blue, circle, triangle, ...) and the six
+// mission counts by block kind. Needs a board, four unit counts that fit it, at least one
+// mission, plain missions that the board can hold, and combined missions whose draw is defined
+// (the smaller of green and the mark's mission counts at least 2).
+Reasons memoryTaskProblems(int cols, int rows, const std::vector<int>& units,
+                           const std::vector<int>& mission);
+
+// Game 2, one task.
+Reasons ballTaskProblems(int firstUnits, int secondUnits, const std::vector<float>& speed,
+                         const std::vector<float>& spin);
+
+// Game 6, one task: an n x n board, bombs and the wanted path length.
+Reasons bombTaskProblems(int size, int bomb, int dMax);
+
+// Game 7: symbols on the 54-place grid and a distractor split that pairs every kind.
+Reasons symbolLevelProblems(int unitsNumber, int unitsKind);
+
+// Game 8: the four symbol lists, each non-empty and holding only what its name says.
+Reasons numberSymbolProblems(const std::vector<std::string>& odds,
+                             const std::vector<std::string>& evens,
+                             const std::vector<std::string>& vowels,
+                             const std::vector<std::string>& consonants);
+
+// Game 9, one map: a board, a group cap, and enough groups that the play board is copied and
+// still differs from the target (at least bace_map + 1 groups always form).
+Reasons blockMapProblems(int cols, int rows, int unitsNumber, int cap, int baceMap, int targetMap);
+
+// Game 10: seconds per row at the start and after 200 blocks.
+Reasons fallSpeedProblems(int speedCount, float speedStart, float speedEnd);
+
+}  // namespace levelcheck
