@@ -52,3 +52,31 @@ std::vector<float> parseToFloat(const std::string& text, const char* sep);
 
 // Seeds the 48-bit generator (srand48) from the clock, in seconds.
 void cleanRandSeed();
+
+// ---- Node makers: one call creates the node, places it and (for CREATE_SP and CREATE_LB) adds
+// it to `parent` with the default z-order; the parent owns it from then on. They return null
+// (with a log line) when the node cannot be made; a null parent leaves the node unattached
+// (autoreleased, so it is gone after the frame unless someone keeps it).
+
+#include <functional>
+
+#include "engine/base/Vec2.h"
+
+namespace engine {
+class Label;
+class MenuItemSprite;
+class Node;
+class Ref;
+class Sprite;
+}  // namespace engine
+
+// A sprite of `image` at `position`, scaled by `scale`.
+engine::Sprite* CREATE_SP(engine::Node* parent, const std::string& image, const engine::Vec2& position,
+                          float scale);
+// A system-font label (no fixed dimensions, left/top alignment) at `position`.
+engine::Label* CREATE_LB(engine::Node* parent, const std::string& text, int fontSize, const engine::Vec2& position,
+                         const std::string& fontName);
+// A menu item of `image` (pressed: the same image at opacity 178), not added anywhere; the tag
+// is set unless it is -1.
+engine::MenuItemSprite* CREATE_MISP(const std::string& image, const engine::Vec2& position,
+                                    const std::function<void(engine::Ref*)>& callback, int tag);
