@@ -40,9 +40,10 @@ bool G10Grid::enter(G10BlockState* block) {
 
 void G10Grid::remove(G10BlockState* block) {
     if (!block) return;
-    const int width = block->isGroup() ? 2 : 1;
-    for (int i = 0; i < width; ++i) {
-        if (at(block->m_col + i, block->m_row) == block) m_cells[block->m_col + i][block->m_row] = nullptr;
+    for (auto& column : m_cells) {
+        for (auto& cell : column) {
+            if (cell == block) cell = nullptr;
+        }
     }
 }
 

@@ -65,7 +65,8 @@ public:
     // Enters a block into its cell(s) at (m_col, m_row). False, and nothing written, when a cell
     // is outside the grid or already taken.
     bool enter(G10BlockState* block);
-    // Empties the cell(s) of a block at (m_col, m_row), only where they still point at it.
+    // Empties every cell that points at the block (a falling block sits at its destination, not
+    // at m_row, until it lands).
     void remove(G10BlockState* block);
 
     // Occupied cells of `col` in rows 0..row.
