@@ -105,10 +105,26 @@ def answer_button(caption, face, icon, enabled=True):
 
 NO_FACE = (lighter(P.RED, 0.2), P.RED_DARK, darker(P.RED_DARK, 0.25))
 YES_FACE = (lighter(P.GREEN, 0.2), P.GREEN_DARK, darker(P.GREEN_DARK, 0.25))
-asset(G, "game3/fou.png")(lambda: answer_button("否", NO_FACE, cross_mark))
-asset(G, "game3/fou_1.png")(lambda: answer_button("否", NO_FACE, cross_mark, enabled=False))
-asset(G, "game3/shi.png")(lambda: answer_button("是", YES_FACE, check_mark))
-asset(G, "game3/shi_1.png")(lambda: answer_button("是", YES_FACE, check_mark, enabled=False))
+
+
+@asset(G, "game3/fou.png")
+def no_button():
+    return answer_button("否", NO_FACE, cross_mark)
+
+
+@asset(G, "game3/fou_1.png")
+def no_button_disabled():
+    return answer_button("否", NO_FACE, cross_mark, enabled=False)
+
+
+@asset(G, "game3/shi.png")
+def yes_button():
+    return answer_button("是", YES_FACE, check_mark)
+
+
+@asset(G, "game3/shi_1.png")
+def yes_button_disabled():
+    return answer_button("是", YES_FACE, check_mark, enabled=False)
 
 
 @asset(G, "game3/scuess.png")
@@ -141,7 +157,8 @@ def error_progress():
 @asset(G, "game3/timeProgress.png")
 def time_progress():
     a = Art(750, 10)
-    a.rrect((0, 1, 750, 9), 4, ("hgrad", P.RED, P.YELLOW))
+    # the timer keeps its right end longest, so the end that stays is the urgent colour
+    a.rrect((0, 1, 750, 9), 4, ("hgrad", P.YELLOW, P.RED))
     a.rrect((0, 2, 750, 4.5), 1, (255, 255, 255, 90))
     return a
 

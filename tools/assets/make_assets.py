@@ -24,7 +24,13 @@ import panels  # noqa: E402,F401
 import game3  # noqa: E402,F401
 import game1  # noqa: E402,F401
 import game10  # noqa: E402,F401
-import others  # noqa: E402,F401
+import game2  # noqa: E402,F401
+import game4  # noqa: E402,F401
+import game5  # noqa: E402,F401
+import game6  # noqa: E402,F401
+import game7  # noqa: E402,F401
+import game8  # noqa: E402,F401
+import game9  # noqa: E402,F401
 
 REPO = os.path.dirname(os.path.dirname(HERE))
 

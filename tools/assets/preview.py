@@ -67,15 +67,16 @@ class Screen:
         self.img.alpha_composite(img, (int(round(left)), int(round(H - bottom - img.height))))
         return Node(left, bottom, img.width, img.height)
 
-    def bar(self, name, x, y, percent, anchor=(0.5, 0.5)):
-        """A bar progress timer that grows from the left."""
+    def bar(self, name, x, y, percent, anchor=(0.5, 0.5), from_right=False):
+        """A bar progress timer that grows from the left (or from the right)."""
         img = self.load(name)
         cut = int(img.width * percent / 100.0)
         left = x - anchor[0] * img.width
         bottom = y - anchor[1] * img.height
         if cut > 0:
-            self.img.alpha_composite(img.crop((0, 0, cut, img.height)),
-                                     (int(round(left)), int(round(H - bottom - img.height))))
+            x0 = img.width - cut if from_right else 0
+            self.img.alpha_composite(img.crop((x0, 0, x0 + cut, img.height)),
+                                     (int(round(left + x0)), int(round(H - bottom - img.height))))
         return Node(left, bottom, img.width, img.height)
 
     def text(self, s, x, y, size, colour=(255, 255, 255), anchor="mm"):
@@ -237,9 +238,7 @@ def game3_screen(s, kind=2):
     bar = top_bar(s)
     top_progress(s, bar, 4, 10, 6)
     s.sprite("main/pause.png", 45, 1248.62)
-    tb = s.load("game3/timeProgress.png")
-    s.bar("game3/timeProgress.png", *bar.at(0.5, 0), 70)
-    del tb
+    s.bar("game3/timeProgress.png", *bar.at(0.5, 0), 70, from_right=True)
     card = "game3/tip_bg0.png" if kind == 1 else "game3/tip_bg.png"
     for y, sc in ((590.3, 0.8), (630.3, 0.9), (670.3, 1.0)):
         n = s.sprite(card, 375, y, scale=sc)
@@ -293,6 +292,140 @@ def game10_screen(s):
     s.text("9", 562.5, 45, 40, (0, 0, 0))
 
 
+def game2_screen(s):
+    s.sprite("main/bg.png", 0, 0, anchor=(0, 0))
+    bar = top_bar(s, 1304)
+    for i in range(6):
+        icon = ("game2/scuess.png", "game2/answering.png")[min(i, 1)] if i < 2 else "game2/noanswer.png"
+        s.sprite(icon, *bar.local(0.75 * bar.w + 25 * i, 0.35 * bar.h))
+    s.text("待点击的球: ", *bar.at(0.25, 0.57), 30)
+    s.text("通关进度", *bar.at(0.85, 0.65), 24)
+    s.sprite("main/pause.png", 45, 1248.62)
+    spots = ((150, 300, "aa", "mask"), (420, 520, "cd", "right"), (600, 250, "fg", "mask"),
+             (260, 760, "ja", None), (520, 880, "hb", None), (330, 420, "ee", "wrong"))
+    for x, y, name, overlay in spots:
+        s.sprite("game2/unit_%s.png" % name, x, y)
+        if overlay == "mask":
+            s.sprite("game2/unit_mask.png", x, y)
+        elif overlay:
+            s.sprite("game2/unit_%s.png" % overlay, x, y)
+    text = "关注这些球"
+    bh = s.load("game2/missionBg.png").height
+    s.sprite("game2/missionBg.png", 375, 1067.2, size=(art.Art.text_width(text, 26) + 100, bh))
+    s.text(text, 375, 1067.2, 26)
+
+
+def game4_screen(s):
+    s.sprite("main/bg.png", 0, 0, anchor=(0, 0))
+    bar = top_bar(s, 1304)
+    top_progress(s, bar, 2, 8, 5)
+    s.bar("game3/timeProgress.png", *bar.at(0.5, 0), 60, from_right=True)
+    s.sprite("main/pause.png", 45, 1248.62)
+    side = s.sprite("game4/side_view_bg.png", 375, 0.7 * 1334)
+    top = s.sprite("game4/top_view_bg.png", 375, 0.3 * 1334)
+    stack = ((10, "blue"), (8, "red"), (7, "yellow"), (5, "blue"), (4, "green"), (3, "purple"),
+             (2, "aqua"), (1, "brown"))
+    for i, (size, colour) in enumerate(stack):
+        s.sprite("game4/%s_1_L.png" % colour, *side.local(0.5 * side.w, 0.4 * side.h + 30 * i),
+                 scale=1.0, scale_x=size / 10.0)
+    w, h = top.w, top.h
+    points = ((w / 2 - 170, 0.75 * h), (w / 2 + 110, 0.75 * h), (w / 2 - 110, 0.35 * h),
+              (w / 2 + 170, 0.35 * h))
+    views = (((10, "blue", 1), (8, "red", 1), (5, "blue", 1), (3, "green", 1)),
+             ((10, "blue", 1), (8, "red", 2), (5, "blue", 1), (3, "green", 1)),
+             ((10, "blue", 1), (7, "yellow", 1), (4, "green", 1)),
+             ((9, "purple", 1), (8, "red", 1), (2, "aqua", 1)))
+    for (px, py), view in zip(points, views):
+        for size, colour, style in view:
+            s.sprite("game4/%s_%d_R.png" % (colour, style), *top.local(px, py), scale=size / 10.0)
+    s.sprite("game4/answer_right.png", *top.local(w / 2, h))
+
+
+def game5_screen(s):
+    s.sprite("main/bg.png", 0, 0, anchor=(0, 0))
+    bar = top_bar(s)
+    for i, icon in enumerate(("game1/scuess.png", "game1/answering.png", "game1/noanswer.png",
+                              "game1/noanswer.png")):
+        s.sprite(icon, *bar.local(0.8 * bar.w + 25 * i, 0.3 * bar.h))
+    s.text("通关进度", *bar.at(0.85, 0.55), 24)
+    s.bar("game3/timeProgress.png", *bar.at(0.5, 0), 50, from_right=True)
+    s.sprite("main/pause.png", 45, 1248.62)
+    s.sprite("game5/bg.png", 355.5, 639.1)
+    board = [["a3", "b", "null", "c1"], ["c1_1", "l2_1", "c3_1", "l1"],
+             ["null", "c2", "l1_1", "b"], ["a2", "l2", "c4_1", "a4"]]
+    for r, row in enumerate(board):
+        for c, code in enumerate(row):
+            if code != "null":
+                s.sprite("game5/%s.png" % code, 127.5 + 152 * c, 867.1 - 152 * r)
+    text = "连接下边目标管道"
+    bh = s.load("game1/missionBg.png").height
+    s.sprite("game1/missionBg.png", 375, 1067.2, size=(art.Art.text_width(text, 26) + 60, bh))
+    s.text(text, 375, 1067.2, 26)
+
+
+def game6_screen(s):
+    s.sprite("main/bg.png", 0, 0, anchor=(0, 0))
+    bar = top_bar(s)
+    for i in range(7):
+        s.sprite("game1/noanswer.png" if i else "game1/answering.png",
+                 *bar.local(0.75 * bar.w + 25 * i, 0.3 * bar.h))
+    s.text("通关进度", *bar.at(0.85, 0.55), 24)
+    s.sprite("main/pause.png", 45, 1248.62)
+    n = 6
+    normal = s.load("game1/normal.png")
+    px, py = int(normal.width + 5), int(normal.height + 5)
+    x0 = int(375 - 0.5 * px - px * (n // 2 - 1))
+    y0 = int(667 - 0.5 * py - py * (n // 2 - 1))
+    faces = {(0, 2): "result", (4, 5): "result", (1, 1): "bomb", (3, 3): "bomb_an", (2, 4): "boom",
+             (5, 0): "bomb"}
+    trace = {(0, 2), (1, 2), (2, 2), (2, 3), (3, 3)}
+    for i in range(n):
+        for j in range(n):
+            face = faces.get((i, j), "normal")
+            s.sprite("game6/%s.png" % face, x0 + i * px, y0 + j * py,
+                     opacity=155 / 255.0 if (i, j) in trace else 1.0)
+
+
+def game7_screen(s):
+    s.sprite("main/bg.png", 0, 0, anchor=(0, 0))
+    bar = top_bar(s, 1304)
+    top_progress(s, bar, 3, 10, 6)
+    s.bar("game3/timeProgress.png", *bar.at(0.5, 0), 80, from_right=True)
+    s.sprite("main/pause.png", 45, 1248.62)
+    import random
+    rnd = random.Random(3)
+    points = [(x, y) for x in (80, 200, 320, 440, 560, 680) for y in range(110, 1000, 110)]
+    rnd.shuffle(points)
+    names = ["r_b_1"] + ["r_b_2"] * 4 + ["s_b_1"] * 4 + ["r_g_1"] * 4 + ["p_b_1"] * 5
+    for (x, y), name in zip(points, names):
+        s.sprite("game7/%s.png" % name, x, y)
+    s.sprite("game7/answer_right.png", 375, 0.6 * 1334)
+
+
+def game9_screen(s):
+    s.sprite("main/bg.png", 0, 0, anchor=(0, 0))
+    bar = top_bar(s)
+    top_progress(s, bar, 1, 5, 3)
+    s.bar("game3/timeProgress.png", *bar.at(0.5, 0), 80, from_right=True)
+    s.sprite("main/pause.png", 45, 1248.62)
+    play = s.sprite("game9/g9_map_bg0.png", 375, 400.2)
+    target = s.sprite("game9/g9_map_bg1.png", 187.5, 1000.5)
+    n = 4
+    cells = {(0, 0): "r", (1, 0): "lu", (1, 1): "d", (2, 0): "g9_unit", (3, 0): "u", (3, 1): "d",
+             (0, 1): "u", (0, 2): "d"}
+    unit = s.load("game9/g9_unit.png").width
+    for board, label in ((play, True), (target, False)):
+        c = board.w / n
+        for (i, j), name in cells.items():
+            img = name if label else "g9_unit"
+            x, y = board.local((i + 0.5) * c, (j + 0.5) * c)
+            s.sprite("game9/%s.png" % img, x, y, scale=c / unit)
+            if label:
+                s.text("%d,%d" % (i, j), x, y + 12, 60 * c / unit)
+                s.text("1-2-%d" % (j + 1), x, y - 20, 60 * c / unit)
+    s.sprite("game9/scuess.png", 375, 533.6)
+
+
 def tint(img, rgb):
     """The engine's colour: channels multiplied."""
     r, g, b, a = img.split()
@@ -317,7 +450,9 @@ def main():
             ("resultB2", lambda s: result_card(s, "B2", "数字排排坐")),
             ("game3_kind1", lambda s: game3_screen(s, 1)),
             ("game3_kind2", lambda s: game3_screen(s, 2)),
-            ("game10", game10_screen)]
+            ("game10", game10_screen), ("game2", game2_screen), ("game4", game4_screen),
+            ("game5", game5_screen), ("game6", game6_screen), ("game7", game7_screen),
+            ("game9", game9_screen)]
     for name, fn in jobs:
         s = Screen(args.res)
         try:

@@ -1,1 +1,0 @@
-"""The remaining games' play images (games 2 and 4 to 9)."""
