@@ -31,10 +31,16 @@ public:
     void setBackendHandle(void* owner, void* handle) { m_backendOwner = owner; m_backendHandle = handle; }
     // Called when the pixels change (label re-rasterised) so the backend re-uploads.
     uint32_t generation() const { return m_generation; }
+    // Swaps in new pixels (an RGBA32 surface, taken over) and bumps the generation.
+    void replaceSurface(SDL_Surface* surface);
+
+    // The file the pixels came from ("" for rasterised text).
+    const std::string& path() const { return m_path; }
 
 private:
     Texture2D() = default;
 
+    std::string m_path;
     SDL_Surface* m_surface = nullptr;
     int m_width = 0;
     int m_height = 0;

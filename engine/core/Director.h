@@ -1,0 +1,97 @@
+#pragma once
+// Runs the application: one scene, the main loop, and the engine's frame services.
+//
+// One frame (mainLoop(dt)): the scheduler (per-frame updates, timers, then actions); the running
+// scene visited into one draw list handed to the renderer, if there is one; the autorelease pool
+// drained. Input is dispatched by the glue between frames.
+//
+// Ownership: a process-wide singleton, reachable until exit. It owns the scheduler, the action
+// manager and the event dispatcher, retains the running scene and the view, and does not own the
+// renderer (null: headless, nothing is drawn).
+
+#include <memory>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+class View;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    void setView(View* view);
+    View* getView() const { return m_view; }
+    /// Kept for the host's start-up sequence; statistics are not drawn.
+    void setDisplayStats(bool show) { m_displayStats = show; }
+    bool isDisplayStats() const { return m_displayStats; }
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return m_animationInterval; }
+
+    /// While stopped, mainLoop runs no scheduler and draws nothing.
+    void stopAnimation() { m_animating = false; }
+    void startAnimation() { if (!m_ended) m_animating = true; }
+    bool isAnimating() const { return m_animating; }
+
+    /// Makes `scene` the running scene (enters it at once). With a scene already running it is
+    /// replaced at the start of the next frame.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return m_runningScene; }
+
+    /// Asks the application to end: sets the ended flag and stops the loop.
+    void end();
+    bool isEnded() const { return m_ended; }
+
+    /// The design resolution (the frame size without a design size; 0 x 0 without a view).
+    Size getWinSize() const;
+    Size getVisibleSize() const { return getWinSize(); }
+    Vec2 getVisibleOrigin() const { return Vec2(); }
+
+    Scheduler* getScheduler() const { return m_scheduler.get(); }
+    ActionManager* getActionManager() const { return m_actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
+
+    /// Not owned; must outlive its use here. Null: headless.
+    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    Renderer* getRenderer() const { return m_renderer; }
+
+    /// Runs one frame of `dt` seconds.
+    void mainLoop(float dt);
+    unsigned int getTotalFrames() const { return m_totalFrames; }
+    /// The draw list of the last drawn frame.
+    const DrawList& getDrawList() const { return m_drawList; }
+    /// Visits the running scene into `list` (what a frame would draw).
+    void drawScene(DrawList& list);
+
+    /// Tears down the scene, timers, actions, listeners and notifications, drains the
+    /// autorelease pool and clears the flags, so a test can start a fresh application.
+    void reset();
+
+private:
+    Director();
+    void applyNextScene();
+
+    std::unique_ptr<Scheduler> m_scheduler;
+    std::unique_ptr<ActionManager> m_actionManager;
+    std::unique_ptr<EventDispatcher> m_eventDispatcher;
+    View* m_view = nullptr;           // retained
+    Scene* m_runningScene = nullptr;  // retained
+    Scene* m_nextScene = nullptr;     // retained
+    Renderer* m_renderer = nullptr;   // not owned
+    DrawList m_drawList;
+    double m_animationInterval = 1.0 / 60.0;
+    unsigned int m_totalFrames = 0;
+    bool m_displayStats = false;
+    bool m_animating = true;
+    bool m_ended = false;
+};
+
+}  // namespace engine
