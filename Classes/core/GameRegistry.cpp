@@ -20,9 +20,26 @@ const GameRegistryEntry kRows[11] = {
 
 const GameRegistryEntry kNone{};
 
+// Rows replaced by a live GameRegistryOverride.
+GameRegistryEntry s_override[11];
+bool s_overridden[11] = {};
+
 }  // namespace
 
 const GameRegistryEntry& gameRegistryEntry(int gameId) {
     if (gameId < 1 || gameId > 10) return kNone;
+    if (s_overridden[gameId]) return s_override[gameId];
     return kRows[gameId];
+}
+
+GameRegistryOverride::GameRegistryOverride(int gameId, GameRegistryEntry entry) : m_gameId(gameId) {
+    if (gameId < 1 || gameId > 10) return;
+    s_override[gameId] = entry;
+    s_overridden[gameId] = true;
+}
+
+GameRegistryOverride::~GameRegistryOverride() {
+    if (m_gameId < 1 || m_gameId > 10) return;
+    s_overridden[m_gameId] = false;
+    s_override[m_gameId] = {};
 }

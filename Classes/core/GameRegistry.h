@@ -24,3 +24,16 @@ struct GameRegistryEntry {
 
 // The row of `gameId`, or an empty row (both null) for an id outside 1..10.
 const GameRegistryEntry& gameRegistryEntry(int gameId);
+
+// Replaces one row while it lives (tests and tools that need a stand-in game); not nestable for
+// the same game id.
+class GameRegistryOverride {
+public:
+    GameRegistryOverride(int gameId, GameRegistryEntry entry);
+    ~GameRegistryOverride();
+    GameRegistryOverride(const GameRegistryOverride&) = delete;
+    GameRegistryOverride& operator=(const GameRegistryOverride&) = delete;
+
+private:
+    int m_gameId;
+};
