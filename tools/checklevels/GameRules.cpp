@@ -184,6 +184,34 @@ Reasons blockMapProblems(int cols, int rows, int unitsNumber, int cap, int baceM
     return out;
 }
 
+namespace {
+
+int firstCentre(int count, int pitch, float centre) {
+    if (count % 2 == 1) return int(centre - pitch * ((count - 1) / 2));
+    return int(centre - 0.5f * pitch - pitch * (count / 2 - 1));
+}
+
+}  // namespace
+
+BoardExtent centredBoardExtent(int cols, int rows, int pitchX, int pitchY, int w, int h) {
+    int x0 = firstCentre(cols, pitchX, 375.f);
+    int y0 = firstCentre(rows, pitchY, 667.f);
+    return {x0 - w / 2.f, x0 + float(pitchX) * (cols - 1) + w / 2.f, y0 - h / 2.f,
+            y0 + float(pitchY) * (rows - 1) + h / 2.f};
+}
+
+Reasons boardFitProblems(const BoardExtent& board, float ceiling, const std::string& ceilingName) {
+    Reasons out;
+    if (board.left < 0 || board.right > 750)
+        out.push_back("board spans x " + std::to_string(int(board.left)) + ".." +
+                      std::to_string(int(board.right)) + ", wider than the 750-point screen");
+    if (board.bottom < 0 || board.top > ceiling)
+        out.push_back("board spans y " + std::to_string(int(board.bottom)) + ".." +
+                      std::to_string(int(board.top)) + ", past " + ceilingName + " at " +
+                      std::to_string(int(ceiling)));
+    return out;
+}
+
 Reasons fallSpeedProblems(int speedCount, float speedStart, float speedEnd) {
     Reasons out;
     if (speedCount != 2)

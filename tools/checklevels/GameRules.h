@@ -46,6 +46,16 @@ Reasons numberSymbolProblems(const std::vector<std::string>& odds,
 // still differs from the target (at least bace_map + 1 groups always form).
 Reasons blockMapProblems(int cols, int rows, int unitsNumber, int cap, int baceMap, int targetMap);
 
+// Where games 1 and 6 put a board of cols x rows blocks of w x h points at a pitch of
+// pitchX x pitchY, centred on (375, 667): the outer edges of its blocks.
+struct BoardExtent {
+    float left, right, bottom, top;
+};
+BoardExtent centredBoardExtent(int cols, int rows, int pitchX, int pitchY, int w, int h);
+
+// A board extent that leaves the screen (750 wide, 0..ceiling high).
+Reasons boardFitProblems(const BoardExtent& board, float ceiling, const std::string& ceilingName);
+
 // Game 10: seconds per row at the start and after 200 blocks.
 Reasons fallSpeedProblems(int speedCount, float speedStart, float speedEnd);
 

@@ -1,0 +1,222 @@
+// The shipped level content passes the checker, and deliberately broken copies of its files fail
+// it with a line naming the game, the gate and what is wrong.
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "tools/checklevels/ContentFiles.h"
+#include "tools/checklevels/GameChecks.h"
+#include "tools/checklevels/Violations.h"
+
+namespace fs = std::filesystem;
+using namespace levelcheck;
+
+namespace {
+
+std::string shippedRoot() {
+    const char* env = std::getenv("MG_RESOURCES");
+    return env && *env ? env : "Resources";
+}
+
+std::string allLines(const Violations& v) {
+    std::string s;
+    for (const std::string& line : v.lines()) s += line + "\n";
+    return s;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A copy of the shipped level files (no images) in a folder of its own.
+class BrokenCopy {
+public:
+    BrokenCopy() {
+        static int serial = 0;
+        m_root = fs::temp_directory_path() /
+                 ("mg_levels_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
+        fs::create_directories(m_root / "base");
+        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(shippedRoot()) / "base"))
+            fs::copy_file(e.path(), m_root / "base" / e.path().filename());
+    }
+    ~BrokenCopy() {
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    std::string root() const { return m_root.string(); }
+    fs::path file(const std::string& name) const { return m_root / "base" / name; }
+
+    // Edits the parsed JSON of base/<name> and writes it back.
+    void edit(const std::string& name, const std::function<void(rapidjson::Document&)>& change) {
+        rapidjson::Document doc;
+        doc.Parse(readFile(file(name)).c_str());
+        ASSERT_FALSE(doc.HasParseError()) << name;
+        change(doc);
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        doc.Accept(writer);
+        writeFile(file(name), buffer.GetString());
+    }
+
+private:
+    fs::path m_root;
+};
+
+void setString(rapidjson::Document& doc, const char* pointer, const char* value) {
+    rapidjson::Pointer(pointer).Set(doc, value);
+}
+
+void setInt(rapidjson::Document& doc, const char* pointer, int value) {
+    rapidjson::Pointer(pointer).Set(doc, value);
+}
+
+}  // namespace
+
+TEST(ShippedContent, EveryGateOfEveryGamePasses) {
+    ContentFiles files(shippedRoot());
+    Violations violations;
+    for (int game = 1; game <= kGames; ++game) checkGame(game, files, violations);
+    EXPECT_TRUE(violations.empty()) << allLines(violations);
+}
+
+struct BrokenCase {
+    const char* name;
+    int game;
+    std::function<void(BrokenCopy&)> breakIt;
+    const char* expected;  // part of one reported line
+};
+
+TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
+    const BrokenCase cases[] = {
+        {"game 1 task asks for a combined mission it cannot draw", 1,
+         [](BrokenCopy& c) {
+             c.edit("game1.json", [](rapidjson::Document& d) {
+                 setInt(d, "/map_data/2/map_3_2/mission/blank_green", 1);
+                 setInt(d, "/map_data/2/map_3_2/mission/unit_green_round", 1);
+             });
+         },
+         "game 1 gate 3: task 2: unit_green_round draws 1..m-1 blocks"},
+        {"game 1 task with three unit counts", 1,
+         [](BrokenCopy& c) {
+             c.edit("game1.json", [](rapidjson::Document& d) { setString(d, "/map_data/4/map_5_1/units", "2,1,0"); });
+         },
+         "game 1 gate 5: reader: "},
+        {"game 2 spin list shorter than speed list", 2,
+         [](BrokenCopy& c) {
+             c.edit("game2_1.json", [](rapidjson::Document& d) { setString(d, "/map_data/0/map_information/spin", "90"); });
+         },
+         "game 2 gate 1: "},
+        {"game 3 pass mark above the card count", 3,
+         [](BrokenCopy& c) {
+             c.edit("game3.json", [](rapidjson::Document& d) { setInt(d, "/map_data/6/target", 99); });
+         },
+         "game 3 gate 7: target 99 is above task"},
+        {"game 3 colour file with one colour", 3,
+         [](BrokenCopy& c) {
+             writeFile(c.file("game3_1.json"), R"({"unit":{"color_black":"0,0,0,黑色,color_black.png"}})");
+         },
+         "game 3 (all gates): base/game3_1.json yields 1 colours"},
+        {"game 4 class 2 with seven colours", 4,
+         [](BrokenCopy& c) {
+             c.edit("game4.json", [](rapidjson::Document& d) { setInt(d, "/stage_data/12/stage_color", 7); });
+         },
+         "game 4 gate 13: question 1: class 2 recolours with an unused colour"},
+        {"game 4 class 1 with a single colour and three options", 4,
+         [](BrokenCopy& c) {
+             c.edit("game4.json", [](rapidjson::Document& d) {
+                 setInt(d, "/stage_data/9/stage_color", 1);
+             });
+         },
+         "game 4 gate 10: question 1: a class 1 question with"},
+        {"game 5 map that no slides can solve", 5,
+         [](BrokenCopy& c) {
+             c.edit("game5_1.json", [](rapidjson::Document& d) {
+                 setString(d, "/map_data/0/map_information/line1", "a2,null,a4,b");
+                 setString(d, "/map_data/0/map_information/line2", "b,l1,b,b");
+                 setString(d, "/map_data/0/map_information/line3", "b,b,b,b");
+                 setString(d, "/map_data/0/map_information/line4", "b,b,b,b");
+             });
+         },
+         "game 5 (all gates): map 1 of game5_1.json has no sequence of at most 30 slides"},
+        {"game 5 map list repeating a map inside a window", 5,
+         [](BrokenCopy& c) {
+             c.edit("game5.json", [](rapidjson::Document& d) {
+                 d["map_row"][101].SetInt(d["map_row"][100].GetInt());
+             });
+         },
+         "game 5 (all gates): map_row entries 98.."},
+        {"game 6 more bombs than free blocks", 6,
+         [](BrokenCopy& c) {
+             c.edit("game6_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/gate_1/bomb", 15); });
+         },
+         "game 6 gate 1: task 1: 15 bombs and a path of up to 4 blocks do not fit 16 blocks"},
+        {"game 7 more symbols than board places", 7,
+         [](BrokenCopy& c) {
+             c.edit("game7.json", [](rapidjson::Document& d) { setInt(d, "/map_data/29/map_information/units_number", 60); });
+         },
+         "game 7 gate 30: units_number 60 exceeds the 54 board places"},
+        {"game 7 split that can leave a lone symbol", 7,
+         [](BrokenCopy& c) {
+             c.edit("game7.json", [](rapidjson::Document& d) {
+                 setInt(d, "/map_data/3/map_information/units_kind", 4);
+                 setInt(d, "/map_data/3/map_information/units_number", 8);
+             });
+         },
+         "game 7 gate 4: units_number 8 over 4 kinds can leave a kind with 1 copies"},
+        {"game 8 empty vowel list", 8,
+         [](BrokenCopy& c) {
+             c.edit("game8_1.json", [](rapidjson::Document& d) { setString(d, "/vowel", ""); });
+         },
+         "game 8 (all gates): base/game8_1.json: symbol list \"vowel\""},
+        {"game 9 map whose play board equals the target", 9,
+         [](BrokenCopy& c) {
+             c.edit("game9_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/0/map_information/bace_map", 2); });
+         },
+         "game 9 gate 1: map 1: bace_map 2 is not below target_map 2"},
+        {"game 10 one speed value", 10,
+         [](BrokenCopy& c) {
+             c.edit("game10.json", [](rapidjson::Document& d) { setString(d, "/map_data/11/speed", "0.5"); });
+         },
+         "game 10 gate 12: speed lists 1 values (needs 2: start and end)"},
+        {"malformed file", 7,
+         [](BrokenCopy& c) {
+             std::string text = readFile(c.file("game7.json"));
+             writeFile(c.file("game7.json"), text.substr(0, text.size() / 2));
+         },
+         "game 7 (all gates): base/game7.json is not valid JSON"},
+        {"missing file", 6, [](BrokenCopy& c) { fs::remove(c.file("game6_1.json")); },
+         "game 6 (all gates): base/game6_1.json is missing"},
+    };
+
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrokenCopy copy;
+        c.breakIt(copy);
+        ContentFiles files(copy.root());
+        Violations violations;
+        checkGame(c.game, files, violations);
+        bool found = false;
+        for (const std::string& line : violations.lines())
+            if (line.find(c.expected) != std::string::npos) found = true;
+        EXPECT_TRUE(found) << "expected a line with \"" << c.expected << "\", got:\n" << allLines(violations);
+    }
+}

@@ -1,0 +1,183 @@
+// Game 5: every window of four consecutive map_row entries (the device starts the window at
+// random) must give four distinct boards, each with two end pipes, known tiles and a slide
+// sequence that joins them; every gate needs a clock.
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "data/LevelReaders.h"
+#include "tools/checklevels/GameChecks.h"
+#include "tools/checklevels/GameRules.h"
+#include "tools/checklevels/ReaderLog.h"
+#include "tools/checklevels/PipeBoard.h"
+
+namespace levelcheck {
+
+namespace {
+
+constexpr int kGame = 5;
+constexpr int kWindows = 360;
+constexpr int kMaxSlides = 30;
+
+const std::set<std::string> kKnownCodes = {"null", "b",  "a1", "a2", "a3", "a4", "c1",
+                                           "c2",   "c3", "c4", "l1", "l2"};
+
+// The raw numbers behind the record, for messages: the map list and the maps' file order.
+std::vector<int> mapRow(const char* json) {
+    std::vector<int> row;
+    rapidjson::Document doc;
+    doc.Parse(json);
+    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("map_row") || !doc["map_row"].IsArray())
+        return row;
+    for (const auto& v : doc["map_row"].GetArray()) row.push_back(v.IsInt() ? v.GetInt() : -1);
+    return row;
+}
+
+std::vector<int> mapFileOrder(const char* json) {
+    std::vector<int> order;
+    rapidjson::Document doc;
+    doc.Parse(json);
+    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("map_data") || !doc["map_data"].IsArray())
+        return order;
+    for (const auto& m : doc["map_data"].GetArray())
+        if (m.IsObject() && m.HasMember("mapnumber") && m["mapnumber"].IsInt())
+            order.push_back(m["mapnumber"].GetInt());
+    return order;
+}
+
+std::vector<int> windowNumbers(const std::vector<int>& row, int first) {
+    std::vector<int> picks;
+    int i = first;
+    for (int k = 0; k < 4; ++k, ++i) {
+        if (i >= int(row.size())) i = 0;
+        if (i < int(row.size())) picks.push_back(row[size_t(i)]);
+    }
+    return picks;
+}
+
+std::string windowText(const std::vector<int>& row, int first) {
+    std::string s;
+    int i = first;
+    for (int k = 0; k < 4; ++k) {
+        if (i >= int(row.size())) i = 0;
+        if (k) s += ",";
+        s += i < int(row.size()) ? std::to_string(row[size_t(i)]) : "?";
+        ++i;
+    }
+    return s;
+}
+
+// Problems of one board, or none; boards repeat across windows, so results are kept by content.
+class BoardJudge {
+public:
+    const Reasons& judge(const G5_Data::Map& map) {
+        std::string key;
+        for (const auto& row : map)
+            for (const G5_Data::_data* c : row) key += c->code + ",";
+        auto found = m_seen.find(key);
+        if (found != m_seen.end()) return found->second;
+        return m_seen.emplace(key, problems(map)).first->second;
+    }
+
+private:
+    static Reasons problems(const G5_Data::Map& map) {
+        Reasons out;
+        if (map.size() < size_t(kPipeSide)) {
+            out.push_back("has " + std::to_string(map.size()) + " rows (needs 4)");
+            return out;
+        }
+        PipeBoard board;
+        for (int r = 0; r < kPipeSide; ++r) {
+            if (map[size_t(r)].size() < size_t(kPipeSide)) {
+                out.push_back("row " + std::to_string(r + 1) + " has " +
+                              std::to_string(map[size_t(r)].size()) + " cells (needs 4)");
+                return out;
+            }
+            for (int c = 0; c < kPipeSide; ++c) {
+                const G5_Data::_data& cell = *map[size_t(r)][size_t(c)];
+                if (!kKnownCodes.count(cell.code))
+                    out.push_back("cell code \"" + cell.code + "\" is no tile");
+                PipeCell& p = board[size_t(r * kPipeSide + c)];
+                p.empty = cell.code == "null";
+                p.movable = cell.movable;
+                p.end = cell.code.find('a') != std::string::npos;
+                p.dirA = cell.dirA;
+                p.dirB = cell.dirB;
+            }
+        }
+        Reasons shape = pipeBoardShape(board);
+        out.insert(out.end(), shape.begin(), shape.end());
+        if (!shape.empty()) return out;
+        int slides = fewestSlides(board, kMaxSlides);
+        if (slides == 0) out.push_back("is joined before any slide");
+        else if (slides < 0)
+            out.push_back("has no sequence of at most " + std::to_string(kMaxSlides) +
+                          " slides that joins the end pipes");
+        return out;
+    }
+
+    std::map<std::string, Reasons> m_seen;
+};
+
+}  // namespace
+
+void checkGame5(ContentFiles& files, Violations& out) {
+    const char* json = files.levelFile(kGame, "game5.json", out);
+    const char* maps = files.levelFile(kGame, "game5_1.json", out);
+    const char* times = files.levelFile(kGame, "game5_2.json", out);
+    if (!json || !maps || !times) return;
+
+    const std::vector<int> row = mapRow(json);
+    const std::vector<int> fileOrder = mapFileOrder(maps);
+    if (row.size() != size_t(kWindows))
+        out.add(kGame, 0, "map_row has " + std::to_string(row.size()) + " entries (the window runs over 360)");
+
+    BoardJudge judge;
+    ReaderLog log;
+    std::set<std::string> readerErrors;  // the same file problem shows in many windows
+    std::set<int> timed;
+    std::set<int> reported;
+    for (int window = 0; window < kWindows; ++window) {
+        const int gate = window % kGates + 1;
+        const long long start = ((window - 4LL * gate) % kWindows + kWindows) % kWindows;
+        if (readers::game5WindowIndex(start, gate) != window) {
+            out.add(kGame, 0, "the reader does not start gate " + std::to_string(gate) +
+                                  " at entry " + std::to_string(window) + " for stored start " +
+                                  std::to_string(start));
+            return;
+        }
+        auto record = readers::parseG5_data(json, maps, times, gate, start);
+        for (const std::string& e : log.take())
+            if (readerErrors.insert(e).second) out.add(kGame, 0, "reader: " + e);
+        if (timed.insert(gate).second)
+            addAll(out, kGame, gate, "", timeProblems("the time limit (game5_2.json \"stage" +
+                                                          std::to_string(gate) + "\")",
+                                                      record->timeLimit));
+        const std::string where = "map_row entries " + std::to_string(window) + ".. (maps " +
+                                  windowText(row, window) + "):";
+        int filled = 0;
+        for (const auto& map : record->maps)
+            if (!map.empty()) ++filled;
+        if (filled < 4) {
+            out.add(kGame, 0, where + " give " + std::to_string(filled) +
+                                  " boards (needs 4 distinct maps of game5_1.json)");
+            continue;
+        }
+        // Slots are filled in map-file order, which names the map behind each board.
+        const std::vector<int> picks = windowNumbers(row, window);
+        std::vector<int> slotMaps;
+        for (int n : fileOrder)
+            if (std::find(picks.begin(), picks.end(), n) != picks.end()) slotMaps.push_back(n);
+        for (int slot = 0; slot < 4; ++slot) {
+            const Reasons& problems = judge.judge(record->maps[size_t(slot)]);
+            const int number = slot < int(slotMaps.size()) ? slotMaps[size_t(slot)] : -1;
+            if (problems.empty() || !reported.insert(number).second) continue;
+            addAll(out, kGame, 0, "map " + std::to_string(number) + " of game5_1.json", problems);
+        }
+    }
+}
+
+}  // namespace levelcheck

@@ -1,0 +1,50 @@
+// Game 9: a stage with as many readable maps as it plays, a reachable pass mark, a clock, and
+// maps whose groups always yield a play board that differs from the target, with rows that fit
+// the boards' images.
+#include "data/LevelReaders.h"
+#include "tools/checklevels/GameChecks.h"
+#include "tools/checklevels/GameRules.h"
+#include "tools/checklevels/ReaderLog.h"
+
+namespace levelcheck {
+
+void checkGame9(ContentFiles& files, Violations& out) {
+    constexpr int kGame = 9;
+    const char* json = files.levelFile(kGame, "game9.json", out);
+    const char* maps = files.levelFile(kGame, "game9_1.json", out);
+    if (!json || !maps) return;
+
+    // Cells are square, sized by the board width: rows must fit the height of both boards.
+    int playW = 0, playH = 0, targetW = 0, targetH = 0;
+    const bool layout = files.imageSize("game9/g9_map_bg0.png", &playW, &playH) &&
+                        files.imageSize("game9/g9_map_bg1.png", &targetW, &targetH);
+
+    ReaderLog log;
+    for (int gate = 1; gate <= kGates; ++gate) {
+        auto record = readers::parseG9_data(json, maps, gate);
+        const bool refused = reportReaderErrors(log, out, kGame, gate);
+        if (record->task == 0 && record->maps.empty()) {
+            if (!refused) out.add(kGame, gate, "no stage entry with \"stage_id\" " + std::to_string(gate));
+            continue;
+        }
+        addAll(out, kGame, gate, "",
+               passMarkProblems("stage_task", record->task, "stage_taget", record->target));
+        addAll(out, kGame, gate, "", timeProblems("stage_time", record->time));
+        if (int(record->maps.size()) < record->task)
+            out.add(kGame, gate, "plays " + std::to_string(record->task) + " maps but only " +
+                                     std::to_string(record->maps.size()) + " are in game9_1.json");
+        for (size_t m = 0; m < record->maps.size() && int(m) < record->task; ++m) {
+            const G9_Data::_data& map = *record->maps[m];
+            const std::string where = "map " + std::to_string(m + 1) + ":";
+            addAll(out, kGame, gate, where,
+                   blockMapProblems(map.cols, map.rows, map.units_number, int(map.units_size.size()),
+                                    map.bace_map, map.target_map));
+            if (layout && map.cols > 0 &&
+                (float(map.rows) * playW / map.cols > playH || float(map.rows) * targetW / map.cols > targetH))
+                out.add(kGame, gate, where + " " + std::to_string(map.rows) + " rows of square cells " +
+                                         "overflow the board images");
+        }
+    }
+}
+
+}  // namespace levelcheck
