@@ -49,10 +49,11 @@ def rgba(c, a=None):
 
 
 def mix(c1, c2, t):
-    """Linear blend of two colours, t = 0 gives c1."""
-    n = max(len(c1), len(c2))
-    a = rgba(c1)[:n] if n == 4 else c1[:3]
-    b = rgba(c2)[:n] if n == 4 else c2[:3]
+    """Linear blend of two colours, t = 0 gives c1; RGBA when either has alpha."""
+    if len(c1) == 4 or len(c2) == 4:
+        a, b = rgba(c1), rgba(c2)
+    else:
+        a, b = tuple(c1[:3]), tuple(c2[:3])
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(len(a)))
 
 

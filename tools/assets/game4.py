@@ -5,6 +5,8 @@ from 0.4 of the 680 x 400 panel (eight disks stay inside it). Top view: "<colour
 a 200 x 200 disc scaled s/10, larger ones drawn first; style 2 is hatched all over so it shows
 in whatever band of the disc stays visible. The option touch area is blue_1_R's size.
 """
+from PIL import ImageChops
+
 import palette as P
 from art import Art, darker, lighter
 from common import badge_right, badge_wrong
@@ -56,7 +58,6 @@ def top_disk(colour, style):
         hatch = Art(TOP, TOP)
         for k in range(-TOP, TOP, 18):
             hatch.stroke([(k, TOP + 4), (k + TOP + 8, -4)], 6, (255, 255, 255, 150))
-        from PIL import ImageChops
         disc = Art(TOP, TOP)
         disc.circle(c, c, c - 4, (255, 255, 255))
         hatch.img.putalpha(ImageChops.multiply(hatch.img.getchannel("A"), disc.img.getchannel("A")))

@@ -7,6 +7,8 @@ an off-centre notch so a spinning symbol visibly turns.
 """
 import math
 
+from PIL import ImageChops
+
 import palette as P
 from art import Art, darker, lighter
 from common import badge_right, badge_wrong
@@ -61,7 +63,6 @@ def symbol(shape, colour, variant):
         band.rrect((0, c - 5, SIZE, c + 5), 0, (255, 255, 255, 235))
         mask = Art(SIZE, SIZE)
         fill_shape(mask, shape, c, c, r - 1, P.WHITE)
-        from PIL import ImageChops
         band.img.putalpha(ImageChops.multiply(band.img.getchannel("A"), mask.img.getchannel("A")))
         a.paste(band, 0, 0)
     # the notch that shows rotation
