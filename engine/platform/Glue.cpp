@@ -1,0 +1,227 @@
+#include "engine/platform/Glue.h"
+
+#include <cmath>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/View.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/TextureCache.h"
+#include "engine/io/UserDefault.h"
+#include "engine/platform/SceneDump.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace glue {
+
+namespace {
+
+// What the glue remembers between calls; one host drives one engine at a time.
+struct GlueState {
+    bool started = false;
+    bool paused = false;
+    Renderer* renderer = nullptr;  // not owned
+    DrawList drawList;             // for draw() outside the main loop
+};
+
+GlueState& state() {
+    static GlueState s;
+    return s;
+}
+
+KeyCode keyFromAndroid(int code) {
+    switch (code) {
+        case kAndroidKeyBack: return KeyCode::Back;
+        case 19: return KeyCode::Up;
+        case 20: return KeyCode::Down;
+        case 21: return KeyCode::Left;
+        case 22: return KeyCode::Right;
+        case 62: return KeyCode::Space;
+        case 66: return KeyCode::Enter;
+        case 67: return KeyCode::Backspace;
+        case 82: return KeyCode::Menu;
+        case 111: return KeyCode::Escape;
+        default: return KeyCode::Other;
+    }
+}
+
+bool acceptsInput() {
+    const GlueState& s = state();
+    return s.started && !Director::getInstance()->isEnded();
+}
+
+}  // namespace
+
+bool start(const GlueConfig& config) {
+    GlueState& s = state();
+    if (s.started) {
+        log("GLUE: start called twice; shut down first");
+        return false;
+    }
+    if (config.windowWidth <= 0 || config.windowHeight <= 0) {
+        log("GLUE: window size %dx%d is not positive", config.windowWidth, config.windowHeight);
+        return false;
+    }
+    Application* app = Application::getInstance();
+    if (!app) {
+        log("GLUE: no application to launch");
+        return false;
+    }
+
+    Director* director = Director::getInstance();
+    View* view = View::create("mindgates", static_cast<float>(config.windowWidth),
+                              static_cast<float>(config.windowHeight));
+    if (!view) {
+        log("GLUE: cannot create the view");
+        return false;
+    }
+    director->setView(view);
+    director->setRenderer(config.renderer);
+
+    FileUtils* files = FileUtils::getInstance();
+    files->setSearchPaths(config.resourceDirs);
+    files->setWritablePath(config.writablePath);
+    UserDefault::getInstance()->setStorageFile(config.settingsFile);
+
+    s.started = true;
+    s.paused = false;
+    s.renderer = config.renderer;
+    bool launched = app->applicationDidFinishLaunching();
+    // Objects the launch autoreleased go now, the way they would after a frame.
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    if (!launched) {
+        log("GLUE: the application failed to launch");
+        return false;
+    }
+    return true;
+}
+
+bool start(int windowWidth, int windowHeight, const std::string& resourceDir, const std::string& dataDir,
+           Renderer* renderer) {
+    GlueConfig config;
+    config.windowWidth = windowWidth;
+    config.windowHeight = windowHeight;
+    if (!resourceDir.empty()) config.resourceDirs.push_back(resourceDir);
+    config.writablePath = dataDir;
+    if (!dataDir.empty()) config.settingsFile = dataDir + "/settings.xml";
+    config.renderer = renderer;
+    return start(config);
+}
+
+bool isStarted() { return state().started; }
+
+void frame(float dt) {
+    GlueState& s = state();
+    if (!s.started || s.paused || Director::getInstance()->isEnded()) return;
+    if (!(dt > 0.f)) dt = 0.f;  // also catches NaN
+    Director::getInstance()->mainLoop(dt);
+}
+
+void touchDesign(int phase, int id, float x, float y) {
+    if (!acceptsInput() || state().paused) return;
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        log("GLUE: touch at a point that is not a number ignored");
+        return;
+    }
+    TouchPhase p;
+    switch (phase) {
+        case 0: p = TouchPhase::Began; break;
+        case 1: p = TouchPhase::Moved; break;
+        case 2: p = TouchPhase::Ended; break;
+        case 3: p = TouchPhase::Cancelled; break;
+        default:
+            log("GLUE: unknown touch phase %d ignored", phase);
+            return;
+    }
+    Director::getInstance()->getEventDispatcher()->dispatchTouch(p, id, Vec2(x, y));
+}
+
+void touch(int phase, int id, float x, float y) {
+    View* view = Director::getInstance()->getView();
+    if (!acceptsInput() || !view) return;
+    Vec2 design = view->convertToDesign(Vec2(x, y));
+    touchDesign(phase, id, design.x, design.y);
+}
+
+void key(int androidCode) {
+    if (!acceptsInput() || state().paused) return;
+    Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(keyFromAndroid(androidCode));
+}
+
+void pause() {
+    GlueState& s = state();
+    if (!s.started || s.paused) return;
+    s.paused = true;
+    Director::getInstance()->getEventDispatcher()->cancelAllTouches();
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void resume() {
+    GlueState& s = state();
+    if (!s.started || !s.paused) return;
+    s.paused = false;
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+bool isPaused() { return state().paused; }
+
+bool ended() { return Director::getInstance()->isEnded(); }
+
+std::string dump() {
+    if (!state().started) return std::string();
+    return dumpScene(Director::getInstance()->getRunningScene());
+}
+
+bool draw() {
+    GlueState& s = state();
+    if (!s.started || !s.renderer) return false;
+    Director* director = Director::getInstance();
+    Size design = director->getWinSize();
+    s.drawList.clear();
+    director->drawScene(s.drawList);
+    s.renderer->render(s.drawList, design.width, design.height);
+    s.drawList.clear();
+    return true;
+}
+
+void resize(int windowWidth, int windowHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return;
+    View* view = Director::getInstance()->getView();
+    if (view) view->setFrameSize(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+}
+
+void designToWindow(float x, float y, float& wx, float& wy) {
+    View* view = Director::getInstance()->getView();
+    if (!view) {
+        wx = x;
+        wy = y;
+        return;
+    }
+    Vec2 w = view->convertToWindow(Vec2(x, y));
+    wx = w.x;
+    wy = w.y;
+}
+
+void shutdown() {
+    GlueState& s = state();
+    Director* director = Director::getInstance();
+    director->reset();
+    director->setRenderer(nullptr);
+    TextureCache::getInstance()->removeAllTextures();
+    UserDefault::getInstance()->setStorageFile("");
+    FileUtils::getInstance()->setSearchPaths({});
+    FileUtils::getInstance()->setWritablePath("");
+    s.started = false;
+    s.paused = false;
+    s.renderer = nullptr;
+    s.drawList.clear();
+}
+
+}  // namespace glue
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The one way a host drives the engine: the desktop player, the JNI glue and the test harness
+// all go through these calls, on the engine's main thread.
+//
+// Lifecycle: create the Application (it registers itself), start(), then frame() / touch() /
+// key() / pause() / resume() as the host sees fit, until ended(); shutdown() tears the engine
+// down so another application can start in the same process. The glue owns neither the
+// Application nor the Renderer: both must outlive shutdown().
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+
+struct GlueConfig {
+    int windowWidth = 375;  // window (frame) size in pixels
+    int windowHeight = 667;
+    std::vector<std::string> resourceDirs;  // search paths, tried in order
+    std::string writablePath;               // folder the app may write to ("" = none)
+    std::string settingsFile;               // stored settings ("" = in memory only)
+    Renderer* renderer = nullptr;           // null: headless, nothing is drawn
+};
+
+// Android key codes the glue understands (others arrive as KeyCode::Other).
+constexpr int kAndroidKeyBack = 4;
+
+namespace glue {
+
+// Sets the view's frame size, the search paths, the writable path, the stored-settings file and
+// the renderer, then calls applicationDidFinishLaunching. False (and a log line) when already
+// started, the size is not positive, there is no Application, or the launch hook fails.
+bool start(const GlueConfig& config);
+bool start(int windowWidth, int windowHeight, const std::string& resourceDir, const std::string& dataDir,
+           Renderer* renderer);
+bool isStarted();
+
+// One frame of `dt` seconds (negative or not-a-number counts as 0). Nothing happens before
+// start, after the app ended, or while it is in the background (the host draws no frames then).
+void frame(float dt);
+
+// phase: 0 down, 1 move, 2 up, 3 cancel; x, y in window pixels (origin top-left).
+void touch(int phase, int id, float x, float y);
+// The same, in design points (origin bottom-left); what scripts and tests use.
+void touchDesign(int phase, int id, float x, float y);
+// A key was released; `androidCode` as Android numbers it (4 = back).
+void key(int androidCode);
+
+// The app goes to the background (touches in progress are cancelled) / comes back.
+// Repeated calls without the opposite one are ignored.
+void pause();
+void resume();
+bool isPaused();
+
+// True once the application asked to end.
+bool ended();
+
+// The running scene as dump text ("" without one).
+std::string dump();
+// Draws the scene as it stands, without advancing time (for screenshots). False without a
+// renderer or before start.
+bool draw();
+
+// The window was resized; exact fit follows it.
+void resize(int windowWidth, int windowHeight);
+// Design point -> window pixel and back, through the view (identity before start).
+void designToWindow(float x, float y, float& wx, float& wy);
+
+// Tears the engine down: scene, timers, actions, listeners, cached textures, stored-settings
+// file and search paths. Safe to call when not started.
+void shutdown();
+
+}  // namespace glue
+}  // namespace engine
