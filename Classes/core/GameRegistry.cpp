@@ -1,5 +1,7 @@
 #include "core/GameRegistry.h"
 
+#include "core/G3_ColorMixture.h"
+
 namespace {
 
 // Index 0 is unused so that row g belongs to game g.
@@ -8,7 +10,7 @@ const GameRegistryEntry kRows[11] = {
     {},                    // (unused)
     {nullptr, nullptr},    // 1 G1_MemoryFight
     {nullptr, nullptr},    // 2 G2_ScrollBall
-    {nullptr, nullptr},    // 3 G3_ColorMixture
+    {createColorMixture, checkColorMixturePlayable},  // 3 G3_ColorMixture
     {nullptr, nullptr},    // 4 G4_StackDisk
     {nullptr, nullptr},    // 5 G5_Plumber
     {nullptr, nullptr},    // 6 G6_AvoidBomb

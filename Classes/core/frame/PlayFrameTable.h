@@ -1,0 +1,68 @@
+#pragma once
+// What differs per game in the play frame: countdown, back key, id sent to the host, grade rule,
+// result-screen form and texts. The frame reads these values; a game states them once here.
+
+#include <string>
+
+namespace frame {
+
+enum class CountdownKind {
+    Cards,      // the turning card with ticks at 1.0 s, 2.2 s and 3.4 s
+    Immediate,  // the three ticks run at once while the layer is built
+    None        // play starts when the layer is created
+};
+
+enum class BackKeyKind {
+    PauseToggle,  // opens the pause panel, or closes it when open
+    LeaveLevel,   // leaves the level at once, as the result card's back button does
+    Ignored
+};
+
+enum class GradeRule {
+    PassThenFull,  // below the pass count 0, else every task right 3, else 1
+    FullThenPass,  // every task right 3, else at least the pass count 1, else 0
+    GameOwn        // the game computes its grade itself
+};
+
+enum class ResultForm {
+    AnswerMarks,  // form A: one mark per task
+    PassBar,      // form B1: the bar with a pass mark and a win cap
+    PassInfo      // form B2: the bar with the pass-info and player marks
+};
+
+enum class GateLineKind {
+    ChineseNumerals,  // "第 %s 关", the gate in Chinese numerals
+    FocusDecimal      // "专注力 第%d关"
+};
+
+struct PlayFrameValues {
+    int gameId = 0;
+    const char* title = "";         // written in the top bar of the result screen
+    CountdownKind countdown = CountdownKind::Cards;
+    BackKeyKind backKey = BackKeyKind::PauseToggle;
+    const char* idSent = "";        // game id string of the end-of-level request
+    GradeRule grade = GradeRule::PassThenFull;
+    ResultForm form = ResultForm::PassBar;
+    const char* resultFunction = "";  // name the game's result builder carries in the log
+    GateLineKind gateLine = GateLineKind::ChineseNumerals;
+    // Form A: number of marks (0 = one per task of the level) and their x = w * (markA + markB * i).
+    int markCount = 0;
+    float markA = 0.f;
+    float markB = 0.f;
+    // Whether a pass on gate 30 still shows the next-gate item (it only brings the map back).
+    bool nextItemAtLastGate = false;
+    // Form B2: the tip hides within this many tip widths of the bar's end.
+    int tipEndMargins = 1;
+    bool logResultStart = false;      // form B2 games log "显示游戏结果....." when the screen starts
+    bool logTipHide = false;          // games 7 and 10 log an empty line when the tip hides
+    bool logNavigation = false;       // games 1, 2, 6 and 9 log RestartGame and ShowMenu
+    bool logGateStates = false;       // games 5 and 6 log the whole progress list on the result screen
+};
+
+// Values of game 1..10; an unknown id gives a zeroed row with gameId 0.
+const PlayFrameValues& playFrameValues(int gameId);
+
+// Star grade of a finished level: 0 failed, 1 passed, 3 every task right.
+int starGrade(GradeRule rule, int done, int total, int passCount);
+
+}  // namespace frame
