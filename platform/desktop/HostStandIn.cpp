@@ -149,8 +149,6 @@ bool HostStandIn::sendRequest(const std::string& userId, const std::string& game
     HostRequest request{userId, gameId, gate, stars, extra};
     m_requests.push_back(request);
     const std::string json = requestJson(request);
-    std::printf("request %s\n", json.c_str());
-    std::fflush(stdout);
     if (!m_resultsFile.empty()) {
         FILE* f = std::fopen(m_resultsFile.c_str(), "a");
         if (f) {
@@ -165,26 +163,42 @@ bool HostStandIn::sendRequest(const std::string& userId, const std::string& game
     return true;
 }
 
-void HostStandIn::advance(float dt) {
-    if (!m_pending || m_replyDelay < 0.f) return;
-    m_dueIn -= dt;
-    if (m_dueIn <= 1e-6f) reply("");
+std::vector<std::string> HostStandIn::takeNewRequests() {
+    std::vector<std::string> out;
+    for (; m_taken < m_requests.size(); ++m_taken) out.push_back(requestJson(m_requests[m_taken]));
+    return out;
 }
 
-bool HostStandIn::reply(const std::string& text) {
-    const bool wasPending = m_pending;
-    if (wasPending) {
-        m_pending = false;
-        std::vector<int> states = parseStates(progressText());
-        for (size_t i = m_answered; i < m_requests.size(); ++i) {
-            applyGrade(states, std::atoi(m_requests[i].gate.c_str()), m_requests[i].stars);
-        }
-        m_answered = m_requests.size();
-        if (storeProgress(states)) {
-            m_hasOverride = false;
-            m_override.clear();
-        }
+std::vector<std::string> HostStandIn::requests() const {
+    std::vector<std::string> out;
+    for (const HostRequest& r : m_requests) out.push_back(requestJson(r));
+    return out;
+}
+
+bool HostStandIn::reply(const std::string& text, std::string& error) {
+    if (answer(text)) return true;
+    error = "no request is waiting for a reply";
+    return false;
+}
+
+void HostStandIn::update(float dt) {
+    if (!m_pending || m_replyDelay < 0.f) return;
+    m_dueIn -= dt;
+    if (m_dueIn <= 1e-6f) answer("");
+}
+
+bool HostStandIn::answer(const std::string& text) {
+    if (!m_pending) return false;
+    m_pending = false;
+    std::vector<int> states = parseStates(progressText());
+    for (size_t i = m_answered; i < m_requests.size(); ++i) {
+        applyGrade(states, std::atoi(m_requests[i].gate.c_str()), m_requests[i].stars);
+    }
+    m_answered = m_requests.size();
+    if (storeProgress(states)) {
+        m_hasOverride = false;
+        m_override.clear();
     }
     PlatformInterface::onResponse(text.c_str());
-    return wasPending;
+    return true;
 }

@@ -2,12 +2,14 @@
 // The desktop player's stand-in for the host app: it owns each game's progress (a text of 30 gate
 // states per game in the data folder), records and prints every end-of-level request, answers it
 // after a delay, and raises its stored progress from the star grade the way a host app would.
-// Time moves only through advance(), so a headless run is exact.
+// Time moves only through update(), so a headless run is exact. The player's script runner prints
+// each new request as a line "request {...}" (takeNewRequests) and answers through reply().
 
 #include <string>
 #include <vector>
 
 #include "HostChannel.h"
+#include "HostPort.h"
 
 struct HostRequest {
     std::string user;
@@ -17,7 +19,7 @@ struct HostRequest {
     std::string extra;
 };
 
-class HostStandIn : public HostChannel {
+class HostStandIn : public HostChannel, public player::HostPort {
 public:
     // dataDir: folder of the progress files (created on the first write). gameId: the game this
     // launch runs; its progress is the one that answered requests update.
@@ -37,14 +39,19 @@ public:
     bool sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate,
                      int stars, const std::string& extra) override;
 
+    // HostPort: requests as JSON, the pending one answered now, the clock moved after a frame.
+    std::vector<std::string> takeNewRequests() override;
+    std::vector<std::string> requests() const override;
+    bool hasPendingRequest() const override { return m_pending; }
+    bool reply(const std::string& text, std::string& error) override;
     // Moves the stand-in's clock; answers the pending request when its delay has passed.
-    void advance(float dt);
-    // Answers now: updates the progress if a request was pending, then delivers `reply` to the
-    // library. Returns false when no request was pending (the reply is still delivered).
-    bool reply(const std::string& text = "");
+    void update(float dt) override;
 
-    const std::vector<HostRequest>& requests() const { return m_requests; }
-    bool hasPendingRequest() const { return m_pending; }
+    // Answers the pending request: raises and stores the progress, then delivers `text` to the
+    // library. False (nothing delivered) when no request is pending.
+    bool answer(const std::string& text = "");
+
+    const std::vector<HostRequest>& received() const { return m_requests; }
 
     // The request as the printed/recorded JSON object.
     static std::string requestJson(const HostRequest& request);
@@ -65,6 +72,7 @@ private:
     std::string m_override;
     bool m_hasOverride = false;
     std::vector<HostRequest> m_requests;
+    size_t m_taken = 0;     // requests handed to takeNewRequests
     size_t m_answered = 0;  // requests whose grade is already in the stored progress
     bool m_pending = false;
     float m_dueIn = 0.f;

@@ -1,0 +1,53 @@
+// The player linked with the game library: the real GameApplication, with the host stand-in
+// playing the host app's part. The game id and progress go in through PlatformInterface before
+// the engine starts, exactly as the host calls them.
+#include <memory>
+
+#include "GameApplication.h"
+#include "GameOptions.h"
+#include "HostStandIn.h"
+#include "PlatformInterface.h"
+#include "PlayerApp.h"
+
+namespace player {
+
+namespace {
+
+class GamePlayerApp : public PlayerApp {
+public:
+    ~GamePlayerApp() override {
+        if (PlatformInterface::hostChannel() == m_host.get()) PlatformInterface::setHostChannel(nullptr);
+    }
+
+    void addOptions(OptionTable& table) override { addGameOptions(table, m_options); }
+
+    bool prepare(const PlayerOptions&, const PlayerPaths& paths, std::string&) override {
+        m_host = std::make_unique<HostStandIn>(paths.dataDir, m_options.gameId);
+        m_host->setReplyDelay(m_options.replyDelay);
+        m_host->setResultsFile(m_options.resultsFile);
+        if (m_options.hasProgress) m_host->setProgressText(m_options.progress);
+        PlatformInterface::setHostChannel(m_host.get());
+        PlatformInterface::setGameId(m_options.gameId);
+        const std::string progress = m_host->progressText();
+        PlatformInterface::setGameData(progress.c_str());
+        return true;
+    }
+
+    std::unique_ptr<engine::Application> createApplication() override {
+        return std::make_unique<GameApplication>();
+    }
+
+    HostPort* host() override { return m_host.get(); }
+
+    std::string title() const override { return "game " + std::to_string(m_options.gameId); }
+
+private:
+    GameOptions m_options;
+    std::unique_ptr<HostStandIn> m_host;
+};
+
+}  // namespace
+
+std::unique_ptr<PlayerApp> createPlayerApp() { return std::make_unique<GamePlayerApp>(); }
+
+}  // namespace player
