@@ -1,0 +1,143 @@
+#include "PlayerOptions.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace player {
+
+static bool parseDimension(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    int value = std::atoi(text.c_str());
+    if (value < 1 || value > 8192) return false;
+    out = value;
+    return true;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseDimension(text.substr(0, x), w) || !parseDimension(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+OptionTable OptionTable::standard() {
+    OptionTable table;
+    table.add({"--headless", "", "run offscreen, without a window",
+               [](PlayerOptions& o, const std::string&, std::string&) {
+                   o.headless = true;
+                   return true;
+               }});
+    table.add({"--script", "FILE|-", "run protocol commands from FILE, or one by one from standard input",
+               [](PlayerOptions& o, const std::string& v, std::string& err) {
+                   if (v.empty()) {
+                       err = "--script needs a file name or -";
+                       return false;
+                   }
+                   o.script = v;
+                   return true;
+               }});
+    table.add({"--size", "WxH", "window size in pixels (default 375x667)",
+               [](PlayerOptions& o, const std::string& v, std::string& err) {
+                   if (parseSize(v, o.width, o.height)) return true;
+                   err = "--size wants WxH with whole numbers from 1 to 8192, got '" + v + "'";
+                   return false;
+               }});
+    table.add({"--data-dir", "DIR", "folder for the player's data (default $XDG_DATA_HOME/mindgates)",
+               [](PlayerOptions& o, const std::string& v, std::string& err) {
+                   if (v.empty()) {
+                       err = "--data-dir needs a folder";
+                       return false;
+                   }
+                   o.dataDir = v;
+                   return true;
+               }});
+    table.add({"--resources", "DIR", "content folder searched before the built-in one (repeatable)",
+               [](PlayerOptions& o, const std::string& v, std::string& err) {
+                   if (v.empty()) {
+                       err = "--resources needs a folder";
+                       return false;
+                   }
+                   o.resourceDirs.push_back(v);
+                   return true;
+               }});
+    table.add({"--help", "", "show this help",
+               [](PlayerOptions& o, const std::string&, std::string&) {
+                   o.help = true;
+                   return true;
+               }});
+    return table;
+}
+
+void OptionTable::add(OptionSpec spec) {
+    for (OptionSpec& existing : m_specs) {
+        if (existing.name == spec.name) {
+            existing = std::move(spec);
+            return;
+        }
+    }
+    m_specs.push_back(std::move(spec));
+}
+
+const OptionSpec* OptionTable::find(const std::string& name) const {
+    for (const OptionSpec& spec : m_specs) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
+bool OptionTable::has(const std::string& name) const { return find(name) != nullptr; }
+
+bool OptionTable::parse(int argc, const char* const* argv, PlayerOptions& options, std::string& error) const {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i] ? argv[i] : "";
+        std::string value;
+        bool inlineValue = false;
+        size_t eq = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = find(arg);
+        if (!spec) {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+        if (spec->valueName.empty()) {
+            if (inlineValue) {
+                error = arg + " takes no value";
+                return false;
+            }
+        } else if (!inlineValue) {
+            if (i + 1 >= argc || !argv[i + 1]) {
+                error = arg + " needs a value (" + spec->valueName + ")";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!spec->apply(options, value, error)) return false;
+    }
+    return true;
+}
+
+std::string OptionTable::helpText(const std::string& program) const {
+    std::ostringstream out;
+    out << "usage: " << program << " [options]\n\noptions:\n";
+    for (const OptionSpec& spec : m_specs) {
+        std::string left = "  " + spec.name;
+        if (!spec.valueName.empty()) left += " " + spec.valueName;
+        out << left;
+        if (left.size() < 24) out << std::string(24 - left.size(), ' ');
+        else out << "\n" << std::string(24, ' ');
+        out << spec.help << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace player

@@ -1,0 +1,27 @@
+#pragma once
+// Where the player keeps things: stored settings, player data, content folders.
+
+#include <string>
+#include <vector>
+
+namespace player {
+
+struct PlayerPaths {
+    std::string configDir;                  // stored settings live here
+    std::string settingsFile;               // configDir + "/settings.xml"
+    std::string dataDir;                    // progress and other player data
+    std::vector<std::string> resourceDirs;  // search order: --resources dirs, then the built-in one
+};
+
+// Resolves and creates the folders. `dataDir` and `extraResources` come from the options.
+// False with `error` set when a folder cannot be created.
+bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources,
+                  PlayerPaths& paths, std::string& error);
+
+// The built-in content folder: $MG_RESOURCES if set, else the repository's Resources/.
+std::string builtinResourceDir();
+
+// Creates `dir` and its parents; true if it exists afterwards.
+bool makeDirs(const std::string& dir);
+
+}  // namespace player

@@ -1,0 +1,239 @@
+#include "PlayerSession.h"
+
+#include <SDL.h>
+
+#include <ostream>
+
+#include "HostPort.h"
+#include "PlayerApp.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Glue.h"
+#include "engine/render/SDLRenderer.h"
+
+namespace player {
+
+namespace {
+constexpr float kScriptFrame = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.25f;  // after a stall (window dragged, debugger) time jumps no further
+}  // namespace
+
+PlayerSession::PlayerSession(const PlayerOptions& options, const PlayerPaths& paths, PlayerApp& app,
+                             std::ostream& out, std::ostream& err)
+    : m_options(options), m_paths(paths), m_app(app), m_out(out), m_err(err) {}
+
+PlayerSession::~PlayerSession() {
+    if (m_engineStarted) engine::glue::shutdown();
+    m_application.reset();
+    m_renderer.reset();
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool PlayerSession::openWindow(std::string& reason) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    m_videoStarted = true;
+    m_window = SDL_CreateWindow(("mindgates - " + m_app.title()).c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, m_options.width, m_options.height, SDL_WINDOW_RESIZABLE);
+    if (!m_window) {
+        reason = SDL_GetError();
+        return false;
+    }
+    m_renderer = engine::SDLRenderer::createForWindow(m_window);
+    if (!m_renderer) {
+        reason = "no renderer for the window";
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool PlayerSession::start(std::string& error) {
+    if (!m_options.headless) {
+        std::string reason;
+        if (!openWindow(reason)) {
+            m_err << "player: no display (" << reason << "); running headless\n";
+            if (m_videoStarted) {
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                m_videoStarted = false;
+            }
+        }
+    }
+    if (!m_window) {
+        m_renderer = engine::SDLRenderer::createOffscreen(m_options.width, m_options.height);
+        if (!m_renderer) {
+            error = "cannot create the offscreen renderer";
+            return false;
+        }
+    }
+
+    m_application = m_app.createApplication();
+    if (!m_application) {
+        error = "the application could not be created";
+        return false;
+    }
+    engine::GlueConfig config;
+    config.windowWidth = m_options.width;
+    config.windowHeight = m_options.height;
+    if (m_window) SDL_GetWindowSize(m_window, &config.windowWidth, &config.windowHeight);
+    config.resourceDirs = m_paths.resourceDirs;
+    config.writablePath = m_paths.dataDir;
+    config.settingsFile = m_paths.settingsFile;
+    config.renderer = m_renderer.get();
+    m_engineStarted = true;  // shut the engine down even when the launch fails halfway
+    if (!engine::glue::start(config)) {
+        error = "the application failed to launch (see the log above)";
+        return false;
+    }
+    m_nextFrameAt = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void PlayerSession::runFrame(float dt) {
+    engine::glue::frame(dt);
+    HostPort* port = m_app.host();
+    if (!port) return;
+    port->update(dt);
+    for (const std::string& request : port->takeNewRequests()) m_out << "request " << request << "\n";
+    m_out.flush();
+}
+
+void PlayerSession::paceFrame(double interval) {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t step = static_cast<uint64_t>(interval * static_cast<double>(freq));
+    uint64_t now = SDL_GetPerformanceCounter();
+    m_nextFrameAt += step;
+    if (m_nextFrameAt > now) {
+        SDL_Delay(static_cast<uint32_t>((m_nextFrameAt - now) * 1000 / freq));
+    } else if (now - m_nextFrameAt > step * 4) {
+        m_nextFrameAt = now;  // far behind: do not rush to catch up
+    }
+}
+
+void PlayerSession::handleWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        m_closed = true;
+        return;
+    }
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            engine::glue::resize(event.window.data1, event.window.data2);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            engine::glue::pause();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            engine::glue::resume();
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerSession::handleInputEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            m_mouseDown = true;
+            engine::glue::touch(0, 0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (!m_mouseDown) return;
+            engine::glue::touch(1, 0, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !m_mouseDown) return;
+            m_mouseDown = false;
+            engine::glue::touch(2, 0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                event.key.keysym.sym == SDLK_AC_BACK)
+                engine::glue::key(engine::kAndroidKeyBack);
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerSession::pumpEvents(bool takeInput) {
+    if (!m_window) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleWindowEvent(event);
+        if (takeInput) handleInputEvent(event);
+    }
+}
+
+int PlayerSession::runInteractive() {
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!m_closed && !engine::glue::ended()) {
+        pumpEvents(true);
+        uint64_t now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        runFrame(dt < kLongestFrame ? dt : kLongestFrame);
+        double interval = engine::Director::getInstance()->getAnimationInterval();
+        paceFrame(interval > 0 ? interval : 1.0 / 60.0);
+    }
+    return 0;
+}
+
+int PlayerSession::runShowcase(const std::string& dir) {
+    const int shotFrames[] = {30, 90, 180};
+    int frame = 0, index = 0;
+    for (int at : shotFrames) {
+        while (frame < at && !engine::glue::ended()) {
+            runFrame(kScriptFrame);
+            ++frame;
+        }
+        std::string path = dir + "/showcase-" + std::to_string(++index) + ".png";
+        std::string error;
+        if (!screenshot(path, error)) {
+            m_err << "player: " << error << "\n";
+            return 1;
+        }
+        m_out << "screenshot " << path << " (after " << frame << " frames)\n";
+    }
+    return 0;
+}
+
+void PlayerSession::advanceFrame() {
+    pumpEvents(false);
+    runFrame(kScriptFrame);
+    // In a window a person is watching: keep script time close to real time.
+    if (m_window) paceFrame(kScriptFrame);
+}
+
+void PlayerSession::touch(TouchPhase phase, float x, float y) {
+    engine::glue::touchDesign(static_cast<int>(phase), 0, x, y);
+}
+
+void PlayerSession::keyBack() { engine::glue::key(engine::kAndroidKeyBack); }
+void PlayerSession::background() { engine::glue::pause(); }
+void PlayerSession::foreground() { engine::glue::resume(); }
+std::string PlayerSession::dump() { return engine::glue::dump(); }
+
+bool PlayerSession::screenshot(const std::string& path, std::string& error) {
+    if (!m_renderer || !engine::glue::draw()) {
+        error = "nothing to draw with";
+        return false;
+    }
+    if (!m_renderer->saveScreenshot(path)) {
+        error = "cannot write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+bool PlayerSession::ended() { return m_closed || engine::glue::ended(); }
+
+HostPort* PlayerSession::host() { return m_app.host(); }
+
+}  // namespace player

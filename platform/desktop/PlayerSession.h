@@ -1,0 +1,80 @@
+#pragma once
+// One run of the player: the window (or the offscreen surface), the renderer, the application
+// and the engine glue. Scripts drive it through ScriptTarget; without a script it runs the
+// window's event loop, or a short headless showcase that writes screenshots.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "PlayerOptions.h"
+#include "PlayerPaths.h"
+#include "ScriptTarget.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class Application;
+class SDLRenderer;
+}  // namespace engine
+
+namespace player {
+
+class PlayerApp;
+
+class PlayerSession : public ScriptTarget {
+public:
+    // None of the references is owned; all must outlive the session.
+    PlayerSession(const PlayerOptions& options, const PlayerPaths& paths, PlayerApp& app, std::ostream& out,
+                  std::ostream& err);
+    ~PlayerSession() override;
+
+    // Opens the window (falling back to headless without a display), creates the application and
+    // starts the engine. False with `error` set on failure.
+    bool start(std::string& error);
+    bool windowed() const { return m_window != nullptr; }
+
+    // Runs the window until it is closed or the application ends. Returns the exit code.
+    int runInteractive();
+    // Headless without a script: a few seconds of frames with screenshots into `dir`.
+    int runShowcase(const std::string& dir);
+
+    // ScriptTarget
+    void advanceFrame() override;
+    void touch(TouchPhase phase, float x, float y) override;
+    void keyBack() override;
+    void background() override;
+    void foreground() override;
+    std::string dump() override;
+    bool screenshot(const std::string& path, std::string& error) override;
+    bool ended() override;
+    HostPort* host() override;
+
+private:
+    bool openWindow(std::string& reason);
+    void handleWindowEvent(const SDL_Event& event);
+    void handleInputEvent(const SDL_Event& event);
+    // Drains SDL's queue; input events only when the player, not a script, is in control.
+    void pumpEvents(bool takeInput);
+    void runFrame(float dt);
+    void paceFrame(double interval);
+
+    const PlayerOptions& m_options;
+    const PlayerPaths& m_paths;
+    PlayerApp& m_app;
+    std::ostream& m_out;
+    std::ostream& m_err;
+
+    SDL_Window* m_window = nullptr;
+    bool m_videoStarted = false;
+    std::unique_ptr<engine::SDLRenderer> m_renderer;
+    std::unique_ptr<engine::Application> m_application;
+    bool m_engineStarted = false;
+    bool m_closed = false;
+    bool m_mouseDown = false;
+    uint64_t m_nextFrameAt = 0;  // performance-counter ticks
+};
+
+}  // namespace player
