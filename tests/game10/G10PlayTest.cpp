@@ -1,0 +1,311 @@
+// Game 10 played the way a player does: from the map through the ready panel, with real touches,
+// reading the screen through the dump. Covers selection, grades, pause and a bot that passes
+// every gate of the content with full score.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "G10Bot.h"
+#include "core/G10Board.h"
+#include "core/G10Sprite.h"
+#include "core/G10_NumberStack.h"
+#include "data/DataParse.h"
+#include "data/GameData.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/GameHarness.h"
+
+using engine::DumpNode;
+
+namespace {
+
+std::string progress(const std::vector<int>& head) {
+    std::string out;
+    for (size_t i = 0; i < 30; ++i) {
+        if (i) out += ',';
+        out += std::to_string(i < head.size() ? head[i] : 1);
+    }
+    return out;
+}
+
+G10_NumberStack* findLayer(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* layer = dynamic_cast<G10_NumberStack*>(node)) return layer;
+    for (engine::Node* child : node->getChildren()) {
+        if (G10_NumberStack* found = findLayer(child)) return found;
+    }
+    return nullptr;
+}
+
+const DumpNode* visibleImage(const std::vector<DumpNode>& nodes, const std::string& image) {
+    for (const DumpNode& n : nodes) {
+        if (n.visible() && n.image() == image) return &n;
+    }
+    return nullptr;
+}
+
+class G10PlayTest : public testing_support::GameHarness {
+protected:
+    // Opens `gate` from the map (after `tweak` has edited the loaded record) and waits out the
+    // start countdown. Returns the running layer.
+    G10_NumberStack* enter(int gate, const std::function<void(G10_Data&)>& tweak = {}) {
+        if (!openGate(gate)) return nullptr;
+        G10_Data* record = DataParse::getInstance()->m_g10Data;
+        if (!record) return nullptr;
+        if (tweak) tweak(*record);
+        if (!pressStart()) return nullptr;
+        wait(3.5f);
+        return layer();
+    }
+
+    G10_NumberStack* layer() { return findLayer(engine::Director::getInstance()->getRunningScene()); }
+
+    void tapBlock(G10Sprite* b) {
+        const engine::Rect box = b->getBoundingBoxInWorld();
+        tap(box.origin.x + 0.5f * box.size.width, box.origin.y + 0.5f * box.size.height);
+    }
+
+    static void setValue(G10Sprite* b, int value) {
+        b->setResult(value);
+        if (b->label()) b->label()->setString(std::to_string(value));
+    }
+
+    g10bot::SeenBoard seen() { return g10bot::readBoard(dump()); }
+
+    // The bot: plays the running level until its request is sent, clearing exactly `clears`
+    // targets and then letting the board fill. Returns the number of targets it cleared.
+    int botPlay(int clears, float timeLimit = 900.f) {
+        const size_t before = host().requests().size();
+        int done = 0;
+        float t = 0.f;
+        while (host().requests().size() == before && t < timeLimit) {
+            if (done >= clears) {
+                wait(0.5f);
+                t += 0.5f;
+                continue;
+            }
+            const g10bot::SeenBoard first = seen();
+            frames(1);
+            const g10bot::SeenBoard now = seen();
+            t += kFrame;
+            if (now.target < 0 || now.sum != 0) {
+                ADD_FAILURE() << "sum box shows " << now.sum << " between selections";
+                return done;
+            }
+            // Resting: on the grid in both frames.
+            std::vector<g10bot::SeenBlock> resting;
+            for (const g10bot::SeenBlock& b : now.blocks) {
+                for (const g10bot::SeenBlock& a : first.blocks) {
+                    if (a.x == b.x && a.y == b.y && a.value == b.value) {
+                        resting.push_back(b);
+                        break;
+                    }
+                }
+            }
+            const std::vector<int> pick = g10bot::findSubset(resting, now.target);
+            if (pick.empty()) {
+                wait(0.2f);
+                t += 0.2f;
+                continue;
+            }
+            int expected = 0;
+            std::vector<const g10bot::SeenBlock*> tapped;
+            bool ok = true;
+            for (size_t k = 0; k < pick.size(); ++k) {
+                const g10bot::SeenBlock& b = resting[static_cast<size_t>(pick[k])];
+                tap(b.x, b.y);
+                t += 2 * kFrame;
+                tapped.push_back(&b);
+                expected += b.value;
+                const g10bot::SeenBoard after = seen();
+                const int shown = after.sum;
+                if (k + 1 < pick.size() ? shown != expected : shown != 0) {
+                    ok = false;
+                    break;
+                }
+            }
+            if (ok) {
+                ++done;
+                continue;
+            }
+            // A tap missed (the block started to move): give back what was taken.
+            for (const g10bot::SeenBlock* b : tapped) {
+                if (seen().sum == 0) break;
+                tap(b->x, b->y);
+            }
+            if (seen().sum != 0) {
+                ADD_FAILURE() << "could not undo a selection";
+                return done;
+            }
+        }
+        EXPECT_LT(t, timeLimit) << "the level did not end";
+        return done;
+    }
+};
+
+TEST_F(G10PlayTest, MatchingSelectionClearsAndAMismatchWaitsForADeselect) {
+    ASSERT_TRUE(start(10, progress({2})));
+    G10_NumberStack* game = enter(1);
+    ASSERT_NE(game, nullptr);
+    G10Board* board = game->board();
+    wait(4.5f);  // the first fill (at most 7 rows) has landed
+    G10Sprite* row0[7];
+    for (int c = 0; c < 7; ++c) {
+        row0[c] = board->blockAt(c, 0);
+        ASSERT_NE(row0[c], nullptr) << c;
+        ASSERT_FALSE(row0[c]->m_moving);
+    }
+    const int first = seen().target;
+    EXPECT_TRUE(first >= 8 && first <= 19) << first;
+    const auto setTarget = [&](int t) { game->targetLabel()->setString(std::to_string(t)); };
+    setTarget(10);
+    setValue(row0[0], 4);
+    setValue(row0[1], 6);
+    tapBlock(row0[0]);
+    EXPECT_EQ(seen().sum, 4);
+    EXPECT_EQ(game->doneCount(), 0);
+    row0[0]->retain();
+    row0[1]->retain();
+    tapBlock(row0[1]);
+    EXPECT_EQ(row0[0]->getParent(), nullptr);
+    EXPECT_EQ(row0[1]->getParent(), nullptr);
+    row0[0]->release();
+    row0[1]->release();
+    g10bot::SeenBoard s = seen();
+    EXPECT_EQ(s.sum, 0);
+    EXPECT_TRUE(s.target >= 3 && s.target <= 18) << s.target;
+    EXPECT_EQ(game->doneCount(), 1);
+    EXPECT_TRUE(hasText("1")) << "the top bar counts the cleared target";
+
+    // 4 + 3 + 5 = 12: nothing goes; giving back the 5 and adding a 3 makes 10.
+    setTarget(10);
+    setValue(row0[2], 4);
+    setValue(row0[3], 3);
+    setValue(row0[4], 5);
+    setValue(row0[5], 3);
+    tapBlock(row0[2]);
+    tapBlock(row0[3]);
+    tapBlock(row0[4]);
+    EXPECT_EQ(seen().sum, 12);
+    EXPECT_EQ(board->selectedBlocks().size(), 3u);
+    tapBlock(row0[4]);
+    EXPECT_EQ(seen().sum, 7);
+    EXPECT_FALSE(row0[4]->m_selected);
+    tapBlock(row0[5]);
+    EXPECT_EQ(seen().sum, 0);
+    EXPECT_EQ(game->doneCount(), 2);
+    EXPECT_EQ(board->blockAt(2, 0), nullptr);
+    EXPECT_EQ(board->blockAt(4, 0), row0[4]) << "the given-back block stays";
+
+    // Touching empty space or the strip selects nothing; the sum box still shows the sum.
+    tap(700.f, 50.f);
+    EXPECT_EQ(seen().sum, 0);
+}
+
+TEST_F(G10PlayTest, PauseLetsFallsGoOnAndTheNextBlockComesAfterResume) {
+    ASSERT_TRUE(start(10, progress({2})));
+    G10_NumberStack* game = enter(1);
+    ASSERT_NE(game, nullptr);
+    frames(6);
+    tap(45.f, 1248.62f);  // the pause button
+    ASSERT_TRUE(hasText("开始游戏"));
+    const auto heights = [&]() {
+        std::vector<float> ys;
+        for (engine::Node* n : game->board()->getChildren()) ys.push_back(n->getPositionY());
+        return ys;
+    };
+    const std::vector<float> before = heights();
+    wait(0.5f);
+    EXPECT_NE(heights(), before) << "falls go on under the pause panel";
+    wait(5.f);  // the marked block has landed while paused
+    EXPECT_EQ(game->board()->getChildrenCount(), 7u);
+    EXPECT_EQ(game->board()->spawnCount(), 0);
+
+    const DumpNode* resume = findVisibleText(dump(), "开始游戏");
+    ASSERT_NE(resume, nullptr);
+    float x = 0.f;
+    float y = 0.f;
+    resume->centre(x, y);
+    tap(x, y);
+    EXPECT_FALSE(hasText("开始游戏"));
+    frames(1);
+    EXPECT_EQ(game->board()->spawnCount(), 1);
+    EXPECT_EQ(game->board()->getChildrenCount(), 8u);
+    wait(3.f);
+    EXPECT_GE(game->board()->spawnCount(), 2) << "and the chain goes on";
+}
+
+struct GradeCase {
+    int cleared;
+    int stars;
+    const char* verdict;
+};
+
+class G10GradeTest : public G10PlayTest, public testing::WithParamInterface<GradeCase> {};
+
+TEST_P(G10GradeTest, GradeFollowsTheClearedCount) {
+    const GradeCase c = GetParam();
+    ASSERT_TRUE(start(10, progress({2})));
+    G10_NumberStack* game = enter(1, [](G10_Data& d) {
+        d.task = 20;
+        d.target = 10;
+        d.speedStart = 0.05f;  // quick falls keep the run short
+        d.speedEnd = 0.05f;
+    });
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(botPlay(c.cleared), c.cleared);
+    ASSERT_EQ(host().requests().size(), 1u);
+    const testing_support::RecordedRequest& r = host().requests()[0];
+    EXPECT_EQ(r.game, "10");
+    EXPECT_EQ(r.gate, "1");
+    EXPECT_EQ(r.stars, c.stars);
+    EXPECT_EQ(r.user, "");
+    EXPECT_EQ(r.extra, "aaa");
+    wait(2.f);  // the reply and the card
+    EXPECT_TRUE(hasText(c.verdict));
+    EXPECT_TRUE(hasText("数字排排坐"));
+    EXPECT_TRUE(hasText("专注力 第1关"));
+    EXPECT_TRUE(hasText(std::to_string(c.cleared) + "题正确"));
+    EXPECT_EQ(host().requests().size(), 1u) << "one request per level";
+}
+
+INSTANTIATE_TEST_SUITE_P(TaskTwentyPassTen, G10GradeTest,
+                         testing::Values(GradeCase{9, 0, "未过关"}, GradeCase{10, 1, "已过关"},
+                                         GradeCase{19, 1, "已过关"}, GradeCase{20, 3, "已过关"},
+                                         GradeCase{21, 1, "已过关"}));
+
+TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
+    ASSERT_TRUE(start(10, progress({2})));
+    ASSERT_TRUE(openGate(1));
+    for (int gate = 1; gate <= 30; ++gate) {
+        SCOPED_TRACE("gate " + std::to_string(gate));
+        const G10_Data* record = DataParse::getInstance()->m_g10Data;
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(record->mapnumber, gate);
+        const int task = record->task;
+        ASSERT_TRUE(pressStart());
+        wait(3.5f);
+        ASSERT_EQ(botPlay(task), task);
+        ASSERT_EQ(host().requests().size(), static_cast<size_t>(gate));
+        EXPECT_EQ(host().requests().back().stars, 3);
+        EXPECT_EQ(host().requests().back().gate, std::to_string(gate));
+        wait(2.f);
+        const std::vector<DumpNode> card = dump();
+        const DumpNode* next = visibleImage(card, "main/nextgate.png");
+        ASSERT_NE(next, nullptr) << "a full score offers the next gate";
+        float x = 0.f;
+        float y = 0.f;
+        next->centre(x, y);
+        tap(x, y);
+        wait(1.f);
+        if (gate < 30) ASSERT_TRUE(panelShown());
+    }
+    const std::vector<int> states = gateStates();
+    ASSERT_EQ(states.size(), 30u);
+    for (int g = 0; g < 30; ++g) EXPECT_EQ(states[static_cast<size_t>(g)], 4) << "gate " << g + 1;
+}
+
+}  // namespace
