@@ -52,16 +52,21 @@ std::unique_ptr<G2_Data> parseG2_data(const char* json, const char* maps, int le
     if (json::parseText(doc, json, "game2.json", issues)) {
         if (const json::Value* entries = json::requireArray(doc, "map_data", "", issues)) {
             const std::string where = "stage " + std::to_string(level);
+            bool matched = false;
             for (const json::Value& entry : entries->GetArray()) {
                 if (!json::intEquals(entry, "stage", level)) {
                     continue;
                 }
                 // The last matching entry wins.
+                matched = true;
                 std::string info;
                 vecInfo.clear();
                 if (json::readString(entry, "stage_information", info, where, issues)) {
                     vecInfo = parseToInt(info, ",");
                 }
+            }
+            if (!matched) {
+                issues.add("no entry " + where);
             }
         }
     }

@@ -52,12 +52,14 @@ const char* CV_D_COUNT(int d) {
 std::string CV_B_COUNT(int n) {
     std::string text;
     const int tens = n / 10;
-    if (tens >= 1) {
-        // A digit without a numeral (numbers from 110 up, negatives) adds nothing.
-        const char* numeral = tens == 1 ? "十" : CV_D_COUNT(tens);
-        if (numeral) {
+    if (tens >= 2) {
+        // A tens digit without a numeral (from 110 up) adds nothing.
+        if (const char* numeral = CV_D_COUNT(tens)) {
             text += numeral;
+            text += "十";
         }
+    } else if (tens == 1) {
+        text += "十";
     }
     if (n % 10 != 0) {
         if (const char* numeral = CV_D_COUNT(n % 10)) {

@@ -1,0 +1,231 @@
+// DataParse: the progress list from the host's text, and loading a gate of the running game
+// through the engine's file search path and stored settings.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "LogCapture.h"
+#include "core/MainScene.h"
+#include "data/DataParse.h"
+#include "data/LevelReaders.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+
+namespace {
+
+TEST(ProgressList, HostTextToGateStates) {
+    const struct {
+        const char* csv;
+        std::vector<int> states;
+    } cases[] = {
+        {"2,1,1", {2, 1, 1}},
+        {"3,,1", {3, 0, 1}},
+        {"2,1,", {2, 1, 0}},
+        {"", {}},
+        {"4, 3,x", {4, 3, 0}},
+    };
+    for (const auto& c : cases) {
+        DataParse data;
+        data.init(c.csv);
+        EXPECT_EQ(data.m_gateStates, c.states) << '"' << c.csv << '"';
+    }
+}
+
+TEST(ProgressList, ThirtyGatesAndReplacement) {
+    std::string csv = "2";
+    for (int i = 2; i <= 30; ++i) {
+        csv += ",1";
+    }
+    LogCapture log;
+    DataParse data;
+    data.init(csv.c_str());
+    ASSERT_EQ(data.m_gateStates.size(), 30u);
+    EXPECT_EQ(data.m_gateStates[0], 2);
+    EXPECT_EQ(data.m_gateStates[29], 1);
+    EXPECT_EQ(log.count("init 134 : " + csv), 1);
+    EXPECT_EQ(log.count("init 143 size : 30"), 1);
+
+    // A second delivery replaces the list.
+    data.init("3,2");
+    EXPECT_EQ(data.m_gateStates, (std::vector<int>{3, 2}));
+    data.init(nullptr);
+    EXPECT_TRUE(data.m_gateStates.empty());
+}
+
+TEST(ProgressList, SingletonStaysTheSame) {
+    DataParse* first = DataParse::getInstance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, DataParse::getInstance());
+}
+
+// A folder with base/ level files, first on the search path while the test runs.
+class GateLoading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char dir[] = "/tmp/mg_data_XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        m_dir = dir;
+        mkdir((m_dir + "/base").c_str(), 0755);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        m_searchPaths = files->getSearchPaths();
+        files->setSearchPaths({m_dir + "/"});
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        m_storage = store->getStorageFile();
+        store->setStorageFile("");
+        store->deleteValueForKey("game5_start_index");
+        m_gameId = MainScene::s_gameId;
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance()->setSearchPaths(m_searchPaths);
+        engine::UserDefault::getInstance()->setStorageFile(m_storage);
+        MainScene::s_gameId = m_gameId;
+        std::system(("rm -rf '" + m_dir + "'").c_str());
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream out(m_dir + "/base/" + name);
+        out << text;
+    }
+
+    std::string m_dir;
+    std::vector<std::string> m_searchPaths;
+    std::string m_storage;
+    int m_gameId = 2;
+    DataParse m_data;
+};
+
+const char* kG10Levels = R"({"map_data": [
+    {"mapnumber": 3, "task": 8, "target": 4, "speed": "0.6,0.4", "maptype": 1},
+    {"mapnumber": 7, "task": 20, "target": 12, "speed": "0.3,0.2", "maptype": 3}]})";
+
+TEST_F(GateLoading, ReadsTheRunningGamesFile) {
+    write("game10.json", kG10Levels);
+    write("game7.json", R"({"map_data": [{"mapnumber": 7, "map_information": {"time": 9}}]})");
+    MainScene::s_gameId = 10;
+    m_data.parseGameData(7);
+    ASSERT_NE(m_data.m_g10Data, nullptr);
+    EXPECT_EQ(m_data.m_g10Data->task, 20);
+    EXPECT_EQ(m_data.m_g7Data, nullptr);
+
+    // Gate 3 next: only its record is left.
+    m_data.parseGameData(3);
+    EXPECT_EQ(m_data.m_g10Data->mapnumber, 3);
+    EXPECT_EQ(m_data.m_g10Data->task, 8);
+
+    MainScene::s_gameId = 7;
+    m_data.parseGameData(7);
+    ASSERT_NE(m_data.m_g7Data, nullptr);
+    EXPECT_EQ(m_data.m_g7Data->time, 9);
+}
+
+TEST_F(GateLoading, MissingFileOrUnknownGameKeepsTheRecord) {
+    write("game10.json", kG10Levels);
+    write("game11.json", kG10Levels);
+    MainScene::s_gameId = 10;
+    m_data.parseGameData(3);
+    G10_Data* before = m_data.m_g10Data;
+
+    std::remove((m_dir + "/base/game10.json").c_str());
+    m_data.parseGameData(7);
+    EXPECT_EQ(m_data.m_g10Data, before);
+    EXPECT_EQ(m_data.m_g10Data->mapnumber, 3);
+
+    MainScene::s_gameId = 11;
+    m_data.parseGameData(7);
+    EXPECT_EQ(m_data.m_g10Data, before);
+}
+
+TEST_F(GateLoading, SecondFilesComeFromTheSearchPath) {
+    write("game8.json", R"({"map_data": [{"mapnumber": 1, "maptype": 1, "time": 60, "task": 10, "target": 6}]})");
+    write("game8_1.json", R"({"odd": "1,3", "double": "2", "vowel": "A", "consonant": "B"})");
+    MainScene::s_gameId = 8;
+    m_data.parseGameData(1);
+    ASSERT_NE(m_data.m_g8Data, nullptr);
+    EXPECT_EQ(m_data.m_g8Data->odds, (std::vector<std::string>{"1", "3"}));
+
+    // Without the symbol file the lists stay empty and the load says why.
+    std::remove((m_dir + "/base/game8_1.json").c_str());
+    LogCapture log;
+    m_data.parseGameData(1);
+    EXPECT_EQ(m_data.m_g8Data->task, 10);
+    EXPECT_TRUE(m_data.m_g8Data->odds.empty());
+    EXPECT_EQ(log.count("game8_1.json is not valid JSON"), 1);
+}
+
+// Game 5 files: map_row entry i names map 100 + i; each map's first code carries its number.
+class Game5Loading : public GateLoading {
+protected:
+    void writeGame5() {
+        std::string row = "{\"map_row\": [";
+        std::string maps = "{\"map_data\": [";
+        for (int i = 0; i < 360; ++i) {
+            const std::string n = std::to_string(100 + i);
+            row += (i ? "," : "") + n;
+            maps += std::string(i ? "," : "") + "{\"mapnumber\": " + n + ", \"map_information\": {\"line1\": \"n" + n +
+                    ",b,b,b\", \"line2\": \"a1,c1,c2,c3\", \"line3\": \"l1,l2,null,c4\", \"line4\": \"a3,b,b,b\"}}";
+        }
+        write("game5.json", row + "]}");
+        write("game5_1.json", maps + "]}");
+        write("game5_2.json", R"({"map_data": {"stage3": "200"}})");
+    }
+};
+
+int firstMapEntry(const G5_Data& record) {
+    // The smallest picked entry is in slot 0 unless the window wrapped.
+    int smallest = 1 << 30;
+    for (const G5_Data::Map& map : record.maps) {
+        smallest = std::min(smallest, std::stoi(map.at(0).at(0)->code.substr(1)) - 100);
+    }
+    return smallest;
+}
+
+TEST_F(Game5Loading, WindowMovesOnWithEveryLoad) {
+    writeGame5();
+    MainScene::s_gameId = 5;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+
+    store->setIntegerForKey("game5_start_index", 100);
+    m_data.parseGameData(3);
+    EXPECT_EQ(store->getIntegerForKey("game5_start_index", -1), 112);
+    ASSERT_NE(m_data.m_g5Data, nullptr);
+    EXPECT_EQ(m_data.m_g5Data->timeLimit, 200);
+    EXPECT_EQ(firstMapEntry(*m_data.m_g5Data), 112);
+
+    // The next load of the level starts from the stored value.
+    m_data.parseGameData(3);
+    EXPECT_EQ(store->getIntegerForKey("game5_start_index", -1), 124);
+    EXPECT_EQ(firstMapEntry(*m_data.m_g5Data), 124);
+
+    // A fresh install draws a start in 0..359 and stores start + 12.
+    store->deleteValueForKey("game5_start_index");
+    m_data.parseGameData(3);
+    const int stored = store->getIntegerForKey("game5_start_index", -1);
+    EXPECT_GE(stored, 12);
+    EXPECT_LT(stored, 372);
+    EXPECT_EQ(m_data.m_g5Data->maps[0].size(), 4u);
+
+    // A damaged stored value still gives four boards.
+    store->setIntegerForKey("game5_start_index", -2147483000);
+    m_data.parseGameData(3);
+    EXPECT_EQ(m_data.m_g5Data->maps[3].size(), 4u);
+}
+
+TEST_F(GateLoading, ForgottenRecordsStayValidUntilFreed) {
+    write("game10.json", kG10Levels);
+    MainScene::s_gameId = 10;
+    m_data.parseGameData(3);
+    G10_Data* held = m_data.m_g10Data;  // as a running game layer would hold it
+    m_data.init();
+    EXPECT_EQ(m_data.m_g10Data, nullptr);
+    EXPECT_EQ(held->task, 8);
+    m_data.free();
+    EXPECT_EQ(m_data.m_g10Data, nullptr);
+}
+
+}  // namespace
