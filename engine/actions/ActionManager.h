@@ -6,6 +6,7 @@
 // stepping it works on snapshots and keeps the current target and action alive, so callbacks may
 // add or remove actions and nodes freely.
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -54,7 +55,6 @@ private:
 
     std::unordered_map<const Node*, Entry> m_targets;
     std::vector<Node*> m_order;  // targets in the order they first got an action
-    bool m_updating = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // finished in order (instant ones included) before the next begins.
 // Ownership: retains its actions.
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"

@@ -6,6 +6,7 @@
 // clears the current pool after every frame. A scope can push its own pool with
 // AutoreleasePool::Scope when it creates many short-lived objects outside the main loop.
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {

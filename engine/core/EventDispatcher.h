@@ -11,6 +11,8 @@
 // to their nodes (a node's listeners are removed when it dies). Adding or removing listeners or
 // nodes from inside a callback is safe: dispatch works on a retained snapshot.
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ namespace engine {
 
 class Event;
 class EventListener;
+class EventCustom;
 class Node;
 
 class EventDispatcher {
@@ -38,7 +41,7 @@ public:
     /// priority must not be 0 (refused with a log line).
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     /// Shortcut: a custom listener with fixed priority 1. Returns it.
-    EventListener* addCustomEventListener(const std::string& name, const std::function<void(class EventCustom*)>& callback);
+    EventListener* addCustomEventListener(const std::string& name, const std::function<void(EventCustom*)>& callback);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
     void removeCustomEventListeners(const std::string& name);

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -72,7 +72,6 @@ private:
         float elapsed = 0.f;
         bool delayDone = true;
         bool active = true;
-        bool fresh = true;  // scheduled during this frame
     };
     struct Update {
         Callback callback;
@@ -80,19 +79,15 @@ private:
         int priority = 0;
         unsigned int order = 0;
         bool active = true;
-        bool fresh = true;
     };
 
     std::shared_ptr<Timer> findTimer(const Ref* target, const std::string& key) const;
-    bool fireTimer(Timer& timer, float dt);
-    void compact();
 
     std::vector<std::shared_ptr<Timer>> m_timers;
     std::vector<std::shared_ptr<Update>> m_updates;
-    std::unordered_map<const Ref*, int> m_paused;
+    std::unordered_set<const Ref*> m_paused;
     Callback m_postUpdate;
     unsigned int m_nextOrder = 0;
-    bool m_updating = false;
 };
 
 }  // namespace engine

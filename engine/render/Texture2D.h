@@ -16,6 +16,8 @@ class Texture2D : public Ref {
 public:
     // Decodes an image file (PNG/JPEG). Returns null and logs "IMAGE: ..." on failure. Not autoreleased.
     static Texture2D* createFromFile(const std::string& path);
+    // The same without the log line: null with the reason in `reason`.
+    static Texture2D* decodeFile(const std::string& path, std::string& reason);
     // Takes ownership of an RGBA32 surface (used for rasterised label text). Not autoreleased.
     static Texture2D* createFromSurface(SDL_Surface* surface);
 

@@ -93,7 +93,8 @@ public:
     Rect getBoundingBox() const;
     /// Content rectangle in world space (axis-aligned bounds).
     Rect getBoundingBoxInWorld() const;
-    /// World position of the anchor point.
+    /// World position of the point the position places: the anchor point, or the bottom-left
+    /// corner for nodes that ignore the anchor for positioning.
     Vec2 getWorldPosition() const;
 
     // --- appearance ------------------------------------------------------------------------
@@ -213,10 +214,10 @@ public:
 protected:
     Node();
 
-    /// Keeps m_children in drawing order after an insertion or z change.
-    void sortChildren() const;
-    void detachChild(Node* child, size_t index, bool cleanup);
-    void setParent(Node* parent) { m_parent = parent; }
+    /// Inserts into m_children after every child with a z-order <= the child's.
+    void insertChild(Node* child);
+    /// Unlinks m_children[index]: onExit, cleanup if asked, release.
+    void detachChild(size_t index, bool cleanup);
 
     Vec2 m_position;
     Vec2 m_anchorPoint;
@@ -234,11 +235,9 @@ protected:
     void* m_userData = nullptr;
     Ref* m_userObject = nullptr;
 
-    Node* m_parent = nullptr;  // not owned
-    mutable std::vector<Node*> m_children;  // owned (retained)
-    mutable bool m_childrenDirty = false;
+    Node* m_parent = nullptr;      // not owned
+    std::vector<Node*> m_children;  // retained, kept in drawing order
     bool m_running = false;
-    unsigned int m_orderOfArrival = 0;
 };
 
 }  // namespace engine

@@ -55,6 +55,16 @@ public:
 
 protected:
     Sprite();
+    template <typename Init>
+    static Sprite* make(Init init) {
+        Sprite* sprite = new Sprite();
+        if (!init(sprite)) {
+            delete sprite;
+            return nullptr;
+        }
+        sprite->autorelease();
+        return sprite;
+    }
     /// Normalised texture coordinates of the current rectangle (flips applied).
     void textureCoords(float& u0, float& v0, float& u1, float& v1) const;
 

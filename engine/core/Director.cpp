@@ -1,0 +1,130 @@
+#include "engine/core/Director.h"
+
+#include <cmath>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/View.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Director* Director::getInstance() {
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director()
+    : m_scheduler(new Scheduler()), m_actionManager(new ActionManager()), m_eventDispatcher(new EventDispatcher()) {
+    ActionManager* actions = m_actionManager.get();
+    m_scheduler->setPostUpdate([actions](float dt) { actions->update(dt); });
+}
+
+void Director::setView(View* view) { setRetained(m_view, view); }
+
+void Director::setAnimationInterval(double seconds) {
+    if (!(seconds > 0.0)) {
+        log("DIRECTOR: animation interval %g refused", seconds);
+        return;
+    }
+    m_animationInterval = seconds;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("DIRECTOR: runWithScene with a null scene");
+        return;
+    }
+    if (m_runningScene) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    m_runningScene = scene;
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("DIRECTOR: replaceScene with a null scene");
+        return;
+    }
+    if (!m_runningScene) {
+        runWithScene(scene);
+        return;
+    }
+    setRetained(m_nextScene, scene);
+}
+
+void Director::applyNextScene() {
+    if (!m_nextScene) return;
+    Scene* old = m_runningScene;
+    m_runningScene = m_nextScene;
+    m_nextScene = nullptr;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    m_runningScene->onEnter();
+}
+
+void Director::end() {
+    m_ended = true;
+    m_animating = false;
+}
+
+Size Director::getWinSize() const { return m_view ? m_view->getDesignResolutionSize() : Size(); }
+
+void Director::drawScene(DrawList& list) {
+    list.clear();
+    if (m_runningScene) m_runningScene->visit(list, VisitState());
+}
+
+void Director::mainLoop(float dt) {
+    if (m_ended || !m_animating) return;
+    if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
+    applyNextScene();
+    ++m_totalFrames;
+    m_scheduler->update(dt);
+    if (m_renderer) {
+        drawScene(m_drawList);
+        Size size = getWinSize();
+        m_renderer->render(m_drawList, size.width, size.height);
+    }
+    PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+void Director::reset() {
+    m_eventDispatcher->removeAllEventListeners();
+    if (m_runningScene) {
+        Scene* scene = m_runningScene;
+        m_runningScene = nullptr;
+        if (scene->isRunning()) scene->onExit();
+        scene->cleanup();
+        scene->release();
+    }
+    setRetained(m_nextScene, static_cast<Scene*>(nullptr));
+    m_scheduler->unscheduleAll();
+    m_actionManager->removeAllActions();
+    NotificationCenter::getInstance()->removeEverything();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    m_eventDispatcher->removeAllEventListeners();
+    m_scheduler->unscheduleAll();
+    m_actionManager->removeAllActions();
+    setRetained(m_view, static_cast<View*>(nullptr));
+    m_renderer = nullptr;
+    m_drawList.clear();
+    m_animationInterval = 1.0 / 60.0;
+    m_totalFrames = 0;
+    m_displayStats = false;
+    m_animating = true;
+    m_ended = false;
+}
+
+}  // namespace engine

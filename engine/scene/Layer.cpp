@@ -1,0 +1,48 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+
+namespace engine {
+
+Layer* Layer::create() {
+    Layer* layer = new Layer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool Layer::init() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+Layer::~Layer() {
+    if (m_keyboardListener) getEventDispatcher()->removeEventListener(m_keyboardListener);
+}
+
+void Layer::setKeyboardEnabled(bool enabled) {
+    if (enabled == (m_keyboardListener != nullptr)) return;
+    EventDispatcher* dispatcher = getEventDispatcher();
+    if (!enabled) {
+        dispatcher->removeEventListener(m_keyboardListener);
+        m_keyboardListener = nullptr;
+        return;
+    }
+    EventListenerKeyboard* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [this](KeyCode key, Event* event) { onKeyPressed(key, event); };
+    listener->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    m_keyboardListener = listener;
+}
+
+void Layer::onKeyPressed(KeyCode, Event*) {}
+void Layer::onKeyReleased(KeyCode, Event*) {}
+
+}  // namespace engine
