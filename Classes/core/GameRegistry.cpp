@@ -1,5 +1,6 @@
 #include "core/GameRegistry.h"
 
+#include "core/G1_MemoryFight.h"
 #include "core/G3_ColorMixture.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 // Each game's colleague replaces its { nullptr, nullptr } with { factory, check }.
 const GameRegistryEntry kRows[11] = {
     {},                    // (unused)
-    {nullptr, nullptr},    // 1 G1_MemoryFight
+    {createMemoryFight, checkMemoryFightPlayable},    // 1 G1_MemoryFight
     {nullptr, nullptr},    // 2 G2_ScrollBall
     {createColorMixture, checkColorMixturePlayable},  // 3 G3_ColorMixture
     {nullptr, nullptr},    // 4 G4_StackDisk
