@@ -1,0 +1,208 @@
+// The level-select map and its ready panels, driven headless through the real engine.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MainScene.h"
+#include "core/SelectMap.h"
+#include "engine/core/Director.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+
+// 30 states from the given head, the rest locked.
+std::string progress(std::vector<int> head) {
+    std::string out;
+    for (size_t i = 0; i < 30; ++i) {
+        if (i) out += ',';
+        out += std::to_string(i < head.size() ? head[i] : 1);
+    }
+    return out;
+}
+
+const engine::DumpNode* gateItem(const std::vector<engine::DumpNode>& nodes, int gate) {
+    for (const engine::DumpNode& n : nodes) {
+        if (n.has("enabled") && n.tag() == gate) return &n;
+    }
+    return nullptr;
+}
+
+class SelectMapTest : public GameHarness {};
+
+TEST_F(SelectMapTest, DrawsEachGateByItsState) {
+    // 7 is above 4 (passed); 0 and -3 are below 2 (locked).
+    ASSERT_TRUE(start(1, "4,3,2,1,7,0,-3"));
+    const std::vector<int> seen = gateStates();
+    ASSERT_EQ(seen.size(), 30u);
+    const std::vector<int> expected = {4, 3, 2, 1, 3, 1, 1};
+    for (size_t g = 0; g < 30; ++g) {
+        EXPECT_EQ(seen[g], g < expected.size() ? expected[g] : 1) << "gate " << g + 1;
+    }
+    const auto nodes = dump();
+    for (int g = 1; g <= 30; ++g) {
+        const engine::DumpNode* item = gateItem(nodes, g);
+        ASSERT_NE(item, nullptr) << "gate " << g;
+        EXPECT_EQ(item->enabled(), g <= 5 && g != 4) << "gate " << g;
+    }
+    // Numbers in the state's colour.
+    EXPECT_TRUE(hasText("1"));
+    bool whiteThree = false, lockedFour = false;
+    for (const engine::DumpNode& n : nodes) {
+        if (n.text() == "3" && n.get("color") == "255,255,255") whiteThree = true;
+        if (n.text() == "4" && n.get("color") == "90,90,150") lockedFour = true;
+    }
+    EXPECT_TRUE(whiteThree);
+    EXPECT_TRUE(lockedFour);
+    EXPECT_TRUE(hasText("强力记忆"));
+}
+
+TEST_F(SelectMapTest, GridPositionsFollowRowsOfFive) {
+    ASSERT_TRUE(start(3, progress({2})));
+    const auto nodes = dump();
+    const float xs[] = {150.f, 262.5f, 375.f, 487.5f, 600.f};
+    const float ys[] = {1067.2f, 907.12f, 747.04f, 586.96f, 426.88f, 266.8f};
+    for (int g = 1; g <= 30; ++g) {
+        const engine::DumpNode* item = gateItem(nodes, g);
+        ASSERT_NE(item, nullptr);
+        float box[4];
+        ASSERT_TRUE(item->box(box));
+        // Anchor (0.5, 1): the position is the middle of the top edge.
+        EXPECT_NEAR(box[0] + box[2] / 2, xs[(g - 1) % 5], 0.1f) << "gate " << g;
+        EXPECT_NEAR(box[1] + box[3], ys[(g - 1) / 5], 0.1f) << "gate " << g;
+    }
+}
+
+TEST_F(SelectMapTest, ShortOrBrokenProgressShowsMissingGatesLocked) {
+    const struct {
+        const char* text;
+        std::vector<int> head;  // expected states of the first gates; the rest locked
+    } cases[] = {
+        {"2,3", {2, 3}},
+        {"", {}},
+        {"x,2,,4", {1, 2, 1, 4}},  // non-numbers are 0: locked
+        {"2,3,", {2, 3}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(start(2, c.text)) << c.text;
+        const std::vector<int> seen = gateStates();
+        ASSERT_EQ(seen.size(), 30u);
+        for (size_t g = 0; g < 30; ++g) {
+            EXPECT_EQ(seen[g], g < c.head.size() ? c.head[g] : 1) << "\"" << c.text << "\" gate " << g + 1;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SelectMapTest, VeryLongProgressIsReadUpToTheGrid) {
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += i % 2 ? "3," : "2,";
+    ASSERT_TRUE(start(4, text));
+    const std::vector<int> seen = gateStates();
+    ASSERT_EQ(seen.size(), 30u);
+    EXPECT_EQ(seen[0], 2);
+    EXPECT_EQ(seen[29], 3);
+}
+
+TEST_F(SelectMapTest, LockedGateDoesNotOpen) {
+    ASSERT_TRUE(start(3, progress({2, 1})));
+    EXPECT_FALSE(openGate(2));
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(SelectMap::getInstance()->m_curGate, 0);
+}
+
+TEST_F(SelectMapTest, OpenPassedAndFullGatesOpenTheirPanel) {
+    for (int gate : {1, 2, 3}) {
+        ASSERT_TRUE(start(1, progress({2, 3, 4})));
+        EXPECT_TRUE(openGate(gate)) << "gate " << gate;
+        EXPECT_TRUE(hasText("第" + std::to_string(gate) + "关"));
+        TearDown();
+    }
+}
+
+TEST_F(SelectMapTest, SecondTapWhileThePanelSlidesInIsIgnored) {
+    ASSERT_TRUE(start(1, progress({3, 2})));
+    const auto nodes = dump();
+    float x1, y1, x2, y2;
+    gateItem(nodes, 1)->centre(x1, y1);
+    gateItem(nodes, 2)->centre(x2, y2);
+    tap(x1, y1);
+    frames(3);  // the panel is still moving in, the map still moving out
+    tap(x2, y2);
+    wait(0.5f);
+    EXPECT_TRUE(hasText("第1关"));
+    EXPECT_FALSE(hasText("第2关"));
+    EXPECT_EQ(SelectMap::getInstance()->m_curGate, 1);
+}
+
+TEST_F(SelectMapTest, BackKeyEndsTheAppOnTheMapOnly) {
+    ASSERT_TRUE(start(1, progress({2})));
+    ASSERT_TRUE(openGate(1));
+    keyBack();
+    frames(2);
+    EXPECT_FALSE(ended()) << "the back key on a panel ended the app";
+    TearDown();
+
+    ASSERT_TRUE(start(1, progress({2})));
+    keyBack();
+    frames(2);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SelectMapTest, BackButtonEndsTheApp) {
+    ASSERT_TRUE(start(5, progress({2})));
+    tap(67.5f, 1240.62f);
+    frames(2);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(SelectMapTest, UnknownGameShowsNoGridAndBackKeyStillEnds) {
+    for (int id : {0, 11, -5}) {
+        ASSERT_TRUE(start(id, progress({2})));
+        const auto nodes = dump();
+        for (int g = 1; g <= 30; ++g) EXPECT_EQ(gateItem(nodes, g), nullptr) << "id " << id;
+        SelectMap::getInstance()->startGame(nullptr);  // starts nothing
+        frames(2);
+        keyBack();
+        frames(2);
+        EXPECT_TRUE(ended()) << "id " << id;
+        TearDown();
+    }
+}
+
+TEST_F(SelectMapTest, NextGateFromThirtyDoesNothingFromTwentyNineOpensThirty) {
+    ASSERT_TRUE(start(6, progress({2})));
+    SelectMap* map = SelectMap::getInstance();
+    map->m_curGate = 30;
+    map->callNext();
+    wait(0.5f);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(map->m_isShown);
+
+    map->m_curGate = 29;
+    map->callNext();
+    wait(0.5f);
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(hasText("第30关"));  // although gate 30 is locked on the map
+    EXPECT_EQ(map->m_curGate, 30);
+    EXPECT_FALSE(map->m_isShown);
+}
+
+TEST_F(SelectMapTest, BackgroundOnTheMapOnlyStopsAndRestartsTheLoop) {
+    ASSERT_TRUE(start(3, progress({2})));
+    const std::string before = dumpText();
+    background();
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    frames(30);
+    foreground();
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    frames(30);
+    EXPECT_EQ(dumpText(), before);
+    keyBack();  // the map still takes the back key
+    frames(1);
+    EXPECT_TRUE(ended());
+}
+
+}  // namespace
