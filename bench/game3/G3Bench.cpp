@@ -1,0 +1,113 @@
+// Game 3's cost: the engine's CPU time per frame in the busiest moment of the largest level, and
+// the bot's headless run of all 30 gates against the game time it simulated.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/platform/Glue.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "tests/game3/G3Fixture.h"
+
+namespace {
+
+// The test fixture, used outside a test run.
+class Game3Session : public G3Fixture {
+public:
+    void TestBody() override {}
+
+    using G3Fixture::hasText;
+    using G3Fixture::startGate;
+    using G3Fixture::tapItem;
+    using G3Fixture::task;
+    using G3Fixture::TearDown;
+    using G3Fixture::wait;
+
+    // Game time simulated since the engine started, from the director's frame count.
+    double simulatedSeconds() const {
+        return static_cast<double>(engine::Director::getInstance()->getTotalFrames()) / 60.0;
+    }
+
+    bool pressStartCounted() { return pressStart(); }
+    G3Bot& bot() { return m_bot; }
+
+    // One engine frame of (almost) no time, then the visit into a draw list.
+    void busyFrame(engine::DrawList& list) {
+        engine::glue::frame(1e-6f);
+        list.clear();
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+            scene->visit(list, engine::VisitState());
+        }
+    }
+};
+
+std::string allOpen() {
+    std::string text;
+    for (int g = 0; g < 30; ++g) {
+        text += g ? ",2" : "2";
+    }
+    return text;
+}
+
+// Gate 30 (the most cards), a right answer flying off and the next card answered wrongly: the
+// stack moving up, the tick fading in, the wrong card shaking with its error clock started.
+void BM_Game3BusiestFrame(benchmark::State& state) {
+    Game3Session session;
+    if (!session.startGate(allOpen(), 30)) {
+        state.SkipWithError("gate 30 did not start");
+        return;
+    }
+    session.bot().answer(true);
+    session.wait(2.f / 60.f);
+    session.bot().answer(false);
+    session.wait(state.range(0) / 1000.f);
+    engine::DrawList list;
+    for (auto _ : state) {
+        session.busyFrame(list);
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+    state.counters["vertices"] = static_cast<double>(list.vertices().size());
+    session.TearDown();
+}
+// 100 ms after the wrong press: card in flight, clock waiting; 800 ms: the error clock draining.
+BENCHMARK(BM_Game3BusiestFrame)->Arg(100)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void BM_Game3BotAllGates(benchmark::State& state) {
+    for (auto _ : state) {
+        Game3Session session;
+        const auto begin = std::chrono::steady_clock::now();
+        if (!session.startGate("2,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", 1)) {
+            state.SkipWithError("gate 1 did not start");
+            return;
+        }
+        int gates = 0;
+        for (int gate = 1; gate <= 30; ++gate) {
+            if (gate > 1) {
+                if (!session.tapItem("main/nextgate.png")) break;
+                session.wait(0.5f);
+                if (!session.pressStartCounted()) break;
+                session.bot().loadColoursFromRecord();
+                if (!session.bot().waitForCard(6.f)) break;
+            }
+            if (session.bot().playLevel(0) != session.task()) break;
+            session.wait(0.8f);
+            if (!session.hasText("已过关")) break;
+            ++gates;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double simulated = session.simulatedSeconds();
+        state.counters["gates"] = gates;
+        state.counters["game_s"] = simulated;
+        state.counters["wall_s"] = wall;
+        state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
+        session.TearDown();
+    }
+}
+BENCHMARK(BM_Game3BotAllGates)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,155 @@
+// The pause panel every game layer has, driven on game 3 through real touches and keys.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "engine/io/UserDefault.h"
+#include "tests/game3/G3Fixture.h"
+
+namespace {
+
+class PausePanel : public G3Fixture {
+protected:
+    int panels() {
+        int count = 0;
+        for (const engine::DumpNode& n : dump()) {
+            count += n.visible() && n.text() == "游戏暂停" ? 1 : 0;
+        }
+        return count;
+    }
+    int gameLayers() {
+        int count = 0;
+        for (const engine::DumpNode& n : dump()) {
+            count += n.type == "G3_ColorMixture" ? 1 : 0;
+        }
+        return count;
+    }
+    bool pressPauseButton() {
+        const bool ok = tapItem("main/pause.png");
+        wait(0.1f);
+        return ok;
+    }
+};
+
+}  // namespace
+
+TEST_F(PausePanel, ButtonBackKeyAndBackgroundOpenItOnce) {
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    EXPECT_EQ(panels(), 0);
+
+    ASSERT_TRUE(pressPauseButton());
+    EXPECT_EQ(panels(), 1);
+    background();
+    foreground();
+    frames(2);
+    EXPECT_EQ(panels(), 1) << "the background does not open a second panel";
+    ASSERT_TRUE(tapText("开始游戏"));
+    EXPECT_EQ(panels(), 0);
+
+    keyBack();
+    frames(1);
+    EXPECT_EQ(panels(), 1) << "the back key opens the panel";
+    keyBack();
+    frames(1);
+    EXPECT_EQ(panels(), 0) << "and closes it";
+
+    background();
+    foreground();
+    frames(2);
+    EXPECT_EQ(panels(), 1) << "going to the background opens it";
+    tap(45.f, 1248.62f);  // where the pause button lies, under the panel
+    EXPECT_EQ(panels(), 1) << "the pause button under the panel opens nothing more";
+}
+
+TEST_F(PausePanel, BackgroundDuringTheCountdownOpensNothing) {
+    ASSERT_TRUE(start(3, progressText({2})));
+    ASSERT_TRUE(openGate(1));
+    ASSERT_TRUE(pressStart());
+    background();
+    foreground();
+    frames(2);
+    EXPECT_EQ(panels(), 0);
+    EXPECT_FALSE(hasImage("main/pause.png")) << "no pause button before the level starts";
+}
+
+TEST_F(PausePanel, ClockAndAnswersStopWhilePaused) {
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    float yesX = 0.f, yesY = 0.f;
+    ASSERT_TRUE(m_bot.buttonCentre(true, yesX, yesY));
+    wait(0.3f);  // the time bar shows from the clock's first tick
+    ASSERT_TRUE(pressPauseButton());
+    const float before = m_bot.timePercent();
+    wait(3.f);
+    EXPECT_FLOAT_EQ(m_bot.timePercent(), before) << "the clock stands still";
+    tap(yesX, yesY);
+    wait(0.5f);
+    ASSERT_TRUE(tapText("开始游戏"));
+    wait(1.f);
+    EXPECT_LT(m_bot.timePercent(), before) << "and runs again after resuming";
+    EXPECT_EQ(m_bot.playLevel(0), task()) << "the tap under the panel answered no card";
+    wait(1.f);
+    ASSERT_EQ(host().requests().size(), 1u);
+    EXPECT_EQ(host().requests()[0].stars, 3);
+}
+
+TEST_F(PausePanel, RestartBuildsANewLayerWithANewCountdown) {
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    ASSERT_TRUE(m_bot.answer(true));
+    wait(0.4f);
+    ASSERT_TRUE(pressPauseButton());
+    ASSERT_TRUE(tapText("重新开始"));
+    EXPECT_EQ(gameLayers(), 1) << "the old layer is gone at once";
+    EXPECT_TRUE(hasImage("main/reverse.png"));
+    EXPECT_TRUE(hasText("3")) << "a new countdown";
+    EXPECT_EQ(panels(), 0);
+    ASSERT_TRUE(m_bot.waitForCard(5.f));
+    EXPECT_EQ(m_bot.playLevel(0), task()) << "a fresh stack";
+    wait(1.f);
+    ASSERT_EQ(host().requests().size(), 1u);
+    EXPECT_EQ(host().requests()[0].stars, 3);
+}
+
+TEST_F(PausePanel, ExitReturnsToTheMapWithNothingSent) {
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    ASSERT_TRUE(m_bot.answer(false));  // the wrong-answer animation is still running
+    ASSERT_TRUE(pressPauseButton());
+    ASSERT_TRUE(tapText("退出"));
+    wait(0.6f);
+    EXPECT_EQ(gameLayers(), 0);
+    EXPECT_EQ(gateStates()[0], 2) << "the map is back and unchanged";
+    wait(static_cast<float>(timeLimit()) + 2.f);
+    EXPECT_TRUE(host().requests().empty()) << "leaving through the panel sends nothing";
+}
+
+TEST_F(PausePanel, SoundChoiceIsStoredAndSurvivesARestartOfTheEngine) {
+    char dir[] = "/tmp/mg_sound_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string settings = std::string(dir) + "/settings";
+
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    engine::UserDefault::getInstance()->setStorageFile(settings);
+    ASSERT_TRUE(pressPauseButton());
+    EXPECT_TRUE(hasText("开启声音")) << "sound is on when never stored";
+    ASSERT_TRUE(tapText("开启声音"));
+    EXPECT_TRUE(hasText("关闭声音"));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("music_on", true));
+    ASSERT_TRUE(tapText("开始游戏"));
+    ASSERT_TRUE(pressPauseButton());
+    EXPECT_TRUE(hasText("关闭声音")) << "reopening shows the stored choice";
+
+    TearDown();
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    engine::UserDefault::getInstance()->setStorageFile(settings);
+    ASSERT_TRUE(pressPauseButton());
+    EXPECT_TRUE(hasText("关闭声音")) << "the choice survives a restart";
+    ASSERT_TRUE(tapText("关闭声音"));
+    EXPECT_TRUE(hasText("开启声音"));
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("music_on", false));
+
+    engine::UserDefault::getInstance()->setStorageFile("");
+    std::remove(settings.c_str());
+    rmdir(dir);
+}
