@@ -41,6 +41,13 @@ public:
 
     std::string title() const override { return "game " + std::to_string(m_options.gameId); }
 
+    // Headless without a script: the map, then gate 1's ready panel.
+    std::string showcaseScript(const std::string& dir) const override {
+        const std::string base = dir + "/game" + std::to_string(m_options.gameId);
+        return "wait 0.5\nscreenshot \"" + base + "-map.png\"\ntap 150 1005\nwait 0.5\nscreenshot \"" + base +
+               "-panel.png\"\nquit\n";
+    }
+
 private:
     GameOptions m_options;
     std::unique_ptr<HostStandIn> m_host;

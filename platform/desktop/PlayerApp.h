@@ -37,6 +37,12 @@ public:
     virtual std::unique_ptr<engine::Application> createApplication() = 0;
     // The host stand-in, or null when there is none. Owned by the PlayerApp.
     virtual HostPort* host() { return nullptr; }
+    // Protocol commands the headless run without a script performs instead of the timed
+    // screenshots ("" = the timed ones); screenshots go to `dir`.
+    virtual std::string showcaseScript(const std::string& dir) const {
+        (void)dir;
+        return "";
+    }
     // Short name for the start line ("engine demo", "game 3").
     virtual std::string title() const = 0;
 };

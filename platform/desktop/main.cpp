@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "PlayerApp.h"
@@ -84,7 +85,14 @@ int main(int argc, char** argv) {
                 code = 1;
             } else {
                 std::cout << "player: headless " << app->title() << ", screenshots in " << dir << "\n";
-                code = session.runShowcase(dir);
+                const std::string tour = app->showcaseScript(dir);
+                if (tour.empty()) {
+                    code = session.runShowcase(dir);
+                } else {
+                    std::istringstream in(tour);
+                    player::ScriptRunner runner(session, std::cout);
+                    code = runner.run(in, true) ? 0 : 1;
+                }
             }
         }
     }
