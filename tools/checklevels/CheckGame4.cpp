@@ -13,7 +13,7 @@ namespace levelcheck {
 
 namespace {
 
-constexpr int kSimulatedQuestions = 60;
+constexpr int kSimulatedQuestions = 200;
 constexpr long kMaxTries = 100000;
 
 std::string describe(const DiskQuestionSpec& s) {
