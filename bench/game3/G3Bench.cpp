@@ -90,7 +90,7 @@ void BM_Game3BotAllGates(benchmark::State& state) {
                 session.wait(0.5f);
                 if (!session.pressStartCounted()) break;
                 session.bot().loadColoursFromRecord();
-                if (!session.bot().waitForCard(6.f)) break;
+                if (!session.bot().waitForLevelStart(0.4f)) break;
             }
             if (session.bot().playLevel(0) != session.task()) break;
             session.wait(0.8f);

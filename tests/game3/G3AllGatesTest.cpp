@@ -16,7 +16,7 @@ TEST_F(G3AllGates, BotPlaysAllThirtyGatesToFullScore) {
             wait(0.5f);
             ASSERT_TRUE(pressStart());
             m_bot.loadColoursFromRecord();
-            ASSERT_TRUE(m_bot.waitForCard(6.f));
+            ASSERT_TRUE(m_bot.waitForLevelStart(0.4f));
         }
         const int cards = task();
         ASSERT_GE(cards, target());

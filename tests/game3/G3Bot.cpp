@@ -40,8 +40,11 @@ void G3Bot::loadColoursFromRecord() {
 }
 
 bool G3Bot::buttonCentre(bool yes, float& x, float& y, bool* enabled) {
+    return buttonIn(m_driver.dump(), yes, x, y, enabled);
+}
+
+bool G3Bot::buttonIn(const std::vector<engine::DumpNode>& nodes, bool yes, float& x, float& y, bool* enabled) {
     const std::string image = yes ? "game3/shi.png" : "game3/fou.png";
-    const std::vector<engine::DumpNode> nodes = m_driver.dump();
     for (size_t i = 0; i + 1 < nodes.size(); ++i) {
         const engine::DumpNode& item = nodes[i];
         if (item.type != "MenuItemSprite" || !item.visible()) {
@@ -67,8 +70,9 @@ float G3Bot::timePercent() {
     return -1.f;
 }
 
-bool G3Bot::readTopCard(G3CardView& card) {
-    const std::vector<engine::DumpNode> nodes = m_driver.dump();
+bool G3Bot::readTopCard(G3CardView& card) { return topCardIn(m_driver.dump(), card); }
+
+bool G3Bot::topCardIn(const std::vector<engine::DumpNode>& nodes, G3CardView& card) {
     int top = -1;
     for (size_t i = 0; i < nodes.size(); ++i) {
         const engine::DumpNode& n = nodes[i];
@@ -130,13 +134,14 @@ bool G3Bot::rightAnswerIsYes(const G3CardView& card) const {
 bool G3Bot::waitForCard(float limit, bool stopWithoutButtons) {
     G3CardView card;
     for (float t = 0.f; t <= limit; t += 0.05f) {
+        const std::vector<engine::DumpNode> nodes = m_driver.dump();
         bool enabled = false;
         float x = 0.f, y = 0.f;
-        const bool buttons = buttonCentre(true, x, y, &enabled);
+        const bool buttons = buttonIn(nodes, true, x, y, &enabled);
         if (!buttons && stopWithoutButtons) {
             return false;
         }
-        if (buttons && enabled && readTopCard(card)) {
+        if (buttons && enabled && topCardIn(nodes, card)) {
             return true;
         }
         wait(0.05f);
@@ -144,14 +149,23 @@ bool G3Bot::waitForCard(float limit, bool stopWithoutButtons) {
     return false;
 }
 
+bool G3Bot::waitForLevelStart(float alreadyWaited) {
+    const float countdown = 3.4f - alreadyWaited;
+    if (countdown > 0.f) {
+        wait(countdown);
+    }
+    return waitForCard(3.f);
+}
+
 bool G3Bot::answer(bool right) {
+    const std::vector<engine::DumpNode> nodes = m_driver.dump();
     G3CardView card;
-    if (!readTopCard(card)) {
+    if (!topCardIn(nodes, card)) {
         return false;
     }
     const bool yes = rightAnswerIsYes(card) == right;
     float x = 0.f, y = 0.f;
-    if (!buttonCentre(yes, x, y)) {
+    if (!buttonIn(nodes, yes, x, y, nullptr)) {
         return false;
     }
     m_driver.tap(x, y);

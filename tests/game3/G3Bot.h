@@ -51,6 +51,9 @@ public:
     // Waits (up to `limit` seconds) for a settled top card. With `stopWithoutButtons`, gives up
     // at once when the answer buttons are gone (the level has ended).
     bool waitForCard(float limit = 6.f, bool stopWithoutButtons = false);
+    // After the start button: lets the countdown run (3.4 s from the layer's creation, of which
+    // `alreadyWaited` have passed), then waits for the first card.
+    bool waitForLevelStart(float alreadyWaited);
     // Answers every card, the first `wrong` of them wrongly. Returns the number of answers given.
     int playLevel(int wrong);
 
@@ -64,6 +67,8 @@ public:
 
 private:
     void wait(float seconds);
+    static bool buttonIn(const std::vector<engine::DumpNode>& nodes, bool yes, float& x, float& y, bool* enabled);
+    static bool topCardIn(const std::vector<engine::DumpNode>& nodes, G3CardView& card);
 
     G3BotDriver m_driver;
     std::vector<G3BotColour> m_colours;

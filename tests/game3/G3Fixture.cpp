@@ -21,7 +21,8 @@ bool G3Fixture::startGate(const std::string& progress, int gate) {
         return false;
     }
     m_bot.loadColoursFromRecord();
-    return m_bot.waitForCard(6.f);
+    // pressStart waited 0.4 s of the countdown.
+    return m_bot.waitForLevelStart(0.4f);
 }
 
 int G3Fixture::task() const { return DataParse::getInstance()->m_g3Data->task; }
