@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -77,9 +79,15 @@ bool FontLookup::query(const std::string& family, FontFace& out) const {
             italic = true;
         }
     }
-    if (!FcInit()) {
-        log("FONT: fontconfig cannot start");
-        return false;
+    static bool started = false;
+    if (!started) {
+        if (!FcInit()) {
+            log("FONT: fontconfig cannot start");
+            return false;
+        }
+        // Fontconfig keeps its parsed configuration until FcFini; free it at exit.
+        std::atexit(FcFini);
+        started = true;
     }
     FcPattern* byName = FcPatternCreate();
     if (!byName) {
