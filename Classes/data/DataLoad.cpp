@@ -34,13 +34,12 @@ void DataParse::parseGameData(int gate) {
     const int game = MainScene::s_gameId;
     const std::string name = "base/game" + std::to_string(game) + ".json";
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(name);
-    if (path.empty() || !files->isFileExist(path)) {
+    if (!files->isFileExist(name)) {
         // The record keeps whatever it held.
         GAME_LOG("no level file " + name);
         return;
     }
-    const std::string text = files->getStringFromFile(path);
+    const std::string text = files->getStringFromFile(name);
     const char* json = text.c_str();
     switch (game) {
         case 1: parseG1_data(json, gate); break;

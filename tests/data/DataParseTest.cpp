@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "LogCapture.h"
@@ -122,6 +123,19 @@ TEST_F(GateLoading, ReadsTheRunningGamesFile) {
     m_data.parseGameData(7);
     ASSERT_NE(m_data.m_g7Data, nullptr);
     EXPECT_EQ(m_data.m_g7Data->time, 9);
+}
+
+TEST_F(GateLoading, RelativeSearchPath) {
+    write("game10.json", kG10Levels);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(m_dir.c_str()), 0);
+    engine::FileUtils::getInstance()->setSearchPaths({"./"});
+    MainScene::s_gameId = 10;
+    m_data.parseGameData(7);
+    ASSERT_EQ(chdir(cwd), 0);
+    ASSERT_NE(m_data.m_g10Data, nullptr);
+    EXPECT_EQ(m_data.m_g10Data->task, 20);
 }
 
 TEST_F(GateLoading, MissingFileOrUnknownGameKeepsTheRecord) {
