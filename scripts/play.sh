@@ -28,4 +28,9 @@ fi
 shots="${MG_SCREENSHOT_DIR:-$build/screenshots}"
 mkdir -p "$shots"
 echo "play: no display; running headless, screenshots go to $shots"
+# A game with its own screenshot driver plays its key screens through the script protocol.
+screens="$(dirname "$0")/../tests/game${game}/screens.py"
+if [ -n "$game" ] && [ -x "$screens" ] && [ -x /usr/bin/python3 ]; then
+  exec /usr/bin/python3 "$screens" "$player" "$shots"
+fi
 MG_SCREENSHOT_DIR="$shots" exec "$player" --headless "${args[@]}"
