@@ -65,10 +65,26 @@ public final class HostBridgeTest {
         check(hasLabel(EngineView.nativeDump(), "通关目标"), "a stray reply changed the panel");
         check(s_requests.isEmpty(), "requests were sent without a level: " + s_requests);
 
-        // The back key does nothing on a panel; superEnd ends the library.
+        // The back key does nothing on a panel.
         EngineView.nativeKey(EngineView.KEY_BACK);
         frames(2);
         check(!EngineView.nativeEnded(), "the back key on a panel ended the app");
+
+        // Playing the gate without answering: the level runs out and its result reaches the
+        // host; the host's reply brings up the result screen.
+        tapText("开   始");
+        for (int i = 0; i < 60 * 300 && s_requests.isEmpty(); i++) EngineView.nativeFrame(DT);
+        check(s_requests.size() == 1, "expected one request, got " + s_requests);
+        if (s_requests.size() == 1) {
+            check(s_requests.get(0).equals("|3|4|0|aaa"), "request arguments: " + s_requests.get(0));
+        }
+        frames(60);
+        check(!hasLabel(EngineView.nativeDump(), "未过关"), "the result screen came before the reply");
+        HostActivity.onResponse("已记录");
+        frames(60);
+        check(hasLabel(EngineView.nativeDump(), "未过关"), "the reply did not bring up the result screen");
+
+        // superEnd ends the library.
         HostActivity.superEnd();
         frames(1);
         check(EngineView.nativeEnded(), "superEnd did not end the app");
@@ -128,6 +144,26 @@ public final class HostBridgeTest {
         frames(1);
         EngineView.nativeTouch(EngineView.TOUCH_UP, 0, wx, wy);
         frames(1);
+    }
+
+    // Taps the centre of the first visible label showing `text`.
+    private static void tapText(String text) {
+        for (String line : EngineView.nativeDump().split("\n")) {
+            if (!line.contains("text=\"" + text + "\"") || !line.contains("visible=1")) continue;
+            String box = value(line, "box");
+            if (box == null) break;
+            String[] p = box.split(",");
+            float x = Float.parseFloat(p[0]) + Float.parseFloat(p[2]) / 2f;
+            float y = Float.parseFloat(p[1]) + Float.parseFloat(p[3]) / 2f;
+            float wx = x * WIDTH / 750f;
+            float wy = (1334f - y) * HEIGHT / 1334f;
+            EngineView.nativeTouch(EngineView.TOUCH_DOWN, 0, wx, wy);
+            frames(1);
+            EngineView.nativeTouch(EngineView.TOUCH_UP, 0, wx, wy);
+            frames(1);
+            return;
+        }
+        check(false, "no label \"" + text + "\" to tap");
     }
 
     private static float[] gateBox(String dump, int gate) {
