@@ -106,7 +106,7 @@ static bool parseLine(const std::string& line, DumpNode& node) {
         }
         node.values[key] = value;
     }
-    return true;
+    return !node.values.empty();  // a bare word ("ok") is no node
 }
 
 std::vector<DumpNode> parseDump(const std::string& text) {

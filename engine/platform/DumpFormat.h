@@ -40,7 +40,8 @@ struct DumpNode {
 // Quotes and escapes a value when it needs it (`alwaysQuote` for label text).
 std::string formatDumpValue(const std::string& value, bool alwaysQuote = false);
 
-// Parses dump text. Lines that do not parse are skipped.
+// Parses dump text. Lines that do not parse, or carry no key=value, are skipped (so protocol
+// answers mixed into the text are ignored).
 std::vector<DumpNode> parseDump(const std::string& text);
 
 // The first visible node whose text is exactly `text`, or null.

@@ -92,13 +92,13 @@ bool DemoLayer::addSprites() {
 
 bool DemoLayer::addTexts() {
     if (!makeLabel(this, "引擎演示", 56, Vec2(375, 1250), kTagTitle)) return false;
-    Label* hello = makeLabel(this, "你好，世界", 64, Vec2(375, 900), kTagRotatedLabel);
+    Label* hello = makeLabel(this, "你好，世界", 64, Vec2(375, 880), kTagRotatedLabel);
     if (!hello) return false;
     hello->setTextColor(Color3B(255, 255, 0));
     hello->setRotation(30);
-    m_tapLabel = makeLabel(this, counterText("点击", 0), 36, Vec2(170, 1000), kTagTapCount);
-    m_backLabel = makeLabel(this, counterText("返回", 0), 36, Vec2(375, 1000), kTagBackCount);
-    m_backgroundLabel = makeLabel(this, counterText("后台", 0), 36, Vec2(580, 1000), kTagBackgroundCount);
+    m_tapLabel = makeLabel(this, counterText("点击", 0), 36, Vec2(170, 1010), kTagTapCount);
+    m_backLabel = makeLabel(this, counterText("返回", 0), 36, Vec2(375, 1010), kTagBackCount);
+    m_backgroundLabel = makeLabel(this, counterText("后台", 0), 36, Vec2(580, 1010), kTagBackgroundCount);
     return m_tapLabel && m_backLabel && m_backgroundLabel;
 }
 
@@ -106,7 +106,7 @@ bool DemoLayer::addPanelAndTimers() {
     Scale9Sprite* panel = Scale9Sprite::create("demo/panel.png", Rect(12, 12, 24, 24));
     if (!panel) return false;
     panel->setContentSize(Size(500, 180));
-    panel->setPosition(375, 700);
+    panel->setPosition(375, 650);
     panel->setTag(kTagPanel);
     addChild(panel);
 

@@ -24,22 +24,22 @@ def sheet():
     img.save(os.path.join(OUT, "sheet.png"))
 
 
-def disc():
-    img = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
-    ImageDraw.Draw(img).ellipse([0, 0, 95, 95], fill=(255, 140, 0, 255))
-    img.save(os.path.join(OUT, "disc.png"))
+def circle(name, size, colour):
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    ImageDraw.Draw(img).ellipse([0, 0, size - 1, size - 1], fill=colour)
+    img.save(os.path.join(OUT, name))
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     solid("box.png", (64, 64), (220, 30, 30, 255))
     sheet()
-    disc()
+    circle("disc.png", 96, (255, 140, 0, 255))
     # Nine-slice panel: 12 px white frame, grey middle.
     solid("panel.png", (48, 48), (90, 90, 90, 255), border=(255, 255, 255, 255), width=12)
     solid("bar_track.png", (400, 40), (40, 40, 40, 255))
     solid("bar_fill.png", (400, 40), (255, 200, 0, 255))
-    solid("ring.png", (160, 160), (0, 200, 200, 255))
+    circle("ring.png", 160, (0, 200, 200, 255))
     solid("button.png", (240, 80), (60, 120, 220, 255), border=(255, 255, 255, 255), width=4)
     solid("button_pressed.png", (240, 80), (30, 60, 110, 255), border=(255, 255, 255, 255), width=4)
     solid("button_disabled.png", (240, 80), (120, 120, 120, 255), border=(200, 200, 200, 255), width=4)

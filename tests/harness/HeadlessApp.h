@@ -1,0 +1,159 @@
+#pragma once
+// Runs an engine application headless, the way a player plays it: 1/60 s frames, touches in
+// design points through the platform glue, the back key, background/foreground, and the scene
+// read back through the dump. With a renderer it also draws offscreen for screenshots.
+//
+// One HeadlessApp runs at a time (the engine is process-wide). It owns the Application made by
+// its factory and the renderer, and shuts the engine down when it dies, so the next test starts
+// clean. Its data folder is a fresh temporary one (removed afterwards) unless one is given.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/DumpFormat.h"
+
+struct SDL_Surface;
+
+namespace engine {
+class Application;
+class SDLRenderer;
+}  // namespace engine
+
+namespace mgtest {
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+// A captured frame (owns the surface).
+class Frame {
+public:
+    explicit Frame(SDL_Surface* surface = nullptr) : m_surface(surface) {}
+    ~Frame();
+    Frame(Frame&& other) noexcept : m_surface(other.m_surface), m_designW(other.m_designW), m_designH(other.m_designH) {
+        other.m_surface = nullptr;
+    }
+    Frame& operator=(Frame&& other) noexcept;
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+    bool valid() const { return m_surface != nullptr; }
+    int width() const;
+    int height() const;
+    // Pixel at output coordinates (origin top-left); all zero outside the frame.
+    Rgba at(int x, int y) const;
+    // Pixel under a design point (origin bottom-left).
+    Rgba atDesign(float x, float y) const;
+    void setDesignSize(float w, float h) { m_designW = w; m_designH = h; }
+    SDL_Surface* surface() const { return m_surface; }
+
+private:
+    SDL_Surface* m_surface = nullptr;
+    float m_designW = 0, m_designH = 0;
+};
+
+// True when every channel of `actual` is within `tolerance` of `expected` (alpha ignored).
+::testing::AssertionResult colourNear(const Rgba& actual, const Rgba& expected, int tolerance = 8);
+
+class HeadlessApp {
+public:
+    using Factory = std::function<std::unique_ptr<engine::Application>()>;
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // resourceDir: first content folder ("" none); dataDir: "" for a fresh temporary folder.
+    explicit HeadlessApp(Factory factory, int windowWidth = 375, int windowHeight = 667,
+                         std::string resourceDir = "", std::string dataDir = "");
+    ~HeadlessApp();
+    HeadlessApp(const HeadlessApp&) = delete;
+    HeadlessApp& operator=(const HeadlessApp&) = delete;
+
+    // Before start(): more content folders (searched after the first), and an offscreen renderer.
+    HeadlessApp& addResourceDir(const std::string& dir);
+    HeadlessApp& withRenderer(bool on = true);
+
+    // Creates the application and launches it. Fails (with the reason) when another app runs,
+    // the factory gives nothing or the launch hook fails.
+    ::testing::AssertionResult start();
+    bool started() const { return m_started; }
+
+    // Time.
+    void frames(int count);
+    void advance(float seconds);
+    // Touches in design points, one frame after each step (like the player's script).
+    void down(float x, float y, int id = 0);
+    void move(float x, float y, int id = 0);
+    void up(float x, float y, int id = 0);
+    void cancel(float x, float y, int id = 0);
+    // Down, one frame, up.
+    void tap(float x, float y, int id = 0);
+    // Down, moves over `seconds`, up.
+    void swipe(float x1, float y1, float x2, float y2, float seconds = 0.2f);
+    // Touch phase without a frame (0 down, 1 move, 2 up, 3 cancel).
+    void touchOnly(int phase, float x, float y, int id = 0);
+    void keyBack();
+    void background();
+    void foreground();
+    bool ended() const;
+
+    // The scene.
+    std::string dump() const;
+    std::vector<engine::DumpNode> nodes() const;
+    // First visible label whose text is exactly `text`.
+    std::optional<engine::DumpNode> findLabel(const std::string& text) const;
+    // First node with the tag (and type, if given), visible or not.
+    std::optional<engine::DumpNode> findByTag(int tag, const std::string& type = "") const;
+    std::vector<engine::DumpNode> findByType(const std::string& type) const;
+    ::testing::AssertionResult hasLabel(const std::string& text) const;
+    ::testing::AssertionResult lacksLabel(const std::string& text) const;
+    // Taps the centre of the first visible label with `text` (e.g. a button caption).
+    ::testing::AssertionResult tapLabel(const std::string& text);
+
+    // Drawing (needs withRenderer): the scene as it stands, without advancing time.
+    Frame capture();
+    ::testing::AssertionResult screenshot(const std::string& path);
+
+    // Log lines the engine wrote since start (or the last clearLog).
+    const std::vector<std::string>& logLines() const { return m_log; }
+    bool logContains(const std::string& piece) const;
+    void clearLog() { m_log.clear(); }
+
+    engine::Application* application() const { return m_app.get(); }
+    engine::SDLRenderer* renderer() const { return m_renderer.get(); }
+    const std::string& dataDir() const { return m_dataDir; }
+    int windowWidth() const { return m_windowWidth; }
+    int windowHeight() const { return m_windowHeight; }
+
+private:
+    Factory m_factory;
+    int m_windowWidth;
+    int m_windowHeight;
+    std::vector<std::string> m_resourceDirs;
+    std::string m_dataDir;
+    bool m_ownsDataDir = false;
+    bool m_wantRenderer = false;
+    bool m_started = false;
+    std::unique_ptr<engine::SDLRenderer> m_renderer;
+    std::unique_ptr<engine::Application> m_app;
+    std::vector<std::string> m_log;
+};
+
+// A temporary folder removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+}  // namespace mgtest

@@ -1,0 +1,145 @@
+// The platform glue every host drives: start-up checks, window pixels to design points,
+// restarting in one process, the ended flag.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "HeadlessApp.h"
+#include "demo/DemoApp.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/View.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/platform/Glue.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+// Records where touches land in design points; the back key ends the app.
+class ProbeApp : public engine::Application {
+public:
+    std::vector<engine::Vec2> touches;
+    bool launchResult = true;
+
+    bool applicationDidFinishLaunching() override {
+        engine::Director* director = engine::Director::getInstance();
+        director->getView()->setDesignResolutionSize(750, 1334);
+        engine::Scene* scene = engine::Scene::create();
+        engine::Layer* layer = engine::Layer::create();
+        scene->addChild(layer);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch* t, engine::Event*) {
+            touches.push_back(t->getLocation());
+            return true;
+        };
+        listener->onTouchEnded = [this](engine::Touch* t, engine::Event*) { touches.push_back(t->getLocation()); };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyReleased = [](engine::KeyCode key, engine::Event*) {
+            if (key == engine::KeyCode::Back) engine::Director::getInstance()->end();
+        };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, layer);
+        director->runWithScene(scene);
+        return launchResult;
+    }
+};
+
+TEST(Glue, RefusesToStartWithoutAnApplicationOrTwice) {
+    engine::GlueConfig config;
+    EXPECT_FALSE(engine::glue::start(config));  // no Application exists
+
+    ProbeApp app;
+    config.windowWidth = 0;
+    EXPECT_FALSE(engine::glue::start(config));
+    config.windowWidth = 375;
+    ASSERT_TRUE(engine::glue::start(config));
+    EXPECT_FALSE(engine::glue::start(config));
+    engine::glue::shutdown();
+}
+
+TEST(Glue, WindowPixelsBecomeDesignPointsThroughExactFit) {
+    ProbeApp* probe = nullptr;
+    mgtest::HeadlessApp app([&probe] {
+        auto a = std::make_unique<ProbeApp>();
+        probe = a.get();
+        return a;
+    }, 375, 1000);
+    ASSERT_TRUE(app.start());
+    app.frames(1);
+    // Top-left pixel origin, y down; x stretched by 2, y by 1.334.
+    engine::glue::touch(0, 0, 0, 0);
+    engine::glue::touch(2, 0, 187.5f, 1000);
+    ASSERT_EQ(probe->touches.size(), 2u);
+    EXPECT_FLOAT_EQ(probe->touches[0].x, 0);
+    EXPECT_FLOAT_EQ(probe->touches[0].y, 1334);
+    EXPECT_FLOAT_EQ(probe->touches[1].x, 375);
+    EXPECT_FLOAT_EQ(probe->touches[1].y, 0);
+
+    // After a resize the same design point sits at a new pixel.
+    engine::glue::resize(750, 500);
+    engine::glue::touch(0, 1, 750, 250);
+    ASSERT_EQ(probe->touches.size(), 3u);
+    EXPECT_FLOAT_EQ(probe->touches[2].x, 750);
+    EXPECT_FLOAT_EQ(probe->touches[2].y, 667);
+    float wx = 0, wy = 0;
+    engine::glue::designToWindow(375, 667, wx, wy);
+    EXPECT_FLOAT_EQ(wx, 375);
+    EXPECT_FLOAT_EQ(wy, 250);
+
+    // Bad input is dropped, not delivered.
+    engine::glue::touch(7, 2, 10, 10);
+    engine::glue::touchDesign(0, 3, std::nanf(""), 10);
+    EXPECT_EQ(probe->touches.size(), 3u);
+}
+
+TEST(Glue, BackKeyCanEndTheAppAndNothingRunsAfterwards) {
+    ProbeApp* probe = nullptr;
+    mgtest::HeadlessApp app([&probe] {
+        auto a = std::make_unique<ProbeApp>();
+        probe = a.get();
+        return a;
+    });
+    ASSERT_TRUE(app.start());
+    EXPECT_FALSE(engine::glue::ended());
+    app.keyBack();
+    EXPECT_TRUE(engine::glue::ended());
+    unsigned frames = engine::Director::getInstance()->getTotalFrames();
+    app.frames(10);
+    app.tap(10, 10);
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), frames);
+    EXPECT_TRUE(probe->touches.empty());
+}
+
+TEST(Glue, AFailedLaunchIsReportedAndShutDownCleanly) {
+    mgtest::HeadlessApp app([] {
+        auto a = std::make_unique<ProbeApp>();
+        a->launchResult = false;
+        return a;
+    });
+    EXPECT_FALSE(app.start());
+    EXPECT_TRUE(app.logContains("GLUE: the application failed to launch"));
+}
+
+TEST(Glue, ShutdownLetsAFreshApplicationStartInTheSameProcess) {
+    std::string settings;
+    for (int round = 0; round < 2; ++round) {
+        mgtest::HeadlessApp app([] { return std::make_unique<demo::DemoApp>(); }, 375, 667, demo::resourceDir());
+        ASSERT_TRUE(app.start()) << "round " << round;
+        app.frames(2);
+        app.tap(540, 300);
+        EXPECT_TRUE(app.hasLabel("点击：1")) << "round " << round << ": state leaked from the last app";
+        EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths().front(), demo::resourceDir());
+        EXPECT_EQ(engine::FileUtils::getInstance()->getWritablePath().rfind(app.dataDir(), 0), 0u);
+        settings = engine::UserDefault::getInstance()->getStorageFile();
+        EXPECT_EQ(settings, app.dataDir() + "/settings.xml");
+    }
+    EXPECT_FALSE(engine::glue::isStarted());
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStorageFile(), "");
+}
+
+}  // namespace
