@@ -15,6 +15,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ACTION: addAction needs an action and a target");
         return;
     }
+    if (action->getTarget()) {
+        // One action object runs on one node at a time; clone() it to run it on another.
+        log("ACTION: the action is already running on a %s", action->getTarget()->typeName());
+        return;
+    }
     auto it = m_targets.find(target);
     if (it == m_targets.end()) {
         it = m_targets.emplace(target, Entry()).first;
@@ -22,10 +27,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_order.push_back(target);
     }
     std::vector<Action*>& actions = it->second.actions;
-    if (std::find(actions.begin(), actions.end(), action) != actions.end()) {
-        log("ACTION: the action is already running on this target");
-        return;
-    }
     action->retain();
     actions.push_back(action);
     action->startWithTarget(target);

@@ -29,6 +29,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         log("IMAGE: cannot load '%s': %s", name.c_str(), reason.c_str());
         return nullptr;
     }
+    texture->setName(name);
     m_textures[path] = texture;  // the creation reference is the cache's
     return texture;
 }

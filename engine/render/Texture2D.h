@@ -38,11 +38,15 @@ public:
 
     // The file the pixels came from ("" for rasterised text).
     const std::string& path() const { return m_path; }
+    // The name the image was first asked for by (set by the texture cache; "" otherwise).
+    const std::string& name() const { return m_name; }
+    void setName(const std::string& name) { m_name = name; }
 
 private:
     Texture2D() = default;
 
     std::string m_path;
+    std::string m_name;
     SDL_Surface* m_surface = nullptr;
     int m_width = 0;
     int m_height = 0;

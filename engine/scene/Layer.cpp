@@ -23,9 +23,8 @@ bool Layer::init() {
     return true;
 }
 
-Layer::~Layer() {
-    if (m_keyboardListener) getEventDispatcher()->removeEventListener(m_keyboardListener);
-}
+// The node's destructor removes every listener bound to it, the keyboard one included.
+Layer::~Layer() = default;
 
 void Layer::setKeyboardEnabled(bool enabled) {
     if (enabled == (m_keyboardListener != nullptr)) return;

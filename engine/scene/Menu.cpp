@@ -32,9 +32,8 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-Menu::~Menu() {
-    if (m_listener) getEventDispatcher()->removeEventListener(m_listener);
-}
+// The node's destructor removes the touch listener bound to it.
+Menu::~Menu() = default;
 
 void Menu::onEnter() {
     Layer::onEnter();

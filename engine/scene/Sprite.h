@@ -43,7 +43,8 @@ public:
     const Rect& getTextureRect() const { return m_textureRect; }
     /// True once a rectangle was chosen explicitly (createWithTexture(tex, rect), setTextureRect).
     bool hasCustomTextureRect() const { return m_customRect; }
-    /// The file name as given when the image was chosen (empty for a texture without one).
+    /// The file name as given when the image was chosen; for a texture, the name the texture
+    /// cache first loaded it by (empty for a texture without a file).
     const std::string& getImagePath() const { return m_imagePath; }
 
     void setFlippedX(bool flipped) { m_flippedX = flipped; }

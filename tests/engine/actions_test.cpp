@@ -179,4 +179,18 @@ TEST_F(EngineTest, ContainersRefuseNullActions) {
     EXPECT_EQ(CallFunc::create(nullptr), nullptr);
     EXPECT_EQ(Node::create()->runAction(nullptr), nullptr);
     EXPECT_EQ(logLines.size(), 5u);
+    // One action object on two nodes at once is refused; a clone is fine.
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    Action* move = a->runAction(MoveBy::create(1, Vec2(10, 0)));
+    b->runAction(move);
+    b->runAction(move->clone());
+    EXPECT_EQ(logLines.size(), 6u);
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 1);
+    advance(1);
+    EXPECT_EQ(a->getPosition(), Vec2(10, 0));
+    EXPECT_EQ(b->getPosition(), Vec2(10, 0));
 }

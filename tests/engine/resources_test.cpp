@@ -66,7 +66,7 @@ TEST_F(EngineTest, SpritesKeepTheirImageNameAndRectangle) {
     Sprite* cap = Sprite::createWithTexture(tex, Rect(300, 0, 16, 20));
     EXPECT_TRUE(cap->hasCustomTextureRect());
     EXPECT_EQ(cap->getContentSize(), Size(16, 20));
-    EXPECT_FALSE(cap->getImagePath().empty());
+    EXPECT_EQ(cap->getImagePath(), "main/progress.png");
     // A failed swap keeps the old image.
     EXPECT_FALSE(whole->setTexture("main/nothing.png"));
     EXPECT_EQ(whole->getImagePath(), "main/progress.png");
