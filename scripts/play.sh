@@ -31,6 +31,8 @@ echo "play: no display; running headless, screenshots go to $shots"
 # A game with its own screenshot driver plays its key screens through the script protocol.
 screens="$(dirname "$0")/../tests/game${game}/screens.py"
 if [ -n "$game" ] && [ -x "$screens" ] && [ -x /usr/bin/python3 ]; then
+  # The map and gate 1's panel first, as for every game.
+  MG_SCREENSHOT_DIR="$shots" "$player" --headless "${args[@]}"
   exec /usr/bin/python3 "$screens" "$player" "$shots"
 fi
 MG_SCREENSHOT_DIR="$shots" exec "$player" --headless "${args[@]}"
