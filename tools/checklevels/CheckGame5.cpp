@@ -140,6 +140,7 @@ void checkGame5(ContentFiles& files, Violations& out) {
     std::set<std::string> readerErrors;  // the same file problem shows in many windows
     std::set<int> timed;
     std::set<int> reported;
+    std::set<std::string> codes;
     for (int window = 0; window < kWindows; ++window) {
         const int gate = window % kGates + 1;
         const long long start = ((window - 4LL * gate) % kWindows + kWindows) % kWindows;
@@ -171,12 +172,24 @@ void checkGame5(ContentFiles& files, Violations& out) {
         std::vector<int> slotMaps;
         for (int n : fileOrder)
             if (std::find(picks.begin(), picks.end(), n) != picks.end()) slotMaps.push_back(n);
+        for (const auto& map : record->maps)
+            for (const auto& cells : map)
+                for (const G5_Data::_data* cell : cells) codes.insert(cell->code);
         for (int slot = 0; slot < 4; ++slot) {
             const Reasons& problems = judge.judge(record->maps[size_t(slot)]);
             const int number = slot < int(slotMaps.size()) ? slotMaps[size_t(slot)] : -1;
             if (problems.empty() || !reported.insert(number).second) continue;
             addAll(out, kGame, 0, "map " + std::to_string(number) + " of game5_1.json", problems);
         }
+    }
+
+    // Each tile is drawn from its code, and lit from the code with "_1" on a joined path.
+    if (!files.hasImages("game5")) return;
+    for (const std::string& code : codes) {
+        if (code == "null") continue;
+        for (const std::string& image : {"game5/" + code + ".png", "game5/" + code + "_1.png"})
+            if (!files.exists(image))
+                out.add(kGame, 0, "tile code \"" + code + "\" has no image " + image);
     }
 }
 
