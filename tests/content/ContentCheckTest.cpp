@@ -63,6 +63,13 @@ public:
     }
 
     std::string root() const { return m_root.string(); }
+
+    // Copies an image folder of the shipped content, so its art is checked too.
+    void copyImages(const std::string& folder) {
+        fs::create_directories(m_root / folder);
+        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(shippedRoot()) / folder))
+            fs::copy_file(e.path(), m_root / folder / e.path().filename());
+    }
     fs::path file(const std::string& name) const { return m_root / "base" / name; }
 
     // Edits the parsed JSON of base/<name> and writes it back.
@@ -164,6 +171,18 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
              });
          },
          "game 5 (all gates): map_row entries 98.."},
+        {"game 5 tile without its lit image", 5,
+         [](BrokenCopy& c) {
+             c.copyImages("game5");
+             fs::remove(c.root() + "/game5/c2_1.png");
+         },
+         "game 5 (all gates): tile code \"c2\" has no image game5/c2_1.png"},
+        {"game 3 colour naming a picture that is not there", 3,
+         [](BrokenCopy& c) {
+             c.copyImages("game3");
+             fs::remove(c.root() + "/game3/color_green.png");
+         },
+         "game 3 (all gates): colour \"绿色\" names the picture game3/color_green.png"},
         {"game 6 more bombs than free blocks", 6,
          [](BrokenCopy& c) {
              c.edit("game6_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/gate_1/bomb", 15); });
