@@ -6,6 +6,7 @@
 
 #include "core/MainScene.h"
 #include "core/SelectMap.h"
+#include "data/DataParse.h"
 #include "engine/core/Director.h"
 #include "tests/support/GameHarness.h"
 
@@ -188,6 +189,65 @@ TEST_F(SelectMapTest, NextGateFromThirtyDoesNothingFromTwentyNineOpensThirty) {
     EXPECT_TRUE(hasText("第30关"));  // although gate 30 is locked on the map
     EXPECT_EQ(map->m_curGate, 30);
     EXPECT_FALSE(map->m_isShown);
+}
+
+float panelX(const std::vector<engine::DumpNode>& nodes) {
+    for (const engine::DumpNode& n : nodes) {
+        if (n.type == "ReadyPanel") return n.posX();
+    }
+    return 1e9f;
+}
+
+TEST_F(SelectMapTest, NextGatePanelEntersEachGamesWayAndTheMapPanelSlidesIn) {
+    // From a result screen: game 1 from the left, games 2, 3, 4, 5, 8 in place, the rest slide.
+    const float sideOf[11] = {0, -1, 0, 0, 0, 0, 1, 1, 0, 1, 1};
+    for (int game = 1; game <= 10; ++game) {
+        ASSERT_TRUE(start(game, progress({2, 2})));
+        SelectMap* map = SelectMap::getInstance();
+        map->m_curGate = 1;
+        map->callNext();
+        frames(3);
+        const float x = panelX(dump());
+        if (sideOf[game] < 0) {
+            EXPECT_LT(x, -100.f) << "game " << game;
+        } else if (sideOf[game] == 0) {
+            EXPECT_EQ(x, 0.f) << "game " << game;
+        } else {
+            EXPECT_GT(x, 100.f) << "game " << game;
+        }
+        wait(0.5f);
+        EXPECT_EQ(panelX(dump()), 0.f) << "game " << game;
+        EXPECT_FALSE(map->m_content->isVisible()) << "the map's content stays hidden under the panel";
+        TearDown();
+
+        // From the map every game's panel slides in from the right.
+        ASSERT_TRUE(start(game, progress({2, 2})));
+        const auto nodes = dump();
+        float gx, gy;
+        gateItem(nodes, 2)->centre(gx, gy);
+        tap(gx, gy);
+        frames(2);
+        EXPECT_GT(panelX(dump()), 100.f) << "game " << game;
+        TearDown();
+    }
+}
+
+TEST_F(SelectMapTest, ShowRebuildsTheGridFromTheProgressList) {
+    ASSERT_TRUE(start(9, progress({2})));
+    ASSERT_TRUE(openGate(1));
+    // What a result screen does on a pass, then its way back to the map.
+    DataParse::getInstance()->m_gateStates[0] = 3;
+    DataParse::getInstance()->m_gateStates[1] = 2;
+    SelectMap::getInstance()->m_readyPanel->removeFromParent();
+    SelectMap::getInstance()->m_readyPanel = nullptr;
+    SelectMap::getInstance()->show();
+    wait(0.5f);
+    const std::vector<int> seen = gateStates();
+    ASSERT_EQ(seen.size(), 30u);
+    EXPECT_EQ(seen[0], 3);
+    EXPECT_EQ(seen[1], 2);
+    EXPECT_EQ(SelectMap::getInstance()->getPosition(), engine::Vec2(0.f, 0.f));
+    EXPECT_TRUE(openGate(2));
 }
 
 TEST_F(SelectMapTest, BackgroundOnTheMapOnlyStopsAndRestartsTheLoop) {
