@@ -49,6 +49,11 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return std::string();
 }
 
+void FileUtils::setWritablePath(const std::string& path) {
+    m_writablePath = path;
+    if (!m_writablePath.empty() && m_writablePath.back() != '/') m_writablePath += '/';
+}
+
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 bool FileUtils::readFile(const std::string& name, std::string& out) const {

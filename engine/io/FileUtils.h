@@ -27,7 +27,7 @@ public:
     /// The whole file as bytes; empty and a log line when it is missing or unreadable.
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
 
-    void setWritablePath(const std::string& path) { m_writablePath = path; }
+    void setWritablePath(const std::string& path);
     /// Folder for files the app writes (ends with '/' when set).
     const std::string& getWritablePath() const { return m_writablePath; }
 
