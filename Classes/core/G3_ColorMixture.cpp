@@ -87,8 +87,8 @@ bool G3_ColorMixture::init(G3_Data* data) {
 
     m_timeLeft = static_cast<float>(data->time);
     if (!m_countdown.start(m_bg, [this](Node* sender) { reverseTime(sender); })) {
-        // Without the card the level still starts.
-        scheduleOnce([this](float) { while (!m_countdown.tick()) {} reverseTime(nullptr); }, 0.f, "startNow");
+        // Without the countdown card the level still starts.
+        scheduleOnce([this](float) { startLevel(); }, 0.f, "startLevel");
     }
     return true;
 }
@@ -96,9 +96,12 @@ bool G3_ColorMixture::init(G3_Data* data) {
 void G3_ColorMixture::update(float) {}
 
 void G3_ColorMixture::reverseTime(Node*) {
-    if (m_countdown.counter() > 0 && !m_countdown.tick()) {
-        return;
+    if (m_countdown.tick()) {
+        startLevel();
     }
+}
+
+void G3_ColorMixture::startLevel() {
     initPauseUI(true);
     setKeyboardEnabled(true);
     createBlock();
@@ -389,7 +392,9 @@ void G3_ColorMixture::finish(float) {
     const int gate = map ? map->m_curGate : 0;
     const frame::ResultSummary summary =
         frame::summaryFromCounts(gate, rightCount(), static_cast<int>(m_results.size()), m_data->target);
-    frame::showResultScreen(this, m_bg, m_bg->getChildByTag(kTopBarTag), m_values, summary, &m_endBar);
+    const frame::ResultScreen screen =
+        frame::showResultScreen(this, m_bg, m_bg->getChildByTag(kTopBarTag), m_values, summary, &m_endBar);
+    GAME_LOG(screen.gateLine);
 }
 
 void G3_ColorMixture::refershEndPro(float dt) {

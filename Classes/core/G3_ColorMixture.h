@@ -55,6 +55,8 @@ public:
     void refershEndPro(float dt);
 
 private:
+    // The countdown's last tick: pause button, keys, cards, clock, banner, top bar, buttons.
+    void startLevel();
     int rightCount() const;
     void applyStackGeometry();
 

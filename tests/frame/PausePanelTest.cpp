@@ -122,6 +122,30 @@ TEST_F(PausePanel, ExitReturnsToTheMapWithNothingSent) {
     EXPECT_EQ(gateStates()[0], 2) << "the map is back and unchanged";
     wait(static_cast<float>(timeLimit()) + 2.f);
     EXPECT_TRUE(host().requests().empty()) << "leaving through the panel sends nothing";
+    background();
+    foreground();
+    frames(2);
+    EXPECT_EQ(panels(), 0) << "the layer that is gone observes nothing";
+}
+
+TEST_F(PausePanel, AReplyAfterTheLayerLeftReachesNothing) {
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    host().replyOnDemand();
+    m_bot.playLevel(0);
+    wait(0.5f);
+    ASSERT_EQ(host().requests().size(), 1u);
+    // The ended level still pauses when the app goes to the background; leave through the panel.
+    background();
+    foreground();
+    frames(2);
+    ASSERT_EQ(panels(), 1);
+    ASSERT_TRUE(tapText("退出"));
+    wait(0.6f);
+    ASSERT_EQ(gameLayers(), 0);
+    host().reply("late");
+    wait(0.5f);
+    EXPECT_FALSE(hasImage("game1/resultBg.png"));
+    EXPECT_EQ(gateStates()[0], 2) << "no result screen, no progress change";
 }
 
 TEST_F(PausePanel, SoundChoiceIsStoredAndSurvivesARestartOfTheEngine) {

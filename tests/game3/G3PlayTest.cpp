@@ -123,10 +123,16 @@ TEST_F(G3Play, TimeUpDuringTheLastWrongAnswerEndsTheLevelOnce) {
     while (m_bot.timePercent() * limit / 100.f > 0.5f) {
         wait(0.1f);
     }
+    // A slow host: the card layer stays until the reply, so the animation does reach its end.
+    host().replyOnDemand();
     ASSERT_TRUE(m_bot.answer(false));
+    wait(0.6f);
+    ASSERT_EQ(host().requests().size(), 1u) << "the clock ended the level during the animation";
     wait(3.f);
-    ASSERT_EQ(host().requests().size(), 1u);
+    ASSERT_EQ(host().requests().size(), 1u) << "the animation's end sends no second request";
     EXPECT_EQ(host().requests()[0].stars, cards - 1 >= target() ? 1 : 0);
+    host().reply("");
+    wait(1.f);
     EXPECT_EQ(visibleCount("Sprite", "game1/resultBg.png"), 1) << "one result card";
 }
 
@@ -149,4 +155,24 @@ TEST_F(G3Play, NoReplyNoResultCard) {
     host().reply("");
     wait(0.5f);
     EXPECT_TRUE(hasImage("game1/resultBg.png"));
+}
+
+TEST_F(G3Play, RestartFromTheResultCardStartsTheGateAgain) {
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    m_bot.playLevel(task());  // every answer wrong
+    wait(1.f);
+    ASSERT_TRUE(hasText("未过关"));
+    ASSERT_TRUE(tapItem("main/restart.png"));
+    int layers = 0;
+    for (const engine::DumpNode& n : dump()) {
+        layers += n.type == "G3_ColorMixture" ? 1 : 0;
+    }
+    EXPECT_EQ(layers, 1) << "the old layer is gone at once";
+    EXPECT_TRUE(hasImage("main/reverse.png")) << "a new countdown";
+    ASSERT_TRUE(m_bot.waitForLevelStart(0.f));
+    EXPECT_EQ(m_bot.playLevel(0), task());
+    wait(1.f);
+    ASSERT_EQ(host().requests().size(), 2u);
+    EXPECT_EQ(host().requests()[1].gate, "1");
+    EXPECT_EQ(host().requests()[1].stars, 3);
 }

@@ -104,11 +104,8 @@ ResultScreen showResultScreen(GameLayer* layer, Node* holder, Node* topBar, cons
     card->runAction(ScaleTo::create(0.3f, 1.f));
     const Size c = card->getContentSize();
 
-    const std::string gateLine = gateLineText(values.gateLine, summary.gate);
-    CREATE_LB(card, gateLine, 35, Vec2(0.5f * c.width, 0.82f * c.height), "Thonburi");
-    if (values.form == ResultForm::PassBar) {
-        GAME_LOG(gateLine);
-    }
+    screen.gateLine = gateLineText(values.gateLine, summary.gate);
+    CREATE_LB(card, screen.gateLine, 35, Vec2(0.5f * c.width, 0.82f * c.height), "Thonburi");
 
     if (summary.passed) {
         screen.badge = updateGateProgress(summary.gate, summary.fullScore);

@@ -51,6 +51,7 @@ struct ResultScreen {
     engine::Sprite* card = nullptr;
     int badge = 0;
     bool nextItem = false;  // the next-gate item is offered (else restart)
+    std::string gateLine;   // the gate line as written (form B1 games log it)
 };
 
 // Builds the screen for `layer`. `holder` receives the card; `topBar` is retitled (may be null).
