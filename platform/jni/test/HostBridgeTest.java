@@ -29,6 +29,8 @@ public final class HostBridgeTest {
             System.exit(2);
         }
         System.load(args[0]);
+        // The host owns its data folder; stored settings go there.
+        new java.io.File(args[2]).mkdirs();
         HostActivity.setRequestListener((user, game, gate, stars, extra) ->
                 s_requests.add(user + "|" + game + "|" + gate + "|" + stars + "|" + extra));
 
