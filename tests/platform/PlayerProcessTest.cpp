@@ -1,6 +1,6 @@
 // mindgates-player as a program: a script run headless, its answers, its dump and its
-// screenshot; standard input driving; usage errors. The build's player links the engine demo
-// here (MG_DEMO_PLAYER), whatever application the shipped player runs.
+// screenshot; standard input driving; usage errors. It runs mindgates-demo (MG_DEMO_PLAYER):
+// the player program with the engine demo linked in, whatever the shipped player runs.
 
 #include <gtest/gtest.h>
 
@@ -140,6 +140,25 @@ TEST_F(PlayerProcess, WhenNoWindowCanOpenItSaysSoAndRunsHeadless) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "ok\nok\nok\n");
     EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
+}
+
+TEST_F(PlayerProcess, AScriptDrivesTheWindowAndReadsItsFrameBack) {
+    // SDL's offscreen video driver opens a real window without a display. System GL drivers it
+    // loads keep a few allocations until exit, which is theirs to keep.
+    Result r = run("--size 300x500 --script " + script("frames 2\ntap 540 300\nexpect 点击：1\nscreenshot win.png\nquit\n"),
+                   "", "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "ok\nok\nok\nok\nok\n");
+    EXPECT_EQ(r.err.find("running headless"), std::string::npos) << "the window did not open: " << r.err;
+    SDL_Surface* loaded = IMG_Load(dir.file("win.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    mgtest::Frame shot(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    SDL_FreeSurface(loaded);
+    shot.setDesignSize(750, 1334);
+    EXPECT_EQ(shot.width(), 300);
+    EXPECT_EQ(shot.height(), 500);
+    EXPECT_TRUE(mgtest::colourNear(shot.atDesign(120, 1100), {220, 30, 30}, 24));
+    EXPECT_TRUE(mgtest::colourNear(shot.atDesign(275, 480), {255, 200, 0}, 24));
 }
 
 }  // namespace
