@@ -1,6 +1,8 @@
 #include "core/GameLayer.h"
 
+#include "core/MainScene.h"
 #include "core/SelectMap.h"
+#include "core/frame/PlayFrameTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
@@ -262,9 +264,18 @@ void GameLayer::backSelectMap(Ref*) {
 }
 
 void GameLayer::onKeyReleased(KeyCode, Event*) {
-    if (m_paused) {
-        ClosePause();
-        return;
+    switch (frame::playFrameValues(MainScene::s_gameId).backKey) {
+    case frame::BackKeyKind::PauseToggle:
+        if (m_paused) {
+            ClosePause();
+        } else {
+            ShowPauseMenu(nullptr);
+        }
+        break;
+    case frame::BackKeyKind::LeaveLevel:
+        backSelectMap(nullptr);
+        break;
+    case frame::BackKeyKind::Ignored:
+        break;
     }
-    ShowPauseMenu(nullptr);
 }

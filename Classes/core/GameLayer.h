@@ -45,7 +45,8 @@ public:
     // Slides the layer out to the right, removes it, and brings the map back. Runs once.
     virtual void backSelectMap(engine::Ref* sender);
 
-    // The back key: pause toggle (games with another rule override onKeyReleased).
+    // The back key, by the running game's row of the play-frame table: pause toggle, leave the
+    // level, or nothing.
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
     // Handler of the four pause-panel buttons, by tag (1 resume, 2 WhatPlay, 3 restart, 4 sound,

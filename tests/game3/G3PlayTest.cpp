@@ -7,6 +7,7 @@
 namespace {
 
 struct GradeCase {
+    const char* name;
     const char* what;
     int gateState;      // gate 1 before the level
     int wrongBeyondPass;  // -1: no wrong answer; k >= 0: task - target + k wrong answers
@@ -18,12 +19,14 @@ struct GradeCase {
 };
 
 const GradeCase kGradeCases[] = {
-    {"full score on a fresh gate", 2, -1, 3, "已过关", "main/iq3.png", 4, 2},
-    {"pass on a fresh gate", 2, 0, 1, "已过关", "main/iq1.png", 3, 2},
-    {"below the pass count", 2, 1, 0, "未过关", "", 2, 1},
-    {"full score on a passed gate", 3, -1, 3, "已过关", "main/iq2.png", 4, 2},
-    {"full score replayed", 4, -1, 3, "已过关", "", 4, 2},
+    {"FullScoreOnFreshGate", "full score on a fresh gate", 2, -1, 3, "已过关", "main/iq3.png", 4, 2},
+    {"PassOnFreshGate", "pass on a fresh gate", 2, 0, 1, "已过关", "main/iq1.png", 3, 2},
+    {"BelowThePassCount", "below the pass count", 2, 1, 0, "未过关", "", 2, 1},
+    {"FullScoreOnPassedGate", "full score on a passed gate", 3, -1, 3, "已过关", "main/iq2.png", 4, 2},
+    {"FullScoreReplayed", "full score replayed", 4, -1, 3, "已过关", "", 4, 2},
 };
+
+void PrintTo(const GradeCase& c, std::ostream* out) { *out << c.what; }
 
 class G3Grades : public G3Fixture, public ::testing::WithParamInterface<GradeCase> {};
 
@@ -64,7 +67,8 @@ TEST_P(G3Grades, RequestResultCardAndProgress) {
     EXPECT_EQ(host().requests().size(), 1u) << "leaving sends nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Game3, G3Grades, ::testing::ValuesIn(kGradeCases));
+INSTANTIATE_TEST_SUITE_P(Game3, G3Grades, ::testing::ValuesIn(kGradeCases),
+                         [](const ::testing::TestParamInfo<GradeCase>& info) { return std::string(info.param.name); });
 
 class G3Play : public G3Fixture {};
 

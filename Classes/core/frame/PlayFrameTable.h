@@ -55,7 +55,7 @@ struct PlayFrameValues {
     int tipEndMargins = 1;
     bool logResultStart = false;      // form B2 games log "显示游戏结果....." when the screen starts
     bool logTipHide = false;          // games 7 and 10 log an empty line when the tip hides
-    bool logNavigation = false;       // games 1, 2, 6 and 9 log RestartGame and ShowMenu
+    bool logNavigation = false;       // games 1, 2, 6 and 9 log RestartGame and ShowMenu (the game does)
     bool logGateStates = false;       // games 5 and 6 log the whole progress list on the result screen
 };
 
