@@ -137,7 +137,9 @@ bool buildG1Task(const G1_Data::_data& task, const G1Draw& draw, G1TaskPlan& pla
     }
     const long n = static_cast<long>(candidates.size());
     for (int i = 0; i < 10; ++i) {
-        GAME_LOG(format("%d %d", i, static_cast<int>(nonNegative(draw()) % n)));
+        // Drawn outside the log line: the log may skip formatting its message.
+        const int unused = static_cast<int>(nonNegative(draw()) % n);
+        GAME_LOG(format("%d %d", i, unused));
     }
     const auto& chosen = candidates[static_cast<size_t>(nonNegative(draw()) % n)];
     plan.missionColor = chosen.first;

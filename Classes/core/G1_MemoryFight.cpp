@@ -74,8 +74,6 @@ FiniteTimeAction* shrinkAway(float delay) {
     return Sequence::create(DelayTime::create(delay), ScaleTo::create(0.3f, 0.01f), RemoveSelf::create(), nullptr);
 }
 
-long randomDraw() { return lrand48(); }
-
 }  // namespace
 
 G1_MemoryFight* G1_MemoryFight::create(G1_Data* data) {
@@ -251,9 +249,11 @@ void G1_MemoryFight::createBlock() {
     const G1_Data::_data* task = m_data->listStep[index];
     m_taskIndex += 1;
 
-    cleanRandSeed();
+    if (!m_drawSource) {
+        cleanRandSeed();
+    }
     G1TaskPlan plan;
-    if (!task || !buildG1Task(*task, randomDraw, plan)) {
+    if (!task || !buildG1Task(*task, [this]() { return nextDraw(); }, plan)) {
         m_results[index] = 2;
         m_state = TaskDone;
         return;
@@ -295,7 +295,7 @@ void G1_MemoryFight::createBlock() {
             block->retain();
             m_blocks.push_back(block);
 
-            const int lead = static_cast<int>(randomDraw() & 6);
+            const int lead = static_cast<int>(nextDraw() & 6);
             const float delay = static_cast<float>(lead) / 10.f;
             if (block->color == G1_Data::Normal) {
                 block->runAction(growIn(delay));
@@ -306,6 +306,11 @@ void G1_MemoryFight::createBlock() {
                                               Block::createFlip(Block::showShowBlock), nullptr));
         }
     }
+}
+
+long G1_MemoryFight::nextDraw() {
+    const long value = m_drawSource ? m_drawSource() : lrand48();
+    return value < 0 ? -value : value;
 }
 
 void G1_MemoryFight::changeAllBlock() {
@@ -514,7 +519,7 @@ void G1_MemoryFight::calcClickResult() {
 
 void G1_MemoryFight::showNotSelectBlock(bool allRight) {
     for (Block* block : m_blocks) {
-        const float r = static_cast<float>(randomDraw() % 5);
+        const float r = static_cast<float>(nextDraw() % 5);
         if (allRight) {
             block->runAction(shrinkAway(0.2f + 0.1f * r));
             continue;

@@ -13,9 +13,11 @@
 //      the request to the host (once) and parks in WaitPick until the reply brings the card.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlatformDelegate.h"
+#include "core/G1TaskBuilder.h"
 #include "core/GameLayer.h"
 #include "core/frame/PlayFrame.h"
 #include "data/GameData.h"
@@ -85,6 +87,10 @@ public:
 
     State state() const { return m_state; }
 
+    // Replaces the board's random numbers (tests pin them). By default each task seeds the
+    // generator from the clock in seconds and draws with lrand48.
+    void setDrawSource(G1Draw draw) { m_drawSource = std::move(draw); }
+
 private:
     void startLevel();
     void clearBlocks();
@@ -93,6 +99,7 @@ private:
     bool isPicked(const Block* block) const;
     int rightCount() const;
     void markNextAnswering();
+    long nextDraw();
 
     unsigned int m_taskIndex = 0;
     engine::Sprite* m_bg = nullptr;
@@ -118,6 +125,7 @@ private:
     float m_pauseTime = 0.f;
     bool m_lastPickRight = false;
     bool m_started = false;
+    G1Draw m_drawSource;
 
     const frame::PlayFrameValues& m_values = frame::playFrameValues(1);
     frame::LevelEnd m_end;

@@ -1,0 +1,315 @@
+// Game 1 played the way a player does: from the map through the ready panel, with real touches,
+// reading the screen through the dump. The bot remembers the faces it saw and picks from memory.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "G1Bot.h"
+#include "core/G1_MemoryFight.h"
+#include "data/DataParse.h"
+#include "data/GameData.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/GameHarness.h"
+
+using engine::DumpNode;
+
+namespace {
+
+std::string progress(const std::vector<int>& head, int rest = 1) {
+    std::string out;
+    for (size_t i = 0; i < 30; ++i) {
+        if (i) out += ',';
+        out += std::to_string(i < head.size() ? head[i] : rest);
+    }
+    return out;
+}
+
+G1_MemoryFight* findLayer(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* layer = dynamic_cast<G1_MemoryFight*>(node)) return layer;
+    for (engine::Node* child : node->getChildren()) {
+        if (G1_MemoryFight* found = findLayer(child)) return found;
+    }
+    return nullptr;
+}
+
+// Every task of the record becomes `columns` x `rows` with these unit and mission counts.
+std::function<void(G1_Data&)> everyTask(int columns, int rows, std::vector<int> units, std::vector<int> mission) {
+    return [=](G1_Data& record) {
+        for (G1_Data::_data* task : record.listStep) {
+            task->size[0] = columns;
+            task->size[1] = rows;
+            task->units = units;
+            for (int k = 0; k < 6; ++k) task->mission[k] = k < static_cast<int>(mission.size()) ? mission[k] : 0;
+        }
+    };
+}
+
+// The images of the visible sprites under the result card, in order, that are answer marks.
+std::vector<std::string> cardMarks(const std::vector<DumpNode>& nodes) {
+    std::vector<std::string> marks;
+    for (const DumpNode& n : nodes) {
+        if (n.image() == "main/scuess.png" || n.image() == "main/answererror.png") marks.push_back(n.image());
+    }
+    return marks;
+}
+
+class G1PlayTest : public testing_support::GameHarness {
+protected:
+    g1bot::Driver driver() {
+        g1bot::Driver d;
+        d.dump = [this]() { return dump(); };
+        d.tap = [this](float x, float y) { tap(x, y); };
+        d.frames = [this](int n) { frames(n); };
+        return d;
+    }
+
+    // Opens `gate` (after `tweak` has edited the loaded record) and presses start. Returns the
+    // layer, its countdown still running.
+    G1_MemoryFight* enter(int gate, const std::function<void(G1_Data&)>& tweak = {}) {
+        if (!openGate(gate)) return nullptr;
+        G1_Data* record = DataParse::getInstance()->m_g1Data;
+        if (!record) return nullptr;
+        if (tweak) tweak(*record);
+        if (!pressStart()) return nullptr;
+        return layer();
+    }
+
+    G1_MemoryFight* layer() { return findLayer(engine::Director::getInstance()->getRunningScene()); }
+
+    // Waits for the host's reply and the card's marks to pop in.
+    void waitForCard() { wait(3.5f); }
+
+    std::vector<DumpNode> blocksOf(const std::vector<DumpNode>& nodes) {
+        std::vector<DumpNode> out;
+        for (const DumpNode& n : nodes) {
+            if (n.type == "G1Block") out.push_back(n);
+        }
+        return out;
+    }
+};
+
+struct GradeCase {
+    int wrong;
+    int stars;
+    const char* verdict;
+};
+
+TEST_F(G1PlayTest, GradeAndVerdictFollowTheRightTasks) {
+    const GradeCase cases[] = {{0, 3, "非常好"}, {1, 1, "已过关"}, {2, 1, "已过关"}, {3, 0, "未过关"}};
+    for (const GradeCase& c : cases) {
+        SCOPED_TRACE("wrong tasks: " + std::to_string(c.wrong));
+        ASSERT_TRUE(start(1, progress({2})));
+        ASSERT_NE(enter(1), nullptr);
+        std::set<int> wrong;
+        // The wrong ones at the end, so the last task's icon flow is seen too.
+        for (int i = 0; i < c.wrong; ++i) wrong.insert(6 - i);
+        const g1bot::LevelPlay play = g1bot::playLevel(driver(), wrong);
+        ASSERT_TRUE(play.ok) << play.error;
+        // A wrong last task waits 1 s after its board has gone before the level ends.
+        wait(1.5f);
+        ASSERT_EQ(host().requests().size(), 1u);
+        const testing_support::RecordedRequest& r = host().requests()[0];
+        EXPECT_EQ(r.user, "");
+        EXPECT_EQ(r.game, "1");
+        EXPECT_EQ(r.gate, "1");
+        EXPECT_EQ(r.stars, c.stars);
+        EXPECT_EQ(r.extra, "aaa");
+        waitForCard();
+        EXPECT_TRUE(hasText(c.verdict));
+        EXPECT_TRUE(hasText(std::to_string(7 - c.wrong) + "/7题正确"));
+        std::vector<std::string> expected;
+        for (int i = 0; i < 7; ++i) expected.push_back(wrong.count(i) ? "main/answererror.png" : "main/scuess.png");
+        EXPECT_EQ(cardMarks(dump()), expected);
+        // Nothing more reaches the host, whatever the player taps now.
+        tap(375.f, 667.f);
+        wait(2.f);
+        EXPECT_EQ(host().requests().size(), 1u);
+    }
+}
+
+TEST_F(G1PlayTest, BlueMissionOfThreeEndsAtTheThirdRightOrTheFirstWrongPick) {
+    ASSERT_TRUE(start(1, progress({2})));
+    // Three blue blocks, one green, five plain; blue is the only mission.
+    ASSERT_NE(enter(1, everyTask(3, 3, {1, 3, 0, 0}, {0, 3})), nullptr);
+    const g1bot::Driver d = driver();
+    int framesRun = 0;
+
+    // Task 1: right, right, right.
+    g1bot::Memory memory;
+    g1bot::TaskSeen seen;
+    ASSERT_TRUE(g1bot::watchTask(d, memory, seen, 900, &framesRun));
+    EXPECT_EQ(seen.kind, 1);
+    EXPECT_EQ(seen.remain, 3);
+    std::vector<std::pair<int, int>> blue, other;
+    for (const auto& b : g1bot::readBlocks(dump())) {
+        const auto key = g1bot::cellKey(b);
+        (memory.count(key) && memory[key] == 1 ? blue : other).push_back(key);
+    }
+    ASSERT_EQ(blue.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(g1bot::pickBlock(d, blue[static_cast<size_t>(i)], &framesRun));
+        wait(0.7f);
+        const auto nodes = dump();
+        const auto icons = g1bot::taskIcons(nodes);
+        ASSERT_EQ(icons.size(), 7u);
+        if (i < 2) {
+            EXPECT_EQ(g1bot::remainCount(nodes), 2 - i);
+            EXPECT_EQ(icons[0], "game1/answering.png") << "judged before the third pick";
+        } else {
+            EXPECT_EQ(icons[0], "game1/scuess.png");
+            EXPECT_EQ(icons[1], "game1/answering.png");
+        }
+    }
+    ASSERT_TRUE(g1bot::waitBoardGone(d, 600, &framesRun));
+
+    // Task 2: one right, then a wrong one ends the task at once.
+    ASSERT_TRUE(g1bot::watchTask(d, memory, seen, 900, &framesRun));
+    blue.clear();
+    other.clear();
+    for (const auto& b : g1bot::readBlocks(dump())) {
+        const auto key = g1bot::cellKey(b);
+        (memory.count(key) && memory[key] == 1 ? blue : other).push_back(key);
+    }
+    ASSERT_EQ(blue.size(), 3u);
+    ASSERT_GE(other.size(), 2u);
+    ASSERT_TRUE(g1bot::pickBlock(d, blue[0], &framesRun));
+    ASSERT_TRUE(g1bot::pickBlock(d, other[0], &framesRun));
+    // A touch while the wrong block still turns is refused: the other block stays as it is.
+    tap(static_cast<float>(other[1].first), static_cast<float>(other[1].second));
+    wait(0.7f);
+    auto nodes = dump();
+    auto icons = g1bot::taskIcons(nodes);
+    ASSERT_EQ(icons.size(), 7u);
+    EXPECT_EQ(icons[1], "game1/answererror.png");
+    EXPECT_EQ(icons[2], "game1/answering.png");
+    EXPECT_EQ(g1bot::remainCount(nodes), 2);
+    // The wrong pick keeps its plain face with the error mark; the hidden blues turn face up.
+    wait(0.7f);
+    nodes = dump();
+    int errorMarks = 0;
+    for (const DumpNode& n : nodes) errorMarks += n.image() == "main/error.png" ? 1 : 0;
+    EXPECT_EQ(errorMarks, 1);
+    int blueShown = 0;
+    for (const auto& b : g1bot::readBlocks(nodes)) {
+        const auto key = g1bot::cellKey(b);
+        if (key == other[0] || key == other[1]) {
+            EXPECT_EQ(b.image, "game1/normal.png");
+        }
+        blueShown += b.image == "game1/blue.png" ? 1 : 0;
+    }
+    EXPECT_EQ(blueShown, 3);
+    // Touches after the judgement are refused as well.
+    tap(static_cast<float>(other[1].first), static_cast<float>(other[1].second));
+    wait(0.7f);
+    nodes = dump();
+    errorMarks = 0;
+    for (const DumpNode& n : nodes) errorMarks += n.image() == "main/error.png" ? 1 : 0;
+    EXPECT_EQ(errorMarks, 1);
+    EXPECT_EQ(g1bot::remainCount(nodes), 2);
+}
+
+TEST_F(G1PlayTest, TwoQuickTapsAreJudgedTogetherOnceTheBoardIsStill) {
+    ASSERT_TRUE(start(1, progress({2})));
+    ASSERT_NE(enter(1, everyTask(3, 3, {1, 3, 0, 0}, {0, 3})), nullptr);
+    const g1bot::Driver d = driver();
+    int framesRun = 0;
+    g1bot::Memory memory;
+    g1bot::TaskSeen seen;
+    ASSERT_TRUE(g1bot::watchTask(d, memory, seen, 900, &framesRun));
+    std::vector<std::pair<int, int>> blue;
+    for (const auto& entry : memory) {
+        if (entry.second == 1) blue.push_back(entry.first);
+    }
+    ASSERT_EQ(blue.size(), 3u);
+    // The second tap lands while the first block is still turning.
+    ASSERT_TRUE(g1bot::pickBlock(d, blue[0], &framesRun));
+    ASSERT_TRUE(g1bot::pickBlock(d, blue[1], &framesRun));
+    std::vector<int> remainSeen;
+    for (int i = 0; i < 50; ++i) {
+        const int remain = g1bot::remainCount(dump());
+        if (remainSeen.empty() || remainSeen.back() != remain) remainSeen.push_back(remain);
+        frames(1);
+    }
+    EXPECT_EQ(remainSeen, (std::vector<int>{3, 1}));
+    EXPECT_EQ(g1bot::taskIcons(dump())[0], "game1/answering.png");
+    ASSERT_TRUE(g1bot::pickBlock(d, blue[2], &framesRun));
+    wait(0.7f);
+    EXPECT_EQ(g1bot::taskIcons(dump())[0], "game1/scuess.png");
+}
+
+TEST_F(G1PlayTest, GreenCircleMissionDrawsItsCountAndTheBoardHoldsThatMany) {
+    // Green and circle counts 5 (m = 5): with every draw v, the mission is candidate v mod 3 of
+    // (green, circle, green-circle) and the count 1 + v mod 4.
+    struct DrawCase {
+        long v;
+        int count;
+    };
+    const DrawCase cases[] = {{2, 3}, {5, 2}, {8, 1}, {11, 4}};
+    for (const DrawCase& c : cases) {
+        SCOPED_TRACE("draw " + std::to_string(c.v));
+        ASSERT_TRUE(start(1, progress({2})));
+        G1_MemoryFight* game = enter(1, everyTask(4, 4, {5, 0, 5, 0}, {5, 0, 5, 0, 1, 0}));
+        ASSERT_NE(game, nullptr);
+        const long v = c.v;
+        game->setDrawSource([v]() { return v; });
+        int framesRun = 0;
+        g1bot::Memory memory;
+        g1bot::TaskSeen seen;
+        ASSERT_TRUE(g1bot::watchTask(driver(), memory, seen, 900, &framesRun));
+        EXPECT_EQ(seen.kind, 4);
+        EXPECT_EQ(seen.remain, c.count);
+        EXPECT_EQ(seen.faceCounts[4], c.count);
+        EXPECT_EQ(seen.faceCounts[0], 5 - c.count);
+        EXPECT_EQ(seen.faceCounts[2], 5 - c.count);
+        EXPECT_EQ(seen.cells, 16);
+    }
+}
+
+TEST_F(G1PlayTest, EveryGateOfTheContentIsPlayedToFullScoreInOneRun) {
+    ASSERT_TRUE(start(1, progress({2})));
+    ASSERT_NE(enter(1), nullptr);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const unsigned int firstFrame = engine::Director::getInstance()->getTotalFrames();
+    for (int gate = 1; gate <= 30; ++gate) {
+        SCOPED_TRACE("gate " + std::to_string(gate));
+        const g1bot::LevelPlay play = g1bot::playLevel(driver(), {});
+        ASSERT_TRUE(play.ok) << play.error;
+        // A wrong last task waits 1 s after its board has gone before the level ends.
+        wait(1.5f);
+        ASSERT_EQ(host().requests().size(), static_cast<size_t>(gate));
+        EXPECT_EQ(host().requests().back().gate, std::to_string(gate));
+        EXPECT_EQ(host().requests().back().stars, 3);
+        waitForCard();
+        ASSERT_TRUE(hasText("非常好"));
+        if (gate == 30) break;
+        // The card's next-gate button leads to the next gate's ready panel.
+        const auto nodes = dump();
+        float x = 0.f, y = 0.f;
+        bool found = false;
+        for (size_t i = 0; i < nodes.size() && !found; ++i) {
+            if (nodes[i].image() == "main/nextgate.png" && nodes[i].visible()) {
+                nodes[i].centre(x, y);
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found) << "no next-gate button";
+        tap(x, y);
+        wait(1.f);
+        ASSERT_TRUE(panelShown());
+        ASSERT_TRUE(pressStart());
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double game = (engine::Director::getInstance()->getTotalFrames() - firstFrame) / 60.0;
+    std::printf("[ game1 bot ] 30 gates: %.1f s of game time in %.1f s wall (%.1fx)\n", game, wall, game / wall);
+    RecordProperty("game_seconds", std::to_string(game));
+    RecordProperty("wall_seconds", std::to_string(wall));
+}
+
+}  // namespace
