@@ -30,6 +30,7 @@ public:
     G3_ColorMixture() = default;
     ~G3_ColorMixture() override;
 
+    using GameLayer::init;
     bool init(G3_Data* data);
     const char* typeName() const override { return "G3_ColorMixture"; }
 
