@@ -99,7 +99,7 @@ HeadlessApp::HeadlessApp(Factory factory, int windowWidth, int windowHeight, std
         m_dataDir = makeTempDir();
         m_ownsDataDir = !m_dataDir.empty();
     }
-    engine::setLogSink([this](const std::string& line) {
+    m_previousSink = engine::setLogSink([this](const std::string& line) {
         m_log.push_back(line);
         std::cerr << line << "\n";
     });
@@ -109,7 +109,7 @@ HeadlessApp::~HeadlessApp() {
     if (m_started) engine::glue::shutdown();
     m_app.reset();
     m_renderer.reset();
-    engine::setLogSink(nullptr);
+    engine::setLogSink(m_previousSink);
     if (m_ownsDataDir) {
         std::error_code ec;
         std::filesystem::remove_all(m_dataDir, ec);

@@ -140,6 +140,7 @@ private:
     std::unique_ptr<engine::SDLRenderer> m_renderer;
     std::unique_ptr<engine::Application> m_app;
     std::vector<std::string> m_log;
+    std::function<void(const std::string&)> m_previousSink;  // restored when the app goes
 };
 
 // A temporary folder removed with the object.
