@@ -16,14 +16,15 @@ struct GradeCase {
     const char* badge;  // "" for none
     int stateAfter;
     int nextGateAfter;
+    bool tipShown;  // the bar's tip stays out of the last two tip widths
 };
 
 const GradeCase kGradeCases[] = {
-    {"FullScoreOnFreshGate", "full score on a fresh gate", 2, -1, 3, "已过关", "main/iq3.png", 4, 2},
-    {"PassOnFreshGate", "pass on a fresh gate", 2, 0, 1, "已过关", "main/iq1.png", 3, 2},
-    {"BelowThePassCount", "below the pass count", 2, 1, 0, "未过关", "", 2, 1},
-    {"FullScoreOnPassedGate", "full score on a passed gate", 3, -1, 3, "已过关", "main/iq2.png", 4, 2},
-    {"FullScoreReplayed", "full score replayed", 4, -1, 3, "已过关", "", 4, 2},
+    {"FullScoreOnFreshGate", "full score on a fresh gate", 2, -1, 3, "已过关", "main/iq3.png", 4, 2, false},
+    {"PassOnFreshGate", "pass on a fresh gate", 2, 0, 1, "已过关", "main/iq1.png", 3, 2, true},
+    {"BelowThePassCount", "below the pass count", 2, 1, 0, "未过关", "", 2, 1, true},
+    {"FullScoreOnPassedGate", "full score on a passed gate", 3, -1, 3, "已过关", "main/iq2.png", 4, 2, false},
+    {"FullScoreReplayed", "full score replayed", 4, -1, 3, "已过关", "", 4, 2, false},
 };
 
 void PrintTo(const GradeCase& c, std::ostream* out) { *out << c.what; }
@@ -38,7 +39,7 @@ TEST_P(G3Grades, RequestResultCardAndProgress) {
     const int wrong = c.wrongBeyondPass < 0 ? 0 : task() - target() + c.wrongBeyondPass;
     const int right = task() - wrong;
     EXPECT_EQ(m_bot.playLevel(wrong), task()) << c.what;
-    wait(1.f);
+    wait(2.f);  // reply, card, and the bar's 0.5 s wait and 1 s fill
 
     ASSERT_EQ(host().requests().size(), 1u) << c.what;
     const testing_support::RecordedRequest& r = host().requests()[0];
@@ -55,6 +56,19 @@ TEST_P(G3Grades, RequestResultCardAndProgress) {
     for (const char* badge : {"main/iq1.png", "main/iq2.png", "main/iq3.png"}) {
         EXPECT_EQ(hasImage(badge), std::string(badge) == c.badge) << c.what << ": " << badge;
     }
+    bool sawBar = false;
+    bool sawTip = false;
+    for (const engine::DumpNode& n : dump()) {
+        if (n.type == "ProgressTimer" && n.image() == "main/finishProgress.png") {
+            EXPECT_NEAR(n.percent(), 100.f * right / task(), 0.01f) << c.what << ": the bar fills to the share of right answers";
+            sawBar = true;
+        }
+        if (n.type == "Sprite" && n.image() == "main/finishProgress.png#454,0,10,22") {
+            EXPECT_EQ(n.visible(), c.tipShown) << c.what << ": the tip";
+            sawTip = true;
+        }
+    }
+    EXPECT_TRUE(sawBar && sawTip) << c.what;
     const bool passed = c.stars > 0;
     EXPECT_EQ(hasImage("main/nextgate.png"), passed) << c.what;
     EXPECT_EQ(hasImage("main/restart.png"), !passed) << c.what;
@@ -82,6 +96,11 @@ TEST_F(G3Play, WrongAnswerDisablesButtonsAndShowsTheErrorClock) {
     EXPECT_FALSE(enabled) << "buttons stay disabled after a wrong answer";
     EXPECT_TRUE(hasImage("game3/error.png"));
     EXPECT_TRUE(hasImage("game3/errorprogress.png")) << "the error clock shows from 0.3 s";
+    for (const engine::DumpNode& n : dump()) {
+        if (n.image() == "game3/errorprogress.png") {
+            EXPECT_NEAR(n.percent(), 80.f, 3.f) << "it drains from 100 % to 0 % between 0.3 s and 1.3 s";
+        }
+    }
 
     // A press during the lock does nothing.
     tap(x, y);
@@ -180,3 +199,92 @@ TEST_F(G3Play, RestartFromTheResultCardStartsTheGateAgain) {
     EXPECT_EQ(host().requests()[1].gate, "1");
     EXPECT_EQ(host().requests()[1].stars, 3);
 }
+
+namespace {
+
+struct KindCase {
+    const char* name;
+    int gate;
+    const char* banner;
+    const char* cardImage;
+    const char* lowerCaption;
+    bool picture;
+    bool secondWord;
+};
+
+const KindCase kKindCases[] = {
+    {"WordInColour", 1, "词的意思和字体颜色一致吗？", "game3/tip_bg0.png", "字体颜色", false, false},
+    {"WordOverPicture", 11, "这个词的意思和下面颜色一致吗？", "game3/tip_bg.png", "图片颜色", true, false},
+    {"WordOverWord", 21, "最上面的词的意思和最下面的字体颜色一致吗？", "game3/tip_bg.png", "字体颜色", false, true},
+};
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+
+class G3Kinds : public G3Fixture, public ::testing::WithParamInterface<KindCase> {};
+
+std::string allOpen() {
+    std::string text;
+    for (int g = 0; g < 30; ++g) {
+        text += g ? ",2" : "2";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_P(G3Kinds, BannerCardsAndStack) {
+    const KindCase& c = GetParam();
+    ASSERT_TRUE(startGate(allOpen(), c.gate));
+    EXPECT_TRUE(hasText(c.banner));
+    EXPECT_TRUE(hasText(c.lowerCaption));
+    EXPECT_TRUE(hasText("意思"));
+
+    // The stack: top, second and third card show, each lower and smaller; the rest are hidden.
+    std::vector<engine::DumpNode> cards;
+    for (const engine::DumpNode& n : dump()) {
+        if (n.type == "Sprite" && n.image() == c.cardImage) cards.push_back(n);
+    }
+    ASSERT_EQ(static_cast<int>(cards.size()), task());
+    const engine::DumpNode& top = cards[cards.size() - 1];
+    const engine::DumpNode& second = cards[cards.size() - 2];
+    const engine::DumpNode& third = cards[cards.size() - 3];
+    float topBox[4], secondBox[4], thirdBox[4];
+    ASSERT_TRUE(top.box(topBox) && second.box(secondBox) && third.box(thirdBox));
+    EXPECT_NEAR(top.posY(), 670.3f, 0.01f);
+    EXPECT_NEAR(second.posY(), 630.3f, 0.01f);
+    EXPECT_NEAR(third.posY(), 590.3f, 0.01f);
+    EXPECT_NEAR(secondBox[2] / topBox[2], 0.9f, 0.01f);
+    EXPECT_NEAR(thirdBox[2] / topBox[2], 0.8f, 0.01f);
+    int visible = 0;
+    for (const engine::DumpNode& n : cards) visible += n.visible() ? 1 : 0;
+    EXPECT_EQ(visible, 3);
+    EXPECT_NEAR(cards[0].posY(), 600.3f, 0.01f) << "hidden cards wait at 600.3";
+
+    G3CardView view;
+    ASSERT_TRUE(m_bot.readTopCard(view));
+    EXPECT_EQ(!view.picture.empty(), c.picture);
+    EXPECT_EQ(!view.lowerWord.empty(), c.secondWord);
+
+    // Two right answers: the stack moves up one place each time, the bar shows 2 of task.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(m_bot.answer(true));
+        wait(0.35f);
+    }
+    for (const engine::DumpNode& n : dump()) {
+        if (n.type == "ProgressTimer" && n.image() == "main/progress.png") {
+            EXPECT_NEAR(n.percent(), 200.f / task(), 0.01f);
+        }
+    }
+    EXPECT_TRUE(hasText("2"));
+    std::vector<engine::DumpNode> after;
+    for (const engine::DumpNode& n : dump()) {
+        if (n.type == "Sprite" && n.image() == c.cardImage && n.visible()) after.push_back(n);
+    }
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NEAR(after[2].posY(), 670.3f, 0.01f);
+    EXPECT_NEAR(after[1].posY(), 630.3f, 0.01f);
+    EXPECT_NEAR(after[0].posY(), 590.3f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game3, G3Kinds, ::testing::ValuesIn(kKindCases),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
