@@ -1,5 +1,5 @@
 // (c) Process start to the first frame drawn, headless: the player is started with a script
-// whose first command draws one frame; the clock stops when its "ok" arrives.
+// that runs one frame and saves it as a PNG; the clock stops when the screenshot's "ok" arrives.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     const std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/mg-startup-bench";
     std::system(("mkdir -p '" + dir + "'").c_str());
     const std::string script = dir + "/first-frame.txt";
-    std::ofstream(script) << "frames 1\nquit\n";
+    std::ofstream(script) << "frames 1\nscreenshot " << dir << "/first-frame.png\nquit\n";
     const std::string cmd = "XDG_CONFIG_HOME='" + dir + "/config' XDG_DATA_HOME='" + dir + "/data' '" MG_PLAYER
                             "' --headless --script '" + script + "' 2>/dev/null";
     for (auto _ : state) {
@@ -27,7 +27,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         }
         char line[256];
         bool drawn = false;
-        while (!drawn && std::fgets(line, sizeof line, out)) drawn = std::string(line) == "ok\n";
+        int answers = 0;
+        while (!drawn && std::fgets(line, sizeof line, out)) drawn = std::string(line) == "ok\n" && ++answers == 2;
         auto firstFrame = std::chrono::steady_clock::now();
         pclose(out);
         if (!drawn) {

@@ -178,14 +178,15 @@ std::string dump() {
     return dumpScene(Director::getInstance()->getRunningScene());
 }
 
-bool draw() {
+bool draw(Renderer* target) {
     GlueState& s = state();
-    if (!s.started || !s.renderer) return false;
+    Renderer* renderer = target ? target : s.renderer;
+    if (!s.started || !renderer) return false;
     Director* director = Director::getInstance();
     Size design = director->getWinSize();
     s.drawList.clear();
     director->drawScene(s.drawList);
-    s.renderer->render(s.drawList, design.width, design.height);
+    renderer->render(s.drawList, design.width, design.height);
     s.drawList.clear();
     return true;
 }

@@ -58,9 +58,9 @@ bool ended();
 
 // The running scene as dump text ("" without one).
 std::string dump();
-// Draws the scene as it stands, without advancing time (for screenshots). False without a
-// renderer or before start.
-bool draw();
+// Draws the scene as it stands, without advancing time (for screenshots), with `target` or, when
+// null, the renderer frames use. False without either, or before start.
+bool draw(Renderer* target = nullptr);
 
 // The window was resized; exact fit follows it.
 void resize(int windowWidth, int windowHeight);

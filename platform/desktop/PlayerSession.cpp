@@ -83,7 +83,9 @@ bool PlayerSession::start(std::string& error) {
     config.resourceDirs = m_paths.resourceDirs;
     config.writablePath = m_paths.dataDir;
     config.settingsFile = m_paths.settingsFile;
-    config.renderer = m_renderer.get();
+    // Headless frames draw nothing: pixels are made only when a screenshot asks for them, so
+    // scripts run at the speed of the game logic.
+    config.renderer = m_window ? m_renderer.get() : nullptr;
     m_engineStarted = true;  // shut the engine down even when the launch fails halfway
     if (!engine::glue::start(config)) {
         error = "the application failed to launch (see the log above)";
@@ -221,7 +223,7 @@ void PlayerSession::foreground() { engine::glue::resume(); }
 std::string PlayerSession::dump() { return engine::glue::dump(); }
 
 bool PlayerSession::screenshot(const std::string& path, std::string& error) {
-    if (!m_renderer || !engine::glue::draw()) {
+    if (!m_renderer || !engine::glue::draw(m_renderer.get())) {
         error = "nothing to draw with";
         return false;
     }
