@@ -7,6 +7,11 @@
 //   PlayFrameTable  what differs per game, as data (title, id sent, grade rule, form, ...)
 // Navigation (callNextGate, backSelectMap, RestartGame, back key) is in GameLayer.
 //
+// Ownership: the pieces are plain members of the game layer. The nodes they build belong to the
+// scene graph; the pointers they keep are non-owning and valid while the layer lives. Timers they
+// schedule (the result screen, the end bar's watcher) are scheduled on the layer, so they stop
+// when the layer goes.
+//
 // How a game uses it (game 3, in short):
 //
 //   class G3_ColorMixture : public GameLayer, public PlatformDelegate {
