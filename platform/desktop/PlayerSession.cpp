@@ -6,6 +6,7 @@
 
 #include "HostPort.h"
 #include "PlayerApp.h"
+#include "WindowEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
@@ -116,66 +117,16 @@ void PlayerSession::paceFrame(double interval) {
     }
 }
 
-void PlayerSession::handleWindowEvent(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) {
-        m_closed = true;
-        return;
-    }
-    if (event.type != SDL_WINDOWEVENT) return;
-    switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            engine::glue::resize(event.window.data1, event.window.data2);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            engine::glue::pause();
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-            engine::glue::resume();
-            break;
-        default:
-            break;
-    }
-}
-
-void PlayerSession::handleInputEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT) return;
-            m_mouseDown = true;
-            engine::glue::touch(0, 0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (!m_mouseDown) return;
-            engine::glue::touch(1, 0, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT || !m_mouseDown) return;
-            m_mouseDown = false;
-            engine::glue::touch(2, 0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            break;
-        case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                event.key.keysym.sym == SDLK_AC_BACK)
-                engine::glue::key(engine::kAndroidKeyBack);
-            break;
-        default:
-            break;
-    }
-}
-
 void PlayerSession::pumpEvents(bool takeInput) {
     if (!m_window) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        handleWindowEvent(event);
-        if (takeInput) handleInputEvent(event);
-    }
+    while (SDL_PollEvent(&event)) applyWindowEvent(event, m_input, takeInput);
 }
 
 int PlayerSession::runInteractive() {
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!m_closed && !engine::glue::ended()) {
+    while (!m_input.closed && !engine::glue::ended()) {
         pumpEvents(true);
         uint64_t now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(static_cast<double>(now - last) / freq);
@@ -234,7 +185,7 @@ bool PlayerSession::screenshot(const std::string& path, std::string& error) {
     return true;
 }
 
-bool PlayerSession::ended() { return m_closed || engine::glue::ended(); }
+bool PlayerSession::ended() { return m_input.closed || engine::glue::ended(); }
 
 HostPort* PlayerSession::host() { return m_app.host(); }
 

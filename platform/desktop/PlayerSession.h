@@ -11,9 +11,9 @@
 #include "PlayerOptions.h"
 #include "PlayerPaths.h"
 #include "ScriptTarget.h"
+#include "WindowEvents.h"
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace engine {
 class Application;
@@ -54,8 +54,6 @@ public:
 
 private:
     bool openWindow(std::string& reason);
-    void handleWindowEvent(const SDL_Event& event);
-    void handleInputEvent(const SDL_Event& event);
     // Drains SDL's queue; input events only when the player, not a script, is in control.
     void pumpEvents(bool takeInput);
     void runFrame(float dt);
@@ -72,8 +70,7 @@ private:
     std::unique_ptr<engine::SDLRenderer> m_renderer;
     std::unique_ptr<engine::Application> m_application;
     bool m_engineStarted = false;
-    bool m_closed = false;
-    bool m_mouseDown = false;
+    WindowInputState m_input;
     uint64_t m_nextFrameAt = 0;  // performance-counter ticks
 };
 
