@@ -48,12 +48,16 @@ struct CountingDelegate : PlatformDelegate {
 class HostBridgeTest : public GameHarness {};
 
 TEST_F(HostBridgeTest, LaunchBuildsTheMapInTheOneSceneAndConfiguresTheLog) {
-    LogLines log;
     ASSERT_TRUE(start(3, "2"));
-    EXPECT_EQ(log.count("aaa"), 1);
+    int aaa = 0, mainInit = 0;
+    for (const std::string& line : app().logLines()) {
+        aaa += line == "aaa";
+        mainInit += line.find("MainScene.cpp::init::") != std::string::npos;
+    }
+    EXPECT_EQ(aaa, 1);
     EXPECT_EQ(GameLog::shareLog()->logLevel(), kLogDebug);
     // MainScene::init logs on entry and before it returns, in the call-site form.
-    EXPECT_GE(log.count("MainScene.cpp::init::"), 2);
+    EXPECT_GE(mainInit, 2);
     SelectMap* map = SelectMap::getInstance();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->getParent(), nullptr);

@@ -7,13 +7,10 @@
 
 #include "GameApplication.h"
 #include "PlatformInterface.h"
-#include "engine/platform/Glue.h"
 
 namespace testing_support {
 
 namespace {
-
-std::unique_ptr<GameApplication> g_app;
 
 // Absolute, so that paths the engine resolves stay valid whatever is asked about them later.
 std::string resourceDir() {
@@ -56,39 +53,37 @@ int gateIndex(const std::vector<engine::DumpNode>& nodes, int gate) {
 }  // namespace
 
 void GameHarness::TearDown() {
-    if (!m_started) return;
-    engine::glue::shutdown();
-    g_app.reset();
+    if (!m_app) return;
+    m_app.reset();  // shuts the engine down and deletes the application
     PlatformInterface::setDelegate(nullptr);
     PlatformInterface::setHostChannel(nullptr);
     m_host = RecordingHostChannel();
-    m_started = false;
 }
 
-bool GameHarness::start(int gameId, const std::string& progress) {
+bool GameHarness::start(int gameId, const std::string& progress, bool withRenderer) {
     TearDown();
     PlatformInterface::setHostChannel(&m_host);
     PlatformInterface::setGameId(gameId);
     PlatformInterface::setGameData(progress.c_str());
-    g_app = std::make_unique<GameApplication>();
-    engine::GlueConfig config;
-    config.windowWidth = 375;
-    config.windowHeight = 667;
-    config.resourceDirs = {resourceDir()};
-    if (!engine::glue::start(config)) {
-        ADD_FAILURE() << "the engine did not start";
-        g_app.reset();
-        PlatformInterface::setHostChannel(nullptr);
+    m_app = std::make_unique<mgtest::HeadlessApp>([] { return std::make_unique<GameApplication>(); }, 375, 667,
+                                                  resourceDir());
+    if (withRenderer) m_app->withRenderer();
+    const ::testing::AssertionResult started = m_app->start();
+    if (!started) {
+        ADD_FAILURE() << "the game did not start: " << started.message();
+        TearDown();
         return false;
     }
-    m_started = true;
     frames(2);
     return true;
 }
 
+mgtest::HeadlessApp& GameHarness::app() { return *m_app; }
+
 void GameHarness::frames(int n) {
+    if (!m_app) return;
     for (int i = 0; i < n; ++i) {
-        engine::glue::frame(kFrame);
+        m_app->frames(1);
         m_host.advance(kFrame);
     }
 }
@@ -96,17 +91,17 @@ void GameHarness::frames(int n) {
 void GameHarness::wait(float seconds) { frames(static_cast<int>(std::lround(seconds * 60.f))); }
 
 void GameHarness::touchDown(float x, float y) {
-    engine::glue::touchDesign(0, 0, x, y);
+    if (m_app) m_app->touchOnly(0, x, y);
     frames(1);
 }
 
 void GameHarness::touchMove(float x, float y) {
-    engine::glue::touchDesign(1, 0, x, y);
+    if (m_app) m_app->touchOnly(1, x, y);
     frames(1);
 }
 
 void GameHarness::touchUp(float x, float y) {
-    engine::glue::touchDesign(2, 0, x, y);
+    if (m_app) m_app->touchOnly(2, x, y);
     frames(1);
 }
 
@@ -115,13 +110,19 @@ void GameHarness::tap(float x, float y) {
     touchUp(x, y);
 }
 
-void GameHarness::keyBack() { engine::glue::key(engine::kAndroidKeyBack); }
+void GameHarness::keyBack() {
+    if (m_app) m_app->keyBack();
+}
 
-void GameHarness::background() { engine::glue::pause(); }
+void GameHarness::background() {
+    if (m_app) m_app->background();
+}
 
-void GameHarness::foreground() { engine::glue::resume(); }
+void GameHarness::foreground() {
+    if (m_app) m_app->foreground();
+}
 
-std::string GameHarness::dumpText() { return engine::glue::dump(); }
+std::string GameHarness::dumpText() { return m_app ? m_app->dump() : std::string(); }
 
 std::vector<engine::DumpNode> GameHarness::dump() { return engine::parseDump(dumpText()); }
 
@@ -185,6 +186,6 @@ bool GameHarness::panelShown() {
     return false;
 }
 
-bool GameHarness::ended() { return engine::glue::ended(); }
+bool GameHarness::ended() { return m_app && m_app->ended(); }
 
 }  // namespace testing_support

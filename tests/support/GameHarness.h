@@ -1,8 +1,10 @@
 #pragma once
 // A GoogleTest fixture that runs the real game library headless, the way the host does: game id
 // and progress through PlatformInterface::setGameId/setGameData, then GameApplication, then frames
-// of 1/60 s with real touches through the engine glue. The screen is read back through the dump.
-// Requests go to a RecordingHostChannel that answers after 0.3 s unless told otherwise.
+// of 1/60 s with real touches through the engine glue (mg_testing's HeadlessApp: a fresh data
+// folder per launch, the engine log collected, screenshots with a renderer). The screen is read
+// back through the dump. Requests go to a RecordingHostChannel that answers after 0.3 s unless
+// told otherwise; its clock moves with the harness's frames.
 //
 //   class MyGameTest : public testing_support::GameHarness {};
 //   TEST_F(MyGameTest, OpensGateOne) {
@@ -16,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "HeadlessApp.h"
 #include "engine/platform/DumpFormat.h"
 #include "tests/support/RecordingHostChannel.h"
 
@@ -31,8 +35,14 @@ protected:
     void TearDown() override;
 
     // Launches game `gameId` with the progress text `progress` and runs a few frames so the map
-    // is on screen. False (with a test failure) when the engine could not start.
-    bool start(int gameId, const std::string& progress);
+    // is on screen. False (with a test failure) when the engine could not start. A running game
+    // is shut down first. withRenderer: draw offscreen, for app().capture() and screenshots.
+    bool start(int gameId, const std::string& progress, bool withRenderer = false);
+
+    // The running application's fixture (log lines, capture, screenshot, findLabel...). Only
+    // between start() and TearDown(). Advance time through frames()/wait() here, so the host's
+    // clock keeps up.
+    mgtest::HeadlessApp& app();
 
     // Time: `n` frames, or whole frames covering `seconds`. The host channel moves with them.
     void frames(int n);
@@ -74,7 +84,7 @@ protected:
 
 private:
     RecordingHostChannel m_host;
-    bool m_started = false;
+    std::unique_ptr<mgtest::HeadlessApp> m_app;
 };
 
 }  // namespace testing_support
