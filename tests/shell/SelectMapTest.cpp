@@ -60,6 +60,19 @@ TEST_F(SelectMapTest, DrawsEachGateByItsState) {
     EXPECT_TRUE(hasText("强力记忆"));
 }
 
+TEST_F(SelectMapTest, GateImagesAreOnScreenWhereTheGridPutsThem) {
+    ASSERT_TRUE(start(3, progress({2, 4, 3, 1}), true));
+    const mgtest::Frame frame = app().capture();
+    ASSERT_TRUE(frame.valid());
+    // Gates 1..4 of the top row; a point 40 below the top edge, inside each image.
+    const mgtest::Rgba expected[] = {{246, 163, 94, 255}, {253, 217, 114, 255}, {255, 236, 181, 255},
+                                     {224, 226, 237, 255}};
+    const float xs[] = {150.f, 262.5f, 375.f, 487.5f};
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_TRUE(mgtest::colourNear(frame.atDesign(xs[g], 1067.2f - 40.f), expected[g], 16)) << "gate " << g + 1;
+    }
+}
+
 TEST_F(SelectMapTest, GridPositionsFollowRowsOfFive) {
     ASSERT_TRUE(start(3, progress({2})));
     const auto nodes = dump();
