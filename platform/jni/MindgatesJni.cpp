@@ -6,6 +6,7 @@
 #include <jni.h>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -111,6 +112,18 @@ public:
     }
 };
 
+// Runs `body`; a C++ exception stops here with a log line instead of unwinding into the JVM.
+template <typename Body>
+void guarded(const char* entry, Body body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        engine::log("%s: %s", entry, e.what());
+    } catch (...) {
+        engine::log("%s: unknown exception", entry);
+    }
+}
+
 JniHostChannel g_channel;
 std::unique_ptr<GameApplication> g_app;
 bool g_started = false;
@@ -150,64 +163,87 @@ JNIEXPORT void JNI_OnUnload(JavaVM*, void*) {
 // ---- HostActivity ----
 
 JNIEXPORT void JNICALL Java_app_mindgates_HostActivity_setGameId(JNIEnv*, jclass, jint gameId) {
-    engine::log("%s", "setGameId");
-    PlatformInterface::setGameId(gameId);
+    guarded("setGameId", [&] {
+        engine::log("%s", "setGameId");
+        PlatformInterface::setGameId(gameId);
+    });
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_HostActivity_setGameData(JNIEnv* env, jclass, jstring data) {
-    engine::log("%s", "setGameData");
-    const std::string copy = copyJavaString(env, data);
-    PlatformInterface::setGameData(copy.c_str());
+    guarded("setGameData", [&] {
+        engine::log("%s", "setGameData");
+        const std::string copy = copyJavaString(env, data);
+        PlatformInterface::setGameData(copy.c_str());
+    });
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_HostActivity_onResponse(JNIEnv* env, jclass, jstring reply) {
-    engine::log("%s", "onResponse");
-    const std::string copy = copyJavaString(env, reply);
-    PlatformInterface::onResponse(copy.c_str());
+    guarded("onResponse", [&] {
+        engine::log("%s", "onResponse");
+        const std::string copy = copyJavaString(env, reply);
+        PlatformInterface::onResponse(copy.c_str());
+    });
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_HostActivity_superEnd(JNIEnv*, jclass) {
-    engine::log("%s", "superEnd");
-    engine::Director::getInstance()->end();
+    guarded("superEnd", [&] {
+        engine::log("%s", "superEnd");
+        engine::Director::getInstance()->end();
+    });
 }
 
 // ---- EngineView ----
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeInit(JNIEnv* env, jclass, jint width, jint height,
                                                                jstring resourceDir, jstring dataDir) {
-    if (g_started) return;
-    const std::string resources = copyJavaString(env, resourceDir);
-    const std::string data = copyJavaString(env, dataDir);
-    // The start hook: one line under the tag "main", then the application.
-    engine::log("main: %s", "start hook, creating the application");
-    g_app.reset(new GameApplication());
-    g_started = engine::glue::start(width, height, resources, data, nullptr);
+    guarded("nativeInit", [&] {
+        if (g_started) return;
+        const std::string resources = copyJavaString(env, resourceDir);
+        const std::string data = copyJavaString(env, dataDir);
+        if (!g_app) {
+            // The start hook: one line under the tag "main", then the application.
+            engine::log("main: %s", "start hook, creating the application");
+            g_app.reset(new GameApplication());
+        }
+        g_started = engine::glue::start(width, height, resources, data, nullptr);
+    });
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeFrame(JNIEnv*, jclass, jfloat dt) {
-    if (g_started) engine::glue::frame(dt);
+    guarded("nativeFrame", [&] {
+        if (g_started) engine::glue::frame(dt);
+    });
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x,
                                                                 jfloat y) {
-    if (g_started) engine::glue::touch(phase, id, x, y);
+    guarded("nativeTouch", [&] {
+        if (g_started) engine::glue::touch(phase, id, x, y);
+    });
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeKey(JNIEnv*, jclass, jint keyCode) {
-    if (g_started) engine::glue::key(keyCode);
+    guarded("nativeKey", [&] {
+        if (g_started) engine::glue::key(keyCode);
+    });
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativePause(JNIEnv*, jclass) {
-    if (g_started) engine::glue::pause();
+    guarded("nativePause", [&] {
+        if (g_started) engine::glue::pause();
+    });
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeResume(JNIEnv*, jclass) {
-    if (g_started) engine::glue::resume();
+    guarded("nativeResume", [&] {
+        if (g_started) engine::glue::resume();
+    });
 }
 
 JNIEXPORT jstring JNICALL Java_app_mindgates_EngineView_nativeDump(JNIEnv* env, jclass) {
-    const std::string text = g_started ? engine::glue::dump() : std::string();
-    return newJavaString(env, text);
+    jstring text = nullptr;
+    guarded("nativeDump", [&] { text = newJavaString(env, g_started ? engine::glue::dump() : std::string()); });
+    return text;
 }
 
 JNIEXPORT jboolean JNICALL Java_app_mindgates_EngineView_nativeEnded(JNIEnv*, jclass) {
