@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <ostream>
+#include <vector>
 
 #include "HostPort.h"
 #include "PlayerApp.h"
@@ -98,11 +99,16 @@ bool PlayerSession::start(std::string& error) {
 
 void PlayerSession::runFrame(float dt) {
     engine::glue::frame(dt);
+    if (HostPort* port = m_app.host()) port->update(dt);
+    printNewRequests();
+}
+
+void PlayerSession::printNewRequests() {
     HostPort* port = m_app.host();
     if (!port) return;
-    port->update(dt);
-    for (const std::string& request : port->takeNewRequests()) m_out << "request " << request << "\n";
-    m_out.flush();
+    std::vector<std::string> fresh = port->takeNewRequests();
+    for (const std::string& request : fresh) m_out << "request " << request << "\n";
+    if (!fresh.empty()) m_out.flush();
 }
 
 void PlayerSession::paceFrame(double interval) {

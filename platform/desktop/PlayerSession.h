@@ -51,12 +51,14 @@ public:
     bool screenshot(const std::string& path, std::string& error) override;
     bool ended() override;
     HostPort* host() override;
+    void afterCommand() override { printNewRequests(); }
 
 private:
     bool openWindow(std::string& reason);
     // Drains SDL's queue; input events only when the player, not a script, is in control.
     void pumpEvents(bool takeInput);
     void runFrame(float dt);
+    void printNewRequests();
     void paceFrame(double interval);
 
     const PlayerOptions& m_options;

@@ -88,6 +88,7 @@ bool ScriptRunner::runLine(const std::string& raw) {
 
     std::string error;
     bool ok = execute(command, rest, error);
+    m_target.afterCommand();
     if (ok) {
         m_out << "ok\n";
     } else {

@@ -27,6 +27,9 @@ public:
     virtual bool ended() = 0;
     // The host stand-in, or null.
     virtual HostPort* host() = 0;
+    // Called after every command, before its answer: whatever the command caused (a request sent
+    // from a touch callback) is reported before the "ok".
+    virtual void afterCommand() {}
 };
 
 }  // namespace player

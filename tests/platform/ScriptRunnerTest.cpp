@@ -33,6 +33,7 @@ public:
         std::ostringstream s;
         s << "touch" << static_cast<int>(phase) << " " << x << "," << y;
         push(s.str());
+        if (phase == TouchPhase::Up && requestOnUp) requestWaiting = true;
     }
     void keyBack() override { push("back"); }
     void background() override { push("background"); }
@@ -44,6 +45,14 @@ public:
     }
     bool ended() override { return endAfterFrames && frames >= endAt; }
     player::HostPort* host() override { return port; }
+    // Stands in for a request sent from a touch callback, reported after the command.
+    std::ostream* out = nullptr;
+    bool requestOnUp = false;
+    bool requestWaiting = false;
+    void afterCommand() override {
+        if (requestWaiting && out) *out << "request {\"gate\":\"1\"}\n";
+        requestWaiting = false;
+    }
 
     // Frames between calls are folded into one "frames N" entry.
     void push(const std::string& call) {
@@ -212,6 +221,17 @@ TEST(ScriptRunner, ReplyAndRequestsGoToTheHost) {
     ScriptRun answered = runScript(again, "reply thanks a lot\nrequests\nreply");
     EXPECT_EQ(answered.output, "ok\nrequest {\"game\":\"3\",\"gate\":\"1\"}\nok\nerror: no pending request\n");
     EXPECT_EQ(host.replies, std::vector<std::string>{"thanks a lot"});
+}
+
+TEST(ScriptRunner, ARequestSentByACommandIsPrintedBeforeItsOk) {
+    RecordingTarget target;
+    std::ostringstream out;
+    target.out = &out;
+    target.requestOnUp = true;
+    player::ScriptRunner runner(target, out);
+    std::istringstream in("tap 1 2\nframes 1\n");
+    runner.run(in, true);
+    EXPECT_EQ(out.str(), "request {\"gate\":\"1\"}\nok\nok\n");
 }
 
 TEST(PlayerOptions, ParsesTheStandardTable) {
