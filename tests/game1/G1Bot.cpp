@@ -221,10 +221,10 @@ bool waitBoardGone(const Driver& driver, int frameLimit, int* framesRun) {
     return false;
 }
 
-LevelPlay playLevel(const Driver& driver, const std::set<int>& wrongTasks, float timeLimit) {
+LevelPlay playLevel(const Driver& driver, const std::set<int>& wrongTasks, float timeLimit, int firstTask) {
     LevelPlay play;
     const int limit = static_cast<int>(timeLimit * 60.f);
-    for (int task = 0; task < 7; ++task) {
+    for (int task = firstTask; task < 7; ++task) {
         Memory memory;
         TaskSeen seen;
         if (!watchTask(driver, memory, seen, limit - play.framesRun, &play.framesRun)) {

@@ -77,7 +77,9 @@ bool pickBlock(const Driver& driver, const std::pair<int, int>& key, int* frames
 // Waits until the board has left the screen.
 bool waitBoardGone(const Driver& driver, int frameLimit, int* framesRun);
 
-// Plays the seven tasks of the level now starting (its countdown may still run).
-LevelPlay playLevel(const Driver& driver, const std::set<int>& wrongTasks, float timeLimit = 300.f);
+// Plays the tasks firstTask..6 of the level (the next one may still be on its way: countdown,
+// clearing board). Task numbers in `wrongTasks` are 0-based.
+LevelPlay playLevel(const Driver& driver, const std::set<int>& wrongTasks, float timeLimit = 300.f,
+                    int firstTask = 0);
 
 }  // namespace g1bot

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,6 +17,7 @@
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameHarness.h"
 
@@ -310,6 +314,83 @@ TEST_F(G1PlayTest, EveryGateOfTheContentIsPlayedToFullScoreInOneRun) {
     std::printf("[ game1 bot ] 30 gates: %.1f s of game time in %.1f s wall (%.1fx)\n", game, wall, game / wall);
     RecordProperty("game_seconds", std::to_string(game));
     RecordProperty("wall_seconds", std::to_string(wall));
+}
+
+}  // namespace
+
+namespace {
+
+// A level file of our own, searched before the shipped content.
+class G1RefusalTest : public G1PlayTest {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/g1refusal.XXXXXX";
+        const char* made = mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        m_dir = made;
+        std::filesystem::create_directories(m_dir + "/base");
+        std::ofstream(m_dir + "/base/game1.json") << levelFile();
+    }
+    // Not in TearDown: the harness runs TearDown at every start.
+    ~G1RefusalTest() override {
+        G1PlayTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    bool launch() {
+        if (!start(1, progress({}, 2))) return false;
+        engine::FileUtils::getInstance()->addSearchPath(m_dir, true);
+        return true;
+    }
+
+    static std::string task(const std::string& key, const std::string& units, const std::string& mission) {
+        return "\"" + key + "\": {\"size\": \"3,3\", \"units\": \"" + units + "\", \"mission\": {" + mission + "}}";
+    }
+    // Gate g: seven tasks, task `odd` (1-based) replaced by `oddUnits` / `oddMission`.
+    static std::string entry(int g, int odd, const std::string& oddUnits, const std::string& oddMission) {
+        std::string out = "{\"map_name\": \"map_" + std::to_string(g) + "\", \"goat\": 5";
+        for (int t = 1; t <= 7; ++t) {
+            const std::string key = "map_" + std::to_string(g) + "_" + std::to_string(t);
+            out += ", " + (t == odd ? task(key, oddUnits, oddMission) : task(key, "1,2,0,0", "\"blank_blue\": 2"));
+        }
+        return out + "}";
+    }
+    static std::string levelFile() {
+        return "{\"map_data\": [" + entry(1, 3, "1,2,0", "\"blank_blue\": 2") + ", " +
+               entry(2, 5, "1,2,0,0", "") + ", " + entry(3, 0, "", "") + ", " +
+               entry(4, 7, "1,1,0,0", "\"blank_blue\": 3") + "]}";
+    }
+
+    std::string m_dir;
+};
+
+TEST_F(G1RefusalTest, UnplayableGatesAreRefusedOnTheirReadyPanel) {
+    struct Case {
+        int gate;
+        const char* message;  // "" when the gate plays
+    };
+    const Case cases[] = {
+        {1, "本关任务不足，无法开始"},    // a task with three unit counts: the entry is left out
+        {2, "本关任务数据有误，无法开始"},  // a task without a mission kind
+        {4, "本关任务数据有误，无法开始"},  // three blue blocks asked, one on the board
+        {3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("gate " + std::to_string(c.gate));
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(openGate(c.gate));
+        if (*c.message) {
+            EXPECT_TRUE(hasText(c.message));
+            EXPECT_FALSE(pressStart());
+            EXPECT_TRUE(panelShown());
+            EXPECT_EQ(layer(), nullptr);
+        } else {
+            ASSERT_TRUE(pressStart());
+            wait(4.f);
+            ASSERT_NE(layer(), nullptr);
+            EXPECT_FALSE(g1bot::readBlocks(dump()).empty());
+        }
+    }
 }
 
 }  // namespace
