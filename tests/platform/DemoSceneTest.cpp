@@ -125,4 +125,14 @@ TEST_F(DemoScene, BackKeyAndBackgroundReachTheApplication) {
     EXPECT_NE(app.findByTag(demo::kTagDisc)->posX(), disc->posX());
 }
 
+TEST_F(DemoScene, GoingToTheBackgroundCancelsAFingerThatIsDown) {
+    app.down(540, 300);
+    app.background();
+    app.foreground();
+    app.up(540, 300);  // the system took that touch away: no tap
+    EXPECT_TRUE(app.hasLabel("点击：0"));
+    app.tap(540, 300);
+    EXPECT_TRUE(app.hasLabel("点击：1"));
+}
+
 }  // namespace
