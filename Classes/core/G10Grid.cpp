@@ -64,12 +64,24 @@ bool G10Grid::freeBelow(int col, int row) const {
     return false;
 }
 
-bool G10Grid::stuck(const G10BlockState* b, int col, int row) const {
-    // Only blocks above the resting rows can be stranded: below them a full column already ended
-    // the level when its tenth block landed.
-    if (row < kRestRows) return false;
-    if (b->isGroup()) return !freeBelow(b->m_col, row) || !freeBelow(b->m_col + 1, row);
-    return !freeBelow(col, row);
+bool G10Grid::supportedAt(int col, int row, int width) const {
+    if (row == 0) return true;
+    // A group stands on either half; a single block needs its one cell.
+    for (int i = 0; i < width; ++i) {
+        const G10BlockState* below = at(col + i, row - 1);
+        if (below && supported(below)) return true;
+    }
+    return false;
+}
+
+bool G10Grid::supported(const G10BlockState* b) const {
+    // Where the grid holds it (a falling block: its destination).
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            if (m_cells[c][r] == b) return supportedAt(c, r, b->isGroup() ? 2 : 1);
+        }
+    }
+    return false;
 }
 
 bool G10Grid::moveSingle(G10BlockState* b, int col, int from, int to) {
@@ -110,10 +122,7 @@ G10PassResult G10Grid::gravityPass(bool gameOver) {
                 run = 0;
                 continue;
             }
-            if (run == 0) {
-                if (!leftHalf && stuck(b, c, r)) result.overflow = true;
-                continue;
-            }
+            if (run == 0) continue;
             if (!knownKind(b->m_spriteType)) {
                 ++result.badKinds;
                 run = 0;
@@ -134,10 +143,19 @@ G10PassResult G10Grid::gravityPass(bool gameOver) {
                 const int n = std::min(run, b->m_leftGap);
                 const int d = r - n;
                 if (moveGroup(b, r, d)) result.falls.push_back({b, b->m_col, d, n});
-            } else if (stuck(b, c, r)) {
-                result.overflow = true;
             }
             run = 0;
+        }
+    }
+    // A block above the resting rows that stands on blocks that will not move any more has no
+    // way down: its column is full (even when a group block leaves a gap lower down).
+    for (int r = kRestRows; r < kRows && !result.overflow; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            const G10BlockState* b = m_cells[c][r];
+            if (b && !b->m_moving && supported(b)) {
+                result.overflow = true;
+                break;
+            }
         }
     }
     return result;

@@ -44,7 +44,7 @@ struct G10Fall {
 
 struct G10PassResult {
     std::vector<G10Fall> falls;
-    bool overflow = false;  // a block sits above the resting rows with no free cell under it
+    bool overflow = false;  // a block above the resting rows can never come down
     int badKinds = 0;       // blocks of an unknown kind met (not moved)
 };
 
@@ -83,7 +83,10 @@ public:
 private:
     bool moveSingle(G10BlockState* b, int col, int from, int to);
     bool moveGroup(G10BlockState* b, int from, int to);
-    bool stuck(const G10BlockState* b, int col, int row) const;
+    // Whether a block stands where it will stay: on the floor, or on blocks that do (a group block
+    // on either half).
+    bool supported(const G10BlockState* b) const;
+    bool supportedAt(int col, int row, int width) const;
 
     G10BlockState* m_cells[kCols][kRows] = {};
 };

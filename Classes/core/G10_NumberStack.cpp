@@ -70,15 +70,21 @@ bool G10_NumberStack::init(G10_Data* data) {
 
     if (!m_countdown.start(m_bg, [this](Node* sender) { reverseTime(sender); })) {
         // Without the card the level still starts.
-        scheduleOnce([this](float) { reverseTime(nullptr); }, 0.f, "startNow");
+        scheduleOnce(
+            [this](float) {
+                while (m_countdown.counter() > 0 && !m_countdown.tick()) {
+                }
+                reverseTime(nullptr);
+            },
+            0.f, "startNow");
     }
     setKeyboardEnabled(true);
     return true;
 }
 
-void G10_NumberStack::reverseTime(Node*) {
+void G10_NumberStack::reverseTime(Node* sender) {
     if (m_started) return;
-    if (m_countdown.counter() > 0 && !m_countdown.tick()) return;
+    if (sender && !m_countdown.tick()) return;
     m_started = true;
     initUI();
     auto* listener = EventListenerTouchOneByOne::create();

@@ -53,9 +53,16 @@ SeenBoard readBoard(const std::vector<engine::DumpNode>& nodes) {
         const std::string image = n.image();
         const bool number = image == "game10/shuzi.png";
         const bool group = image == "game10/shuzizu.png";
-        if ((number || group) && n.visible()) {
+        const bool blocker = image == "game10/zusai_0.png";
+        if ((number || group || blocker) && n.visible()) {
             const float x = n.posX() - (group ? 52.f : 0.f);
             if (!onGrid(x, kBoardX) || !onGrid(n.posY(), kBoardY)) continue;
+            const int col = static_cast<int>(std::lround((x - kBoardX) / kPitch));
+            const int row = static_cast<int>(std::lround((n.posY() - kBoardY) / kPitch));
+            if (col < 0 || col > 6) continue;
+            board.heights[col] = std::max(board.heights[col], row + 1);
+            if (group && col < 6) board.heights[col + 1] = std::max(board.heights[col + 1], row + 1);
+            if (blocker) continue;
             // The label is the block's child: the next deeper node.
             for (size_t j = i + 1; j < nodes.size() && nodes[j].depth > n.depth; ++j) {
                 int value = 0;
@@ -64,12 +71,18 @@ SeenBoard readBoard(const std::vector<engine::DumpNode>& nodes) {
                     n.centre(b.x, b.y);
                     b.value = value;
                     b.group = group;
+                    b.col = col;
+                    b.row = row;
                     board.blocks.push_back(b);
-                    const int row = static_cast<int>(std::lround((n.posY() - kBoardY) / kPitch));
-                    board.highestRow = std::max(board.highestRow, row);
                     break;
                 }
             }
+            continue;
+        }
+        // The top bar's count label (z 10 on the bar; the bar's other numbers sit on its background).
+        if (n.has("text") && n.visible() && n.posY() > 1100.f && n.z() == 10 && n.get("font") == "Thonburi") {
+            int v = 0;
+            if (parseInt(n.text(), v)) board.done = v;
             continue;
         }
         // The two boxes of the bottom strip: target on the left, sum on the right.
@@ -83,33 +96,48 @@ SeenBoard readBoard(const std::vector<engine::DumpNode>& nodes) {
     return board;
 }
 
-std::vector<int> findSubset(const std::vector<SeenBlock>& blocks, int target, int maxSize) {
-    // Higher blocks first, so the piles shrink from the top.
+std::vector<int> findSubset(const std::vector<SeenBlock>& blocks, int target, const int heights[7], int maxSize) {
     std::vector<int> order;
     for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
         if (blocks[static_cast<size_t>(i)].value > 0) order.push_back(i);
     }
+    const auto weight = [&](const SeenBlock& b) {
+        int w = heights[b.col] * heights[b.col];
+        if (b.group && b.col < 6) w += heights[b.col + 1] * heights[b.col + 1];
+        return w;
+    };
+    // Heavy blocks first, so good sets turn up early within the search budget.
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return blocks[static_cast<size_t>(a)].y > blocks[static_cast<size_t>(b)].y;
+        return weight(blocks[static_cast<size_t>(a)]) > weight(blocks[static_cast<size_t>(b)]);
     });
+    // Fewest blocks first: every block left on the board is one more value for the next target.
+    // Among sets of one size, the one that lowers the tallest columns most.
     std::vector<int> pick;
-    std::function<bool(size_t, int, int)> search = [&](size_t from, int left, int size) -> bool {
-        if (left == 0) return true;
-        if (size == 0) return false;
-        for (size_t k = from; k < order.size(); ++k) {
-            const int v = blocks[static_cast<size_t>(order[k])].value;
-            if (v > left) continue;
+    std::vector<int> best;
+    int bestScore = -1;
+    long budget = 0;
+    std::function<void(size_t, int, int, int)> search = [&](size_t from, int left, int score, int size) {
+        if (size == 0) {
+            if (left == 0 && score > bestScore) {
+                bestScore = score;
+                best = pick;
+            }
+            return;
+        }
+        for (size_t k = from; k < order.size() && budget > 0; ++k) {
+            --budget;
+            const SeenBlock& b = blocks[static_cast<size_t>(order[k])];
+            if (b.value > left) continue;
             pick.push_back(order[k]);
-            if (search(k + 1, left - v, size - 1)) return true;
+            search(k + 1, left - b.value, score + weight(b), size - 1);
             pick.pop_back();
         }
-        return false;
     };
-    for (int size = 1; size <= maxSize; ++size) {
-        pick.clear();
-        if (search(0, target, size)) return pick;
+    for (int size = 1; size <= maxSize && best.empty(); ++size) {
+        budget = 40000;
+        search(0, target, 0, size);
     }
-    return {};
+    return best;
 }
 
 }  // namespace g10bot

@@ -15,13 +15,16 @@ struct SeenBlock {
     float y = 0.f;
     int value = 0;
     bool group = false;
+    int col = 0;    // (left) column and row on the grid
+    int row = 0;
 };
 
 struct SeenBoard {
     std::vector<SeenBlock> blocks;  // number and group blocks standing on the grid
+    int heights[7] = {};            // per column: top resting block (any kind) row + 1
     int target = -1;                // -1 when the target box is not on screen
     int sum = -1;
-    int highestRow = 0;             // of the resting blocks, 0 when there are none
+    int done = -1;                  // the top bar's count of cleared targets
 };
 
 // The value an expression label shows ("7", "3  +  4", "25  /  4"); false when it does not parse.
@@ -31,8 +34,10 @@ bool valueOfText(const std::string& text, int& value);
 // are left out.
 SeenBoard readBoard(const std::vector<engine::DumpNode>& nodes);
 
-// Indices of blocks whose values add up to target (smallest set first, high blocks preferred);
-// empty when there is none within `maxSize` blocks.
-std::vector<int> findSubset(const std::vector<SeenBlock>& blocks, int target, int maxSize = 4);
+// Indices of blocks whose values add up to target, empty when there is none within `maxSize`
+// blocks. Among the sets found it takes the one that lowers the tallest columns most (every
+// block taken out of a column lowers it by one).
+std::vector<int> findSubset(const std::vector<SeenBlock>& blocks, int target, const int heights[7],
+                            int maxSize = 6);
 
 }  // namespace g10bot

@@ -173,6 +173,21 @@ TEST(G10Grid, StrandedBlockAboveAFullColumnIsReported) {
     EXPECT_FALSE(ok.grid.gravityPass(false).overflow);
 }
 
+TEST(G10Grid, ColumnFullAboveAGroupGapIsReported) {
+    // Column 3 reaches row 9 with a gap at row 3 under a group's half: a block spawned above it
+    // has nowhere to go although one cell of the column is free.
+    Board b;
+    b.fillColumn(3, 3);
+    b.fillColumn(4, 4);
+    b.put(3, 4, GroupBlock);
+    for (int r = 5; r < 10; ++r) b.put(3, r);
+    EXPECT_FALSE(b.grid.gravityPass(false).overflow);
+    b.put(3, 10);
+    G10PassResult pass = b.grid.gravityPass(false);
+    EXPECT_TRUE(pass.falls.empty());
+    EXPECT_TRUE(pass.overflow);
+}
+
 TEST(G10Grid, ArrowBlockVanishesOnlyAtRowZero) {
     Board b;
     b.put(3, 0);

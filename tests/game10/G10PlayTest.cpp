@@ -3,6 +3,8 @@
 // every gate of the content with full score.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +77,30 @@ protected:
 
     g10bot::SeenBoard seen() { return g10bot::readBoard(dump()); }
 
+    float m_playedSeconds = 0.f;  // game time the bot spent in levels
+
+    // The board as text, top row first, for failure messages.
+    std::string boardPicture() {
+        G10_NumberStack* game = layer();
+        if (!game) return "(no layer)";
+        std::string out;
+        for (int r = g10::kRows - 1; r >= 0; --r) {
+            for (int c = 0; c < g10::kCols; ++c) {
+                const G10Sprite* b = game->board()->blockAt(c, r);
+                if (!b) out += "  . ";
+                else if (b->getSpriteType() == g10::StopBlock) out += "  S ";
+                else if (b->getSpriteType() == g10::ArrowBlock) out += "  A ";
+                else {
+                    char cell[8];
+                    std::snprintf(cell, sizeof cell, "%3d%c", b->getResult(), b->isGroup() ? 'g' : ' ');
+                    out += cell;
+                }
+            }
+            out += "\n";
+        }
+        return out + "spawns " + std::to_string(game->board()->spawnCount());
+    }
+
     // The bot: plays the running level until its request is sent, clearing exactly `clears`
     // targets and then letting the board fill. Returns the number of targets it cleared.
     int botPlay(int clears, float timeLimit = 900.f) {
@@ -105,43 +131,48 @@ protected:
                     }
                 }
             }
-            const std::vector<int> pick = g10bot::findSubset(resting, now.target);
+            const std::vector<int> pick = g10bot::findSubset(resting, now.target, now.heights);
+            if (std::getenv("G10_BOT_TRACE")) {
+                std::printf("t=%.2f target=%d resting=%zu seen=%zu pick=%zu done=%d\n", t, now.target, resting.size(),
+                            now.blocks.size(), pick.size(), done);
+            }
             if (pick.empty()) {
                 wait(0.2f);
                 t += 0.2f;
                 continue;
             }
-            int expected = 0;
-            std::vector<const g10bot::SeenBlock*> tapped;
-            bool ok = true;
-            for (size_t k = 0; k < pick.size(); ++k) {
-                const g10bot::SeenBlock& b = resting[static_cast<size_t>(pick[k])];
+            // Tap the set; the sum box tells whether each tap took, the top bar whether it cleared.
+            const int target = now.target;
+            int shown = 0;
+            bool cleared = false;
+            std::vector<const g10bot::SeenBlock*> taken;
+            for (int index : pick) {
+                const g10bot::SeenBlock& b = resting[static_cast<size_t>(index)];
                 tap(b.x, b.y);
                 t += 2 * kFrame;
-                tapped.push_back(&b);
-                expected += b.value;
                 const g10bot::SeenBoard after = seen();
-                const int shown = after.sum;
-                if (k + 1 < pick.size() ? shown != expected : shown != 0) {
-                    ok = false;
+                if (shown + b.value == target) {
+                    cleared = after.done == now.done + 1;
                     break;
                 }
+                if (after.sum != shown + b.value) break;
+                taken.push_back(&b);
+                shown = after.sum;
             }
-            if (ok) {
+            if (cleared) {
                 ++done;
                 continue;
             }
-            // A tap missed (the block started to move): give back what was taken.
-            for (const g10bot::SeenBlock* b : tapped) {
-                if (seen().sum == 0) break;
-                tap(b->x, b->y);
-            }
+            // A tap missed (the block had started to move): give back what was taken.
+            for (const g10bot::SeenBlock* b : taken) tap(b->x, b->y);
             if (seen().sum != 0) {
                 ADD_FAILURE() << "could not undo a selection";
                 return done;
             }
         }
         EXPECT_LT(t, timeLimit) << "the level did not end";
+        if (done < clears) ADD_FAILURE() << "ended after " << t << " s with " << done << " cleared:\n" << boardPicture();
+        m_playedSeconds += t;
         return done;
     }
 };
@@ -224,7 +255,8 @@ TEST_F(G10PlayTest, PauseLetsFallsGoOnAndTheNextBlockComesAfterResume) {
     EXPECT_EQ(game->board()->getChildrenCount(), 7u);
     EXPECT_EQ(game->board()->spawnCount(), 0);
 
-    const DumpNode* resume = findVisibleText(dump(), "开始游戏");
+    const std::vector<DumpNode> panel = dump();
+    const DumpNode* resume = findVisibleText(panel, "开始游戏");
     ASSERT_NE(resume, nullptr);
     float x = 0.f;
     float y = 0.f;
@@ -234,7 +266,7 @@ TEST_F(G10PlayTest, PauseLetsFallsGoOnAndTheNextBlockComesAfterResume) {
     frames(1);
     EXPECT_EQ(game->board()->spawnCount(), 1);
     EXPECT_EQ(game->board()->getChildrenCount(), 8u);
-    wait(3.f);
+    wait(8.f);  // 1 s of waiting, at most 10 rows at 0.6 s
     EXPECT_GE(game->board()->spawnCount(), 2) << "and the chain goes on";
 }
 
@@ -301,8 +333,12 @@ TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
         next->centre(x, y);
         tap(x, y);
         wait(1.f);
-        if (gate < 30) ASSERT_TRUE(panelShown());
+        if (gate < 30) {
+            ASSERT_TRUE(panelShown());
+        }
     }
+    RecordProperty("simulated_seconds", static_cast<int>(m_playedSeconds));
+    std::printf("bot played %.0f s of game time\n", m_playedSeconds);
     const std::vector<int> states = gateStates();
     ASSERT_EQ(states.size(), 30u);
     for (int g = 0; g < 30; ++g) EXPECT_EQ(states[static_cast<size_t>(g)], 4) << "gate " << g + 1;
