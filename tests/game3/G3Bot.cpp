@@ -4,6 +4,7 @@
 
 #include "data/DataParse.h"
 #include "data/GameData.h"
+#include "engine/core/Director.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ G3Bot::G3Bot(G3BotDriver driver) : m_driver(std::move(driver)) {}
 void G3Bot::wait(float seconds) {
     m_driver.wait(seconds);
     m_waited += seconds;
+    m_seenValid = false;
 }
 
 void G3Bot::loadColoursFromRecord() {
@@ -142,6 +144,10 @@ bool G3Bot::waitForCard(float limit, bool stopWithoutButtons) {
             return false;
         }
         if (buttons && enabled && topCardIn(nodes, card)) {
+            // The screen has not moved since: answer() may use this look.
+            m_seen = nodes;
+            m_seenValid = true;
+            m_seenAtFrame = engine::Director::getInstance()->getTotalFrames();
             return true;
         }
         wait(0.05f);
@@ -158,7 +164,9 @@ bool G3Bot::waitForLevelStart(float alreadyWaited) {
 }
 
 bool G3Bot::answer(bool right) {
-    const std::vector<engine::DumpNode> nodes = m_driver.dump();
+    const bool fresh = m_seenValid && m_seenAtFrame == engine::Director::getInstance()->getTotalFrames();
+    const std::vector<engine::DumpNode> nodes = fresh ? m_seen : m_driver.dump();
+    m_seenValid = false;
     G3CardView card;
     if (!topCardIn(nodes, card)) {
         return false;
@@ -170,6 +178,7 @@ bool G3Bot::answer(bool right) {
     }
     m_driver.tap(x, y);
     m_waited += 2.f / 60.f;
+    m_seenValid = false;
     return true;
 }
 

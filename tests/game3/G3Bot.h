@@ -73,4 +73,8 @@ private:
     G3BotDriver m_driver;
     std::vector<G3BotColour> m_colours;
     float m_waited = 0.f;
+    // The last look at the screen, while no time has passed since.
+    std::vector<engine::DumpNode> m_seen;
+    bool m_seenValid = false;
+    unsigned int m_seenAtFrame = 0;
 };
