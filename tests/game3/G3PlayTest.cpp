@@ -276,6 +276,17 @@ TEST_P(G3Kinds, BannerCardsAndStack) {
         }
     }
     EXPECT_TRUE(hasText("2"));
+    // The end cap follows the fill's end while the bar is below 97 %.
+    float barBox[4] = {0, 0, 0, 0};
+    for (const engine::DumpNode& n : dump()) {
+        if (n.image() == "main/progress_bg.png") n.box(barBox);
+    }
+    for (const engine::DumpNode& n : dump()) {
+        if (n.image() == "main/progress.png#300,0,16,20") {
+            EXPECT_TRUE(n.visible());
+            EXPECT_NEAR(n.posX(), barBox[0] + barBox[2] * 2.f / task(), 0.5f);
+        }
+    }
     std::vector<engine::DumpNode> after;
     for (const engine::DumpNode& n : dump()) {
         if (n.type == "Sprite" && n.image() == c.cardImage && n.visible()) after.push_back(n);
