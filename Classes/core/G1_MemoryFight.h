@@ -55,6 +55,7 @@ public:
     G1_MemoryFight() = default;
     ~G1_MemoryFight() override;
 
+    using engine::Layer::init;
     bool init(G1_Data* data);
     const char* typeName() const override { return "G1_MemoryFight"; }
 
