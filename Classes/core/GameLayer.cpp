@@ -134,12 +134,12 @@ void GameLayer::ShowPauseMenu(Ref*) {
 
     CREATE_LB(box, "游戏暂停", 30, Vec2(0.5f * w, 0.9f * h), "Thonburi");
 
-    struct ButtonSpec {
+    struct PauseButton {
         float y;
         int tag;
         const char* text;
     };
-    const ButtonSpec buttons[] = {
+    const PauseButton buttons[] = {
         {0.75f, kResume, "开始游戏"},
         {0.6f, kRestart, "重新开始"},
         {0.45f, kSound, soundText(m_soundOn)},
@@ -149,19 +149,19 @@ void GameLayer::ShowPauseMenu(Ref*) {
     if (!menu) {
         return;
     }
-    for (const ButtonSpec& spec : buttons) {
-        MenuItemSprite* item = CREATE_MISP("main/next.png", Vec2(0.5f * w, spec.y * h),
-                                           [this](Ref* sender) { MenuCallBack(sender); }, spec.tag);
+    for (const PauseButton& button : buttons) {
+        MenuItemSprite* item = CREATE_MISP("main/next.png", Vec2(0.5f * w, button.y * h),
+                                           [this](Ref* sender) { MenuCallBack(sender); }, button.tag);
         if (!item) {
             continue;
         }
         const Size itemSize = item->getContentSize();
-        Label* label = Label::createWithSystemFont(spec.text, "Thonburi", 30);
+        Label* label = Label::createWithSystemFont(button.text, "Thonburi", 30);
         if (label) {
             label->setTextColor(Color3B::BLACK);
             label->setPosition(0.5f * itemSize.width, 0.5f * itemSize.height);
             item->addChild(label);
-            if (spec.tag == kSound) {
+            if (button.tag == kSound) {
                 label->setTag(kSoundLabelTag);
                 m_soundLabel = label;
             }
