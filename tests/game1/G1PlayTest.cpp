@@ -394,3 +394,52 @@ TEST_F(G1RefusalTest, UnplayableGatesAreRefusedOnTheirReadyPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(G1PlayTest, PauseHoldsTheLookAndRestartLeavesNothingBehind) {
+    ASSERT_TRUE(start(1, progress({2})));
+    ASSERT_NE(enter(1), nullptr);
+    // Into the look: every face up.
+    std::vector<g1bot::SeenBlock> blocks;
+    for (int i = 0; i < 100; ++i) {
+        blocks = g1bot::readBlocks(dump());
+        int faces = 0;
+        for (const auto& b : blocks) faces += g1bot::faceOf(b.image) >= 0 && g1bot::faceOf(b.image) < 6 ? 1 : 0;
+        if (faces > 0 && !g1bot::boardMoving(blocks)) break;
+        frames(6);
+    }
+    ASSERT_FALSE(blocks.empty());
+    keyBack();
+    frames(1);
+    ASSERT_TRUE(hasText("游戏暂停"));
+    // Behind the panel the look stands still: no cover, no banner.
+    wait(5.f);
+    EXPECT_LT(g1bot::bannerKind(dump()), 0);
+    keyBack();
+    frames(1);
+    EXPECT_FALSE(hasText("游戏暂停"));
+    wait(2.5f);
+    EXPECT_GE(g1bot::bannerKind(dump()), 0);
+
+    // Restart from the panel while the cover flips: a new layer and countdown, nothing sent.
+    G1_MemoryFight* before = layer();
+    keyBack();
+    frames(1);
+    const auto nodes = dump();
+    const DumpNode* button = engine::findVisibleText(nodes, "重新开始");
+    ASSERT_NE(button, nullptr);
+    float x = 0.f, y = 0.f;
+    button->centre(x, y);
+    tap(x, y);
+    frames(2);
+    G1_MemoryFight* after = layer();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(hasText("3"));
+    wait(4.f);
+    EXPECT_FALSE(g1bot::readBlocks(dump()).empty());
+    EXPECT_TRUE(host().requests().empty());
+}
+
+}  // namespace
