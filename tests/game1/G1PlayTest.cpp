@@ -232,6 +232,19 @@ TEST_F(G1PlayTest, TwoQuickTapsAreJudgedTogetherOnceTheBoardIsStill) {
         if (entry.second == 1) blue.push_back(entry.first);
     }
     ASSERT_EQ(blue.size(), 3u);
+    // A touch that leaves its block picks nothing, even when it comes back or ends on another.
+    const float bx = static_cast<float>(blue[0].first), by = static_cast<float>(blue[0].second);
+    const float ox = static_cast<float>(blue[1].first), oy = static_cast<float>(blue[1].second);
+    touchDown(bx, by);
+    touchMove(ox, oy);
+    touchMove(bx, by);
+    touchUp(bx, by);
+    touchDown(bx, by);
+    touchUp(ox, oy);
+    touchDown(bx, by);
+    touchUp(375.f, 100.f);
+    frames(2);
+    EXPECT_FALSE(g1bot::boardMoving(g1bot::readBlocks(dump())));
     // The second tap lands while the first block is still turning.
     ASSERT_TRUE(g1bot::pickBlock(d, blue[0], &framesRun));
     ASSERT_TRUE(g1bot::pickBlock(d, blue[1], &framesRun));
