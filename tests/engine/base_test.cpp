@@ -61,6 +61,9 @@ TEST_F(EngineTest, AutoreleasedObjectsDieAfterTheFrameUnlessRetained) {
     EXPECT_EQ(kept->getReferenceCount(), 1u);
     kept->release();
     EXPECT_TRUE(keptDead);
+    // The child's flag lives on this stack: let it die before the test body ends.
+    scene->removeAllChildren();
+    EXPECT_TRUE(childDead);
 }
 
 TEST_F(EngineTest, StringObjectLivesUntilTheFrameEnds) {
