@@ -334,7 +334,33 @@ TEST_P(G10GradeTest, GradeFollowsTheClearedCount) {
 INSTANTIATE_TEST_SUITE_P(TaskTwentyPassTen, G10GradeTest,
                          testing::Values(GradeCase{9, 0, "未过关"}, GradeCase{10, 1, "已过关"},
                                          GradeCase{19, 1, "已过关"}, GradeCase{20, 3, "已过关"},
-                                         GradeCase{21, 1, "已过关"}));
+                                         GradeCase{21, 1, "已过关"}),
+                         [](const testing::TestParamInfo<GradeCase>& info) {
+                             return "Cleared" + std::to_string(info.param.cleared);
+                         });
+
+TEST(G10Playable, RefusesRecordsThatCannotBePlayed) {
+    struct Case {
+        int mapnumber, task, target, maptype;
+        bool playable;
+    };
+    const Case cases[] = {
+        {3, 10, 5, 1, true},  {3, 10, 10, 3, true}, {0, 10, 5, 1, false}, {3, 0, 0, 1, false},
+        {3, 10, 0, 1, false}, {3, 10, 11, 2, false}, {3, 10, 5, 0, false}, {3, 10, 5, 4, false},
+    };
+    for (const Case& c : cases) {
+        DataParse data;
+        data.m_g10Data = new G10_Data();
+        data.m_g10Data->mapnumber = c.mapnumber;
+        data.m_g10Data->task = c.task;
+        data.m_g10Data->target = c.target;
+        data.m_g10Data->maptype = c.maptype;
+        EXPECT_EQ(checkNumberStackPlayable(data).empty(), c.playable)
+            << c.mapnumber << " " << c.task << " " << c.target << " " << c.maptype;
+    }
+    DataParse none;
+    EXPECT_FALSE(checkNumberStackPlayable(none).empty()) << "no record at all";
+}
 
 TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
     // Spawn columns and kinds are random, so a board can overflow before the task is done. Like
