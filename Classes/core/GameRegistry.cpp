@@ -1,5 +1,6 @@
 #include "core/GameRegistry.h"
 
+#include "core/G10_NumberStack.h"
 #include "core/G1_MemoryFight.h"
 #include "core/G3_ColorMixture.h"
 
@@ -18,7 +19,7 @@ const GameRegistryEntry kRows[11] = {
     {nullptr, nullptr},    // 7 G7_SymbolRec
     {nullptr, nullptr},    // 8 G8_NumberLetter
     {nullptr, nullptr},    // 9 G9_BlockCrash
-    {nullptr, nullptr},    // 10 G10_NumberStack
+    {createNumberStack, checkNumberStackPlayable},  // 10 G10_NumberStack
 };
 
 const GameRegistryEntry kNone{};
