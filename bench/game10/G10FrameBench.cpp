@@ -14,6 +14,7 @@
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -70,6 +71,29 @@ void BM_G10FrameNearlyFullBoard(benchmark::State& state) {
     engine::glue::shutdown();
 }
 BENCHMARK(BM_G10FrameNearlyFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The same frame plus the visit that builds its draw list (what a frame costs the engine's CPU
+// when a renderer is attached, before the backend draws).
+void BM_G10FrameWithDrawList(benchmark::State& state) {
+    std::unique_ptr<GameApplication> app;
+    G10_Data record;
+    G10Board* board = nearlyFullBoard(app, record);
+    if (!board) {
+        state.SkipWithError("game 10 layer could not be built");
+        engine::glue::shutdown();
+        return;
+    }
+    engine::DrawList list;
+    for (auto _ : state) {
+        engine::glue::frame(1.f / 60.f);
+        list.clear();
+        engine::Director::getInstance()->drawScene(list);
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+    state.counters["quads"] = static_cast<double>(list.indices().size() / 6);
+    engine::glue::shutdown();
+}
+BENCHMARK(BM_G10FrameWithDrawList)->Unit(benchmark::kMicrosecond);
 
 // The gravity pass alone on the same board.
 void BM_G10GravityPass(benchmark::State& state) {
