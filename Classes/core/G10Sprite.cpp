@@ -47,6 +47,7 @@ bool G10Sprite::init(SpriteType type) {
     m_leftGap = 0;
     m_colorState = ColorNormal;
     m_result = 0;
+    update(0.f);  // tinted from its first frame on, not only after its first update
     scheduleUpdate();
     return true;
 }
