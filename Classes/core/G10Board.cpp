@@ -30,7 +30,7 @@ void eraseFrom(std::vector<G10Sprite*>& list, G10Sprite* block) {
 
 G10Board* G10Board::create(const G10BoardConfig& config, G10BoardListener* listener) {
     auto* board = new G10Board();
-    if (!board->init(config, listener)) {
+    if (!board->initBoard(config, listener)) {
         delete board;
         return nullptr;
     }
@@ -38,7 +38,7 @@ G10Board* G10Board::create(const G10BoardConfig& config, G10BoardListener* liste
     return board;
 }
 
-bool G10Board::init(const G10BoardConfig& config, G10BoardListener* listener) {
+bool G10Board::initBoard(const G10BoardConfig& config, G10BoardListener* listener) {
     if (!Node::init()) return false;
     m_config = config;
     m_listener = listener;

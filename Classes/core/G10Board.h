@@ -92,7 +92,7 @@ public:
 
 private:
     G10Board() = default;
-    bool init(const G10BoardConfig& config, G10BoardListener* listener);
+    bool initBoard(const G10BoardConfig& config, G10BoardListener* listener);
 
     G10Sprite* makeBlock(g10::SpriteType type, int row, int col, bool spawnNext);
     void registerBlock(G10Sprite* block);

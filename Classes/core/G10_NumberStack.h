@@ -35,6 +35,7 @@ public:
     G10_NumberStack() = default;
     ~G10_NumberStack() override;
 
+    using GameLayer::init;
     bool init(G10_Data* data);
     const char* typeName() const override { return "G10_NumberStack"; }
 
