@@ -74,19 +74,19 @@ OptionTable OptionTable::standard() {
     return table;
 }
 
-void OptionTable::add(OptionSpec spec) {
-    for (OptionSpec& existing : m_specs) {
-        if (existing.name == spec.name) {
-            existing = std::move(spec);
+void OptionTable::add(OptionDef option) {
+    for (OptionDef& existing : m_options) {
+        if (existing.name == option.name) {
+            existing = std::move(option);
             return;
         }
     }
-    m_specs.push_back(std::move(spec));
+    m_options.push_back(std::move(option));
 }
 
-const OptionSpec* OptionTable::find(const std::string& name) const {
-    for (const OptionSpec& spec : m_specs) {
-        if (spec.name == name) return &spec;
+const OptionDef* OptionTable::find(const std::string& name) const {
+    for (const OptionDef& option : m_options) {
+        if (option.name == name) return &option;
     }
     return nullptr;
 }
@@ -104,24 +104,24 @@ bool OptionTable::parse(int argc, const char* const* argv, PlayerOptions& option
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        const OptionSpec* spec = find(arg);
-        if (!spec) {
+        const OptionDef* option = find(arg);
+        if (!option) {
             error = "unknown option '" + arg + "'";
             return false;
         }
-        if (spec->valueName.empty()) {
+        if (option->valueName.empty()) {
             if (inlineValue) {
                 error = arg + " takes no value";
                 return false;
             }
         } else if (!inlineValue) {
             if (i + 1 >= argc || !argv[i + 1]) {
-                error = arg + " needs a value (" + spec->valueName + ")";
+                error = arg + " needs a value (" + option->valueName + ")";
                 return false;
             }
             value = argv[++i];
         }
-        if (!spec->apply(options, value, error)) return false;
+        if (!option->apply(options, value, error)) return false;
     }
     return true;
 }
@@ -129,13 +129,13 @@ bool OptionTable::parse(int argc, const char* const* argv, PlayerOptions& option
 std::string OptionTable::helpText(const std::string& program) const {
     std::ostringstream out;
     out << "usage: " << program << " [options]\n\noptions:\n";
-    for (const OptionSpec& spec : m_specs) {
-        std::string left = "  " + spec.name;
-        if (!spec.valueName.empty()) left += " " + spec.valueName;
+    for (const OptionDef& option : m_options) {
+        std::string left = "  " + option.name;
+        if (!option.valueName.empty()) left += " " + option.valueName;
         out << left;
         if (left.size() < 24) out << std::string(24 - left.size(), ' ');
         else out << "\n" << std::string(24, ' ');
-        out << spec.help << "\n";
+        out << option.help << "\n";
     }
     return out.str();
 }

@@ -19,7 +19,7 @@ struct PlayerOptions {
     std::vector<std::string> resourceDirs;  // searched before the built-in folder, in order
 };
 
-struct OptionSpec {
+struct OptionDef {
     std::string name;       // "--size"
     std::string valueName;  // "WxH"; empty for a flag
     std::string help;
@@ -32,15 +32,15 @@ public:
     // The player's own options (--headless, --script, --size, --data-dir, --resources, --help).
     static OptionTable standard();
 
-    void add(OptionSpec spec);
+    void add(OptionDef option);
     // Parses argv[1..]; false with `error` set on an unknown option, a missing or a bad value.
     bool parse(int argc, const char* const* argv, PlayerOptions& options, std::string& error) const;
     std::string helpText(const std::string& program) const;
     bool has(const std::string& name) const;
 
 private:
-    const OptionSpec* find(const std::string& name) const;
-    std::vector<OptionSpec> m_specs;
+    const OptionDef* find(const std::string& name) const;
+    std::vector<OptionDef> m_options;
 };
 
 // "375x667" -> 375, 667; false unless both are whole numbers in 1..8192.

@@ -131,7 +131,7 @@ TEST(DiskQuestions, LimitsTheGeneratorCannotMeet) {
 
 TEST(DiskQuestions, SimulatedGenerationFinishesOnlyWithEnoughVariety) {
     struct Case {
-        DiskQuestionSpec spec;
+        DiskQuestionShape shape;
         bool finishes;
     } cases[] = {
         {{1, 3, 2, 2}, true},
@@ -144,9 +144,9 @@ TEST(DiskQuestions, SimulatedGenerationFinishesOnlyWithEnoughVariety) {
         {{2, 12, 2, 3}, false},
     };
     for (const Case& c : cases) {
-        std::string stuck = diskQuestionStuck(c.spec, 20, 20000);
+        std::string stuck = diskQuestionStuck(c.shape, 20, 20000);
         EXPECT_EQ(stuck.empty(), c.finishes)
-            << "class " << c.spec.questionClass << " units " << c.spec.units << ": " << stuck;
+            << "class " << c.shape.questionClass << " units " << c.shape.units << ": " << stuck;
     }
 }
 

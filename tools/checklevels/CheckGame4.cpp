@@ -16,7 +16,7 @@ namespace {
 constexpr int kSimulatedQuestions = 200;
 constexpr long kMaxTries = 100000;
 
-std::string describe(const DiskQuestionSpec& s) {
+std::string describe(const DiskQuestionShape& s) {
     return "class " + std::to_string(s.questionClass) + " question with " + std::to_string(s.units) +
            " disks, " + std::to_string(s.options) + " options and " + std::to_string(s.colors) + " colours";
 }
@@ -29,7 +29,7 @@ void checkGame4(ContentFiles& files, Violations& out) {
     const char* catalogue = files.levelFile(kGame, "game4_question.json", out);
     if (!json || !catalogue) return;
 
-    std::map<std::tuple<int, int, int, int>, std::string> simulated;  // spec -> stuck loop
+    std::map<std::tuple<int, int, int, int>, std::string> simulated;  // shape -> stuck loop
     ReaderLog log;
     for (int gate = 1; gate <= kGates; ++gate) {
         auto record = readers::parseG4_data(json, catalogue, gate);
@@ -57,18 +57,18 @@ void checkGame4(ContentFiles& files, Violations& out) {
                 continue;
             }
             const G4_Data::_question& q = *record->questions[size_t(index - 1)];
-            DiskQuestionSpec spec{record->stage_class, q.units, q.options, record->stage_color};
-            Reasons limits = diskQuestionLimits(spec);
+            DiskQuestionShape shape{record->stage_class, q.units, q.options, record->stage_color};
+            Reasons limits = diskQuestionLimits(shape);
             if (!limits.empty()) {
                 addAll(out, kGame, gate, where, limits);
                 continue;
             }
-            auto key = std::make_tuple(spec.questionClass, spec.units, spec.options, spec.colors);
+            auto key = std::make_tuple(shape.questionClass, shape.units, shape.options, shape.colors);
             auto found = simulated.find(key);
             if (found == simulated.end())
-                found = simulated.emplace(key, diskQuestionStuck(spec, kSimulatedQuestions, kMaxTries)).first;
+                found = simulated.emplace(key, diskQuestionStuck(shape, kSimulatedQuestions, kMaxTries)).first;
             if (!found->second.empty())
-                out.add(kGame, gate, where + " a " + describe(spec) + " cannot be generated: " +
+                out.add(kGame, gate, where + " a " + describe(shape) + " cannot be generated: " +
                                          found->second + " did not finish");
         }
     }

@@ -62,13 +62,13 @@ View topView(const View& stack, int* takeovers) {
 
 class Generator {
 public:
-    Generator(const DiskQuestionSpec& spec, uint32_t seed, long maxTries)
-        : m_spec(spec), m_rand(seed), m_maxTries(maxTries) {}
+    Generator(const DiskQuestionShape& shape, uint32_t seed, long maxTries)
+        : m_shape(shape), m_rand(seed), m_maxTries(maxTries) {}
 
     // Empty when the question was made; else the loop that passed its bound.
     std::string run() {
         View correct;
-        if (m_spec.questionClass == 1) {
+        if (m_shape.questionClass == 1) {
             if (!classOneStack(&correct)) return m_stuck;
         } else if (!repeatedStack(&correct)) {
             return m_stuck;
@@ -82,7 +82,7 @@ private:
 
     bool drawColours() {
         m_colours.clear();
-        for (int i = 0; i < m_spec.colors; ++i) {
+        for (int i = 0; i < m_shape.colors; ++i) {
             long tries = 0;
             int c;
             do {
@@ -99,14 +99,14 @@ private:
         int j = 0;
         for (int s : sizes) {
             disks.push_back({s, j, 1});
-            j = (j + 1) % m_spec.colors;
+            j = (j + 1) % m_shape.colors;
         }
         return disks;
     }
 
     bool classOneStack(View* correct) {
         std::vector<int> sizes;
-        for (int i = 0; i < m_spec.units; ++i) {
+        for (int i = 0; i < m_shape.units; ++i) {
             long tries = 0;
             int s;
             do {
@@ -127,7 +127,7 @@ private:
     bool repeatedStack(View* correct) {
         for (long tries = 1; tries <= m_maxTries; ++tries) {
             std::vector<int> sizes;
-            for (int i = 0; i < m_spec.units; ++i) sizes.push_back(int(m_rand.unit() * 10 + 1));
+            for (int i = 0; i < m_shape.units; ++i) sizes.push_back(int(m_rand.unit() * 10 + 1));
             if (!drawColours()) return false;
             View stack = deal(sizes);
             for (size_t i = stack.size(); i > 1; --i)
@@ -143,7 +143,7 @@ private:
                 removed += int(under.size());
             }
             View view = topView(stack, &removed);
-            if (removed <= m_spec.units / 3) {
+            if (removed <= m_shape.units / 3) {
                 *correct = view;
                 return true;
             }
@@ -166,11 +166,11 @@ private:
 
     bool modify(View* cand) {
         int len = int(cand->size());
-        if (m_spec.questionClass == 1) {
+        if (m_shape.questionClass == 1) {
             int n = int(2 * m_rand.unit() + 1);
             for (int i = 0; i < n; ++i) {
                 int k = draw(len);
-                int m = draw(m_spec.colors);
+                int m = draw(m_shape.colors);
                 (*cand)[size_t(k)].key = m;
             }
             return true;
@@ -180,7 +180,7 @@ private:
             Disk& d = (*cand)[size_t(draw(len))];
             if (kind == 0) {
                 d.size = resized(d.size);
-            } else if (m_spec.questionClass == 3) {
+            } else if (m_shape.questionClass == 3) {
                 d.style = 2;
             } else {
                 long tries = 0;
@@ -196,7 +196,7 @@ private:
     }
 
     bool distractors(const View& correct) {
-        const int wanted = m_spec.options - 1;
+        const int wanted = m_shape.options - 1;
         std::vector<View> accepted;
         long tries = 0;
         while (int(accepted.size()) < wanted) {
@@ -210,7 +210,7 @@ private:
             for (const Disk& d : cand)
                 if (findKey(kept, d.key) == -1) kept.push_back(d);
             bool fresh = !holdsView(accepted, kept);
-            if (m_spec.questionClass != 3) fresh = fresh && !sameView(kept, correct);
+            if (m_shape.questionClass != 3) fresh = fresh && !sameView(kept, correct);
             if (fresh) accepted.push_back(kept);
         }
         return true;
@@ -221,7 +221,7 @@ private:
         return false;
     }
 
-    DiskQuestionSpec m_spec;
+    DiskQuestionShape m_shape;
     Rand48 m_rand;
     long m_maxTries;
     std::vector<int> m_colours;
@@ -230,25 +230,25 @@ private:
 
 }  // namespace
 
-Reasons diskQuestionLimits(const DiskQuestionSpec& spec) {
+Reasons diskQuestionLimits(const DiskQuestionShape& shape) {
     Reasons out;
-    if (spec.questionClass < 1 || spec.questionClass > 3)
-        out.push_back("stage_class " + std::to_string(spec.questionClass) + " has no question generator");
-    if (spec.options < 2 || spec.options > 4)
-        out.push_back("options " + std::to_string(spec.options) + " has no option layout (2, 3 or 4)");
-    if (spec.units < 1) out.push_back("units " + std::to_string(spec.units) + " makes no stack");
-    if (spec.questionClass == 1 && spec.units > kSizeCount)
-        out.push_back("class 1 needs distinct sizes: units " + std::to_string(spec.units) + " > 10");
-    if (spec.colors < 1 || spec.colors > kColourCount)
-        out.push_back("stage_color " + std::to_string(spec.colors) + " is outside 1..7");
-    if (spec.questionClass == 2 && spec.colors >= kColourCount)
+    if (shape.questionClass < 1 || shape.questionClass > 3)
+        out.push_back("stage_class " + std::to_string(shape.questionClass) + " has no question generator");
+    if (shape.options < 2 || shape.options > 4)
+        out.push_back("options " + std::to_string(shape.options) + " has no option layout (2, 3 or 4)");
+    if (shape.units < 1) out.push_back("units " + std::to_string(shape.units) + " makes no stack");
+    if (shape.questionClass == 1 && shape.units > kSizeCount)
+        out.push_back("class 1 needs distinct sizes: units " + std::to_string(shape.units) + " > 10");
+    if (shape.colors < 1 || shape.colors > kColourCount)
+        out.push_back("stage_color " + std::to_string(shape.colors) + " is outside 1..7");
+    if (shape.questionClass == 2 && shape.colors >= kColourCount)
         out.push_back("class 2 recolours with an unused colour: stage_color must be below 7");
     return out;
 }
 
-std::string diskQuestionStuck(const DiskQuestionSpec& spec, int questions, long maxTries) {
+std::string diskQuestionStuck(const DiskQuestionShape& shape, int questions, long maxTries) {
     for (int q = 0; q < questions; ++q) {
-        Generator gen(spec, uint32_t(7919 * q + 17), maxTries);
+        Generator gen(shape, uint32_t(7919 * q + 17), maxTries);
         std::string why = gen.run();
         if (!why.empty()) return why;
     }

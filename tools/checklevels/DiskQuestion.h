@@ -7,7 +7,7 @@ namespace levelcheck {
 
 // What one game-4 question is generated from: the stage's class and colour count and the
 // catalogue entry's disk and option counts.
-struct DiskQuestionSpec {
+struct DiskQuestionShape {
     int questionClass = 0;
     int units = 0;
     int options = 0;
@@ -16,11 +16,11 @@ struct DiskQuestionSpec {
 
 // Limits the generator's loops cannot pass: out-of-range classes, option counts without a
 // layout, more distinct sizes or colours than exist, no colour left to recolour with.
-Reasons diskQuestionLimits(const DiskQuestionSpec& spec);
+Reasons diskQuestionLimits(const DiskQuestionShape& shape);
 
 // Generates `questions` questions the way game 4 does (each from its own seed), with every
 // redraw loop cut off after `maxTries` rounds. Empty when all of them finished; otherwise the
 // loop that got stuck. Call only for specs without limit violations.
-std::string diskQuestionStuck(const DiskQuestionSpec& spec, int questions, long maxTries);
+std::string diskQuestionStuck(const DiskQuestionShape& shape, int questions, long maxTries);
 
 }  // namespace levelcheck

@@ -157,8 +157,8 @@ def direction(src, dst):
     raise ValueError("cells are not neighbours")
 
 
-def solved_board(r, spec):
-    path = random_path(r, r.randint(*spec["path"]))
+def solved_board(r, shape):
+    path = random_path(r, r.randint(*shape["path"]))
     if path is None:
         return None
     board = [None] * (SIZE * SIZE)
@@ -168,8 +168,8 @@ def solved_board(r, spec):
         board[path[k]] = pipe_for(direction(path[k], path[k - 1]), direction(path[k], path[k + 1]))
     free = [i for i in range(SIZE * SIZE) if board[i] is None]
     r.shuffle(free)
-    empties = r.randint(*spec["empties"])
-    blanks = r.randint(*spec["blanks"])
+    empties = r.randint(*shape["empties"])
+    blanks = r.randint(*shape["blanks"])
     if empties + blanks > len(free):
         return None
     for i in free[:empties]:
@@ -191,10 +191,10 @@ def scrambled(r, board, walk):
     return board
 
 
-def make_map(r, spec):
-    lo, hi = spec["moves"]
+def make_map(r, shape):
+    lo, hi = shape["moves"]
     while True:
-        board = solved_board(r, spec)
+        board = solved_board(r, shape)
         if board is None:
             continue
         start = scrambled(r, board, r.randint(hi, 3 * hi))
@@ -227,9 +227,9 @@ def map_row(r, numbers):
 def build():
     r = rng(5)
     made = []  # (moves, class, board)
-    for name, spec in CLASSES.items():
-        for _ in range(spec["maps"]):
-            board, moves = make_map(r, spec)
+    for name, shape in CLASSES.items():
+        for _ in range(shape["maps"]):
+            board, moves = make_map(r, shape)
             made.append((moves, name, board))
     made.sort(key=lambda m: m[0])  # map-file order is play order within a level: easiest first
 
