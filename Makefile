@@ -22,7 +22,7 @@ test-build: release
 	cmake --build $(BUILD)/test -j $(JOBS)
 
 fuzz-build: deps
-	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMG_FUZZ=ON \
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMG_FUZZ=ON -DMG_WERROR=ON \
 	  -DMG_TESTS=OFF -DMG_BENCH=OFF >/dev/null
 	cmake --build $(BUILD)/fuzz -j $(JOBS)
 
