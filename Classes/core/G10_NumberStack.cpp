@@ -28,6 +28,14 @@ namespace {
 
 const int kTopBarTag = 111;
 
+// Wall-clock milliseconds in 32-bit arithmetic (seconds * 1000 + microseconds / 1000).
+long clockSeed() {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    const uint32_t ms = static_cast<uint32_t>(tv.tv_sec) * 1000u + static_cast<uint32_t>(tv.tv_usec / 1000);
+    return static_cast<long>(static_cast<int32_t>(ms));
+}
+
 }  // namespace
 
 G10_NumberStack* G10_NumberStack::create(G10_Data* data) {
@@ -98,11 +106,9 @@ void G10_NumberStack::reverseTime(Node* sender) {
 
 void G10_NumberStack::initUI() {
     m_doneCount = 0;
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    const uint32_t seed = static_cast<uint32_t>(tv.tv_sec) * 1000u + static_cast<uint32_t>(tv.tv_usec / 1000);
-    srand48(static_cast<long>(static_cast<int32_t>(seed)));
-    GAME_LOG("seed " + std::to_string(static_cast<int32_t>(seed)));
+    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockSeed();
+    srand48(seed);
+    GAME_LOG("seed " + std::to_string(seed));
 
     Sprite* topBar = CREATE_SP(m_bg, "main/top_bg.png", Vec2(0.f, 1304.f), 1.f);
     if (topBar) {

@@ -9,6 +9,7 @@
 // play (touch end selects or deselects, then the sum check) -> the board overflows ->
 // finishRequest (one request) -> the host's reply -> showResultLayer (pass-info card).
 
+#include <optional>
 #include <string>
 
 #include "PlatformDelegate.h"
@@ -74,6 +75,9 @@ public:
     engine::Label* targetLabel() const { return m_targetLabel; }
     bool hasEnded() const { return m_end.hasEnded(); }
     int starsSent() const { return m_end.starsSent(); }
+    // Pins the seed initUI gives the random generator, so a test can replay a level; by default
+    // it is the wall clock in milliseconds. Takes effect when set before the countdown runs out.
+    void pinSeed(long seed) { m_pinnedSeed = seed; }
 
 private:
     void buildTargetStrip();
@@ -91,6 +95,7 @@ private:
     engine::Label* m_sumLabel = nullptr;
     frame::LevelEnd m_end;
     bool m_started = false;
+    std::optional<long> m_pinnedSeed;
 };
 
 // Game 10's row of the game registry: the factory and the check that refuses a record that
