@@ -74,25 +74,9 @@ void readEntry(const json::Value& entry, int level, G1_Data& record, json::ReadI
 std::unique_ptr<G1_Data> parseG1_data(const char* json, int level) {
     auto record = std::make_unique<G1_Data>();
     json::ReadIssues issues;
-    rapidjson::Document doc;
-    const std::string key = "map_" + std::to_string(level);
-    bool matched = false;
-    if (json::parseText(doc, json, "game1.json", issues)) {
-        if (const json::Value* entries = json::requireArray(doc, "map_data", "", issues)) {
-            for (const json::Value& entry : entries->GetArray()) {
-                const json::Value* name = json::find(entry, "map_name");
-                if (!name || !name->IsString() || key != std::string(name->GetString(), name->GetStringLength())) {
-                    continue;
-                }
-                // Every matching entry adds its tasks, not only the first.
-                matched = true;
-                readEntry(entry, level, *record, issues);
-            }
-            if (!matched) {
-                issues.add("no entry " + key);
-            }
-        }
-    }
+    // Every matching entry adds its tasks, not only the first.
+    readNamedEntries(json, {"game1.json", "map_data", "map_name"}, "map_" + std::to_string(level), issues,
+                     [&](const json::Value& entry, const std::string&) { readEntry(entry, level, *record, issues); });
     GAME_LOG(std::to_string(static_cast<long>(record->listStep.size())));
     if (!issues.empty()) {
         GAME_LOG_ERROR(issueLine(1, level, issues));

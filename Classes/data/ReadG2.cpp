@@ -47,29 +47,12 @@ std::unique_ptr<G2_Data::_data> readMap(const json::Value& map, int number, json
 std::unique_ptr<G2_Data> parseG2_data(const char* json, const char* maps, int level) {
     auto record = std::make_unique<G2_Data>();
     json::ReadIssues issues;
-    rapidjson::Document doc;
     std::vector<int> vecInfo;
-    if (json::parseText(doc, json, "game2.json", issues)) {
-        if (const json::Value* entries = json::requireArray(doc, "map_data", "", issues)) {
-            const std::string where = "stage " + std::to_string(level);
-            bool matched = false;
-            for (const json::Value& entry : entries->GetArray()) {
-                if (!json::intEquals(entry, "stage", level)) {
-                    continue;
-                }
-                // The last matching entry wins.
-                matched = true;
-                std::string info;
-                vecInfo.clear();
-                if (json::readString(entry, "stage_information", info, where, issues)) {
-                    vecInfo = parseToInt(info, ",");
-                }
-            }
-            if (!matched) {
-                issues.add("no entry " + where);
-            }
-        }
-    }
+    // The last matching entry wins.
+    readLevelEntries(json, {"game2.json", "map_data", "stage"}, level, issues,
+                     [&](const json::Value& entry, const std::string& where) {
+                         vecInfo = readIntList(entry, "stage_information", where, issues);
+                     });
     if (vecInfo.empty()) {
         GAME_LOG(" parseG2_data vecInfo size == 0");
     }

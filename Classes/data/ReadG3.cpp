@@ -51,29 +51,16 @@ void readColours(const char* colours, G3_Data& record, json::ReadIssues& issues)
 std::unique_ptr<G3_Data> parseG3_data(const char* json, const char* colours, int level) {
     auto record = std::make_unique<G3_Data>();
     json::ReadIssues issues;
-    rapidjson::Document doc;
-    if (json::parseText(doc, json, "game3.json", issues)) {
-        if (const json::Value* entries = json::requireArray(doc, "map_data", "", issues)) {
-            const std::string where = "mapnumber " + std::to_string(level);
-            bool matched = false;
-            for (const json::Value& entry : entries->GetArray()) {
-                if (!json::intEquals(entry, "mapnumber", level)) {
-                    continue;
-                }
-                // The last matching entry wins.
-                matched = true;
-                record->mapnumber = level;
-                record->maptype = json::readInt(entry, "maptype", where, issues);
-                record->time = json::readInt(entry, "time", where, issues);
-                record->task = json::readInt(entry, "task", where, issues);
-                record->target = json::readInt(entry, "target", where, issues);
-                record->colorkind = json::readOptionalInt(entry, "colorkind", where, issues);
-            }
-            if (!matched) {
-                issues.add("no entry " + where);
-            }
-        }
-    }
+    // The last matching entry wins.
+    readLevelEntries(json, {"game3.json", "map_data", "mapnumber"}, level, issues,
+                     [&](const json::Value& entry, const std::string& where) {
+                         record->mapnumber = level;
+                         record->maptype = json::readInt(entry, "maptype", where, issues);
+                         record->time = json::readInt(entry, "time", where, issues);
+                         record->task = json::readInt(entry, "task", where, issues);
+                         record->target = json::readInt(entry, "target", where, issues);
+                         record->colorkind = json::readOptionalInt(entry, "colorkind", where, issues);
+                     });
     readColours(colours, *record, issues);
     if (!issues.empty()) {
         GAME_LOG_ERROR(issueLine(3, level, issues));

@@ -5,26 +5,21 @@
 
 #include "data/LevelReaders.h"
 #include "data/ReaderCommon.h"
-#include "util/Function.h"
 #include "util/GameLog.h"
 
 namespace readers {
 
 namespace {
 
-void readStage(const json::Value& entry, int level, G4_Data& record, json::ReadIssues& issues) {
-    const std::string where = "stage_id " + std::to_string(level);
+void readStage(const json::Value& entry, const std::string& where, int level, G4_Data& record,
+               json::ReadIssues& issues) {
     record.stage_id = level;
     record.stage_class = json::readInt(entry, "stage_class", where, issues);
     record.stage_time = json::readInt(entry, "stage_time", where, issues);
     record.question_number = json::readInt(entry, "question_number", where, issues);
     record.stage_aim = json::readInt(entry, "stage_aim", where, issues);
     record.stage_color = json::readInt(entry, "stage_color", where, issues);
-    std::string index;
-    record.questions_index.clear();
-    if (json::readString(entry, "questions_index", index, where, issues)) {
-        record.questions_index = parseToInt(index, ",");
-    }
+    record.questions_index = readIntList(entry, "questions_index", where, issues);
 }
 
 // Appends the catalogue of the record's class; false when the class has no usable list.
@@ -78,22 +73,11 @@ std::string refusal(const G4_Data& record, const std::vector<bool>& broken) {
 std::unique_ptr<G4_Data> parseG4_data(const char* json, const char* catalogue, int level) {
     auto record = std::make_unique<G4_Data>();
     json::ReadIssues issues;
-    rapidjson::Document doc;
-    bool matched = false;
-    if (json::parseText(doc, json, "game4.json", issues)) {
-        if (const json::Value* entries = json::requireArray(doc, "stage_data", "", issues)) {
-            for (const json::Value& entry : entries->GetArray()) {
-                if (json::intEquals(entry, "stage_id", level)) {
-                    // A later matching entry overrides an earlier one.
-                    matched = true;
-                    readStage(entry, level, *record, issues);
-                }
-            }
-            if (!matched) {
-                issues.add("no entry stage_id " + std::to_string(level));
-            }
-        }
-    }
+    // A later matching entry overrides an earlier one.
+    const bool matched = readLevelEntries(json, {"game4.json", "stage_data", "stage_id"}, level, issues,
+                                          [&](const json::Value& entry, const std::string& where) {
+                                              readStage(entry, where, level, *record, issues);
+                                          });
     std::vector<bool> broken;
     const bool catalogued = matched && readCatalogue(catalogue, *record, broken, issues);
     GAME_LOG("本关 : " + std::to_string(record->stage_id) + "  ----  问题数量为: " +

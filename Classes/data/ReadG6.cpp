@@ -6,7 +6,6 @@
 
 #include "data/LevelReaders.h"
 #include "data/ReaderCommon.h"
-#include "util/Function.h"
 #include "util/GameLog.h"
 
 namespace readers {
@@ -48,32 +47,15 @@ void readTasks(const char* maps, const std::vector<int>& list, G6_Data& record, 
 std::unique_ptr<G6_Data> parseG6_data(const char* json, const char* maps, int level) {
     auto record = std::make_unique<G6_Data>();
     json::ReadIssues issues;
-    rapidjson::Document doc;
     std::vector<int> list;
-    if (json::parseText(doc, json, "game6.json", issues)) {
-        if (const json::Value* entries = json::requireArray(doc, "map_data", "", issues)) {
-            const std::string where = "stage " + std::to_string(level);
-            bool matched = false;
-            for (const json::Value& entry : entries->GetArray()) {
-                if (!json::intEquals(entry, "stage", level)) {
-                    continue;
-                }
-                // The last matching entry wins.
-                matched = true;
-                record->stage = level;
-                record->target = json::readInt(entry, "target", where, issues);
-                record->task = json::readInt(entry, "task", where, issues);
-                std::string info;
-                list.clear();
-                if (json::readString(entry, "stage_information", info, where, issues)) {
-                    list = parseToInt(info, ",");
-                }
-            }
-            if (!matched) {
-                issues.add("no entry " + where);
-            }
-        }
-    }
+    // The last matching entry wins.
+    readLevelEntries(json, {"game6.json", "map_data", "stage"}, level, issues,
+                     [&](const json::Value& entry, const std::string& where) {
+                         record->stage = level;
+                         record->target = json::readInt(entry, "target", where, issues);
+                         record->task = json::readInt(entry, "task", where, issues);
+                         list = readIntList(entry, "stage_information", where, issues);
+                     });
     if (!list.empty()) {
         readTasks(maps, list, *record, issues);
     }

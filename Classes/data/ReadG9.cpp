@@ -75,32 +75,15 @@ void readMaps(const char* maps, const std::vector<int>& list, G9_Data& record, j
 std::unique_ptr<G9_Data> parseG9_data(const char* json, const char* maps, int level) {
     auto record = std::make_unique<G9_Data>();
     json::ReadIssues issues;
-    rapidjson::Document doc;
     std::vector<int> list;
-    if (json::parseText(doc, json, "game9.json", issues)) {
-        if (const json::Value* entries = json::requireArray(doc, "stage_data", "", issues)) {
-            const std::string where = "stage_id " + std::to_string(level);
-            const json::Value* stage = nullptr;
-            for (const json::Value& entry : entries->GetArray()) {
-                // The first matching entry is the stage.
-                if (json::intEquals(entry, "stage_id", level)) {
-                    stage = &entry;
-                    break;
-                }
-            }
-            if (stage) {
-                record->time = json::readInt(*stage, "stage_time", where, issues);
-                record->target = json::readInt(*stage, "stage_taget", where, issues);
-                record->task = json::readInt(*stage, "stage_task", where, issues);
-                std::string info;
-                if (json::readString(*stage, "stage_information", info, where, issues)) {
-                    list = parseToInt(info, ",");
-                }
-            } else {
-                issues.add("no entry " + where);
-            }
-        }
-    }
+    // The first matching entry is the stage.
+    readLevelEntries(json, {"game9.json", "stage_data", "stage_id", EntryPick::First}, level, issues,
+                     [&](const json::Value& stage, const std::string& where) {
+                         record->time = json::readInt(stage, "stage_time", where, issues);
+                         record->target = json::readInt(stage, "stage_taget", where, issues);
+                         record->task = json::readInt(stage, "stage_task", where, issues);
+                         list = readIntList(stage, "stage_information", where, issues);
+                     });
     if (!list.empty()) {
         readMaps(maps, list, *record, issues);
     }
