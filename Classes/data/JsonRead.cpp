@@ -83,6 +83,22 @@ const Value* requireObject(const Value& object, const char* key, const std::stri
     return value;
 }
 
+const Value* parseArrayMember(rapidjson::Document& doc, const char* text, const char* file, const char* key,
+                              ReadIssues& issues) {
+    if (!parseText(doc, text, file, issues)) {
+        return nullptr;
+    }
+    return requireArray(doc, key, file, issues);
+}
+
+const Value* parseObjectMember(rapidjson::Document& doc, const char* text, const char* file, const char* key,
+                               ReadIssues& issues) {
+    if (!parseText(doc, text, file, issues)) {
+        return nullptr;
+    }
+    return requireObject(doc, key, file, issues);
+}
+
 namespace {
 
 int intOrIssue(const Value* value, const char* key, const std::string& where, ReadIssues& issues) {

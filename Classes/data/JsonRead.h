@@ -47,6 +47,13 @@ int readOptionalInt(const Value& object, const char* key, const std::string& whe
 bool readString(const Value& object, const char* key, std::string& out, const std::string& where,
                 ReadIssues& issues);
 
+// Parses a whole file text and takes the root's array / object member `key`; null (and an issue
+// naming `file`) when either step fails. The member lives as long as `doc`.
+const Value* parseArrayMember(rapidjson::Document& doc, const char* text, const char* file, const char* key,
+                              ReadIssues& issues);
+const Value* parseObjectMember(rapidjson::Document& doc, const char* text, const char* file, const char* key,
+                               ReadIssues& issues);
+
 // True when `object` has an integer member `key` equal to `wanted`.
 bool intEquals(const Value& object, const char* key, int wanted);
 

@@ -63,28 +63,26 @@ std::unique_ptr<G2_Data> parseG2_data(const char* json, const char* maps, int le
             ++timesListed[number];
         }
         rapidjson::Document mapDoc;
-        if (json::parseText(mapDoc, maps, "game2_1.json", issues)) {
-            if (const json::Value* mapList = json::requireArray(mapDoc, "map_data", "game2_1.json", issues)) {
-                // Tasks come in map-file order, each map as often as the stage lists it.
-                for (const json::Value& map : mapList->GetArray()) {
-                    const json::Value* number = json::find(map, "mapnumber");
-                    if (!number || !number->IsInt()) {
-                        issues.add("game2_1.json: a map without an integer \"mapnumber\"");
-                        continue;
-                    }
-                    auto listed = timesListed.find(number->GetInt());
-                    if (listed == timesListed.end()) {
-                        continue;
-                    }
-                    std::unique_ptr<G2_Data::_data> task = readMap(map, number->GetInt(), issues);
-                    if (!task) {
-                        continue;
-                    }
-                    for (int copy = 1; copy < listed->second; ++copy) {
-                        record->listStep.push_back(new G2_Data::_data(*task));
-                    }
-                    record->listStep.push_back(task.release());
+        if (const json::Value* mapList = json::parseArrayMember(mapDoc, maps, "game2_1.json", "map_data", issues)) {
+            // Tasks come in map-file order, each map as often as the stage lists it.
+            for (const json::Value& map : mapList->GetArray()) {
+                const json::Value* number = json::find(map, "mapnumber");
+                if (!number || !number->IsInt()) {
+                    issues.add("game2_1.json: a map without an integer \"mapnumber\"");
+                    continue;
                 }
+                auto listed = timesListed.find(number->GetInt());
+                if (listed == timesListed.end()) {
+                    continue;
+                }
+                std::unique_ptr<G2_Data::_data> task = readMap(map, number->GetInt(), issues);
+                if (!task) {
+                    continue;
+                }
+                for (int copy = 1; copy < listed->second; ++copy) {
+                    record->listStep.push_back(new G2_Data::_data(*task));
+                }
+                record->listStep.push_back(task.release());
             }
         }
     }

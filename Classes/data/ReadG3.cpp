@@ -17,10 +17,7 @@ const char* const kColourKeys[7] = {"color_black", "color_red",    "color_yellow
 
 void readColours(const char* colours, G3_Data& record, json::ReadIssues& issues) {
     rapidjson::Document doc;
-    if (!json::parseText(doc, colours, "game3_1.json", issues)) {
-        return;
-    }
-    const json::Value* unit = json::requireObject(doc, "unit", "game3_1.json", issues);
+    const json::Value* unit = json::parseObjectMember(doc, colours, "game3_1.json", "unit", issues);
     if (!unit) {
         return;
     }
@@ -54,11 +51,7 @@ std::unique_ptr<G3_Data> parseG3_data(const char* json, const char* colours, int
     // The last matching entry wins.
     readLevelEntries(json, {"game3.json", "map_data", "mapnumber"}, level, issues,
                      [&](const json::Value& entry, const std::string& where) {
-                         record->mapnumber = level;
-                         record->maptype = json::readInt(entry, "maptype", where, issues);
-                         record->time = json::readInt(entry, "time", where, issues);
-                         record->task = json::readInt(entry, "task", where, issues);
-                         record->target = json::readInt(entry, "target", where, issues);
+                         readTimedQuestions(entry, where, level, *record, issues);
                          record->colorkind = json::readOptionalInt(entry, "colorkind", where, issues);
                      });
     readColours(colours, *record, issues);

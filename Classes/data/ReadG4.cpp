@@ -26,11 +26,8 @@ void readStage(const json::Value& entry, const std::string& where, int level, G4
 // `broken` gets the 1-based positions of entries that could not be read (kept as zeros).
 bool readCatalogue(const char* catalogue, G4_Data& record, std::vector<bool>& broken, json::ReadIssues& issues) {
     rapidjson::Document doc;
-    if (!json::parseText(doc, catalogue, "game4_question.json", issues)) {
-        return false;
-    }
     const std::string key = "question_data_class" + std::to_string(record.stage_class);
-    const json::Value* list = json::requireArray(doc, key.c_str(), "game4_question.json", issues);
+    const json::Value* list = json::parseArrayMember(doc, catalogue, "game4_question.json", key.c_str(), issues);
     if (!list) {
         return false;
     }

@@ -83,10 +83,7 @@ bool readBoard(const json::Value& map, int number, G5_Data::Map& board, json::Re
 
 void readBoards(const char* maps, const std::vector<int>& picks, G5_Data& record, json::ReadIssues& issues) {
     rapidjson::Document doc;
-    if (!json::parseText(doc, maps, "game5_1.json", issues)) {
-        return;
-    }
-    const json::Value* list = json::requireArray(doc, "map_data", "game5_1.json", issues);
+    const json::Value* list = json::parseArrayMember(doc, maps, "game5_1.json", "map_data", issues);
     if (!list) {
         return;
     }
@@ -117,10 +114,7 @@ void readBoards(const char* maps, const std::vector<int>& picks, G5_Data& record
 
 void readClock(const char* times, int level, G5_Data& record, json::ReadIssues& issues) {
     rapidjson::Document doc;
-    if (!json::parseText(doc, times, "game5_2.json", issues)) {
-        return;
-    }
-    const json::Value* stages = json::requireObject(doc, "map_data", "game5_2.json", issues);
+    const json::Value* stages = json::parseObjectMember(doc, times, "game5_2.json", "map_data", issues);
     if (!stages) {
         return;
     }

@@ -14,10 +14,7 @@ namespace {
 
 void readTasks(const char* maps, const std::vector<int>& list, G6_Data& record, json::ReadIssues& issues) {
     rapidjson::Document doc;
-    if (!json::parseText(doc, maps, "game6_1.json", issues)) {
-        return;
-    }
-    const json::Value* gates = json::requireObject(doc, "map_data", "game6_1.json", issues);
+    const json::Value* gates = json::parseObjectMember(doc, maps, "game6_1.json", "map_data", issues);
     if (!gates) {
         return;
     }

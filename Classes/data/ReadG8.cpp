@@ -39,11 +39,7 @@ std::unique_ptr<G8_Data> parseG8_data(const char* json, const char* symbols, int
     // The last matching entry wins.
     readLevelEntries(json, {"game8.json", "map_data", "mapnumber"}, level, issues,
                      [&](const json::Value& entry, const std::string& where) {
-                         record->mapnumber = level;
-                         record->maptype = json::readInt(entry, "maptype", where, issues);
-                         record->time = json::readInt(entry, "time", where, issues);
-                         record->task = json::readInt(entry, "task", where, issues);
-                         record->target = json::readInt(entry, "target", where, issues);
+                         readTimedQuestions(entry, where, level, *record, issues);
                      });
     readSymbols(symbols, *record, issues);
     if (!issues.empty()) {

@@ -43,10 +43,7 @@ std::unique_ptr<G9_Data::_data> readMap(const json::Value& entry, int number, js
 
 void readMaps(const char* maps, const std::vector<int>& list, G9_Data& record, json::ReadIssues& issues) {
     rapidjson::Document doc;
-    if (!json::parseText(doc, maps, "game9_1.json", issues)) {
-        return;
-    }
-    const json::Value* entries = json::requireArray(doc, "map_data", "game9_1.json", issues);
+    const json::Value* entries = json::parseArrayMember(doc, maps, "game9_1.json", "map_data", issues);
     if (!entries) {
         return;
     }

@@ -45,6 +45,17 @@ bool readNamedEntries(const char* text, const LevelEntries& entries, const std::
 std::vector<int> readIntList(const json::Value& object, const char* key, const std::string& where,
                              json::ReadIssues& issues);
 
+// The numbers of a timed question level that games 3 and 8 share, read in file order.
+template <class Record>
+void readTimedQuestions(const json::Value& entry, const std::string& where, int level, Record& record,
+                        json::ReadIssues& issues) {
+    record.mapnumber = level;
+    record.maptype = json::readInt(entry, "maptype", where, issues);
+    record.time = json::readInt(entry, "time", where, issues);
+    record.task = json::readInt(entry, "task", where, issues);
+    record.target = json::readInt(entry, "target", where, issues);
+}
+
 // The one line a reader logs when something was wrong: "game N level L: ...".
 inline std::string issueLine(int game, int level, const json::ReadIssues& issues) {
     return "game " + std::to_string(game) + " level " + std::to_string(level) + ": " + issues.text();
