@@ -6,6 +6,7 @@
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/GameRules.h"
 #include "tools/checklevels/ReaderLog.h"
+#include "tools/checklevels/TimedQuestionGate.h"
 
 namespace levelcheck {
 
@@ -42,13 +43,7 @@ void checkGame3(ContentFiles& files, Violations& out) {
         auto record = readers::parseG3_data(json, colours, gate);
         const bool refused = reportReaderErrors(log, out, kGame, gate);
         if (gate == 1) checkColours(*record, files, out);
-        if (record->mapnumber != gate) {
-            if (!refused) out.add(kGame, gate, "no level entry with \"mapnumber\" " + std::to_string(gate));
-            continue;
-        }
-        addAll(out, kGame, gate, "", kindProblems("maptype", record->maptype));
-        addAll(out, kGame, gate, "", passMarkProblems("task", record->task, "target", record->target));
-        addAll(out, kGame, gate, "", timeProblems("time", record->time));
+        checkTimedQuestionGate(*record, refused, kGame, gate, out);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/GameRules.h"
 #include "tools/checklevels/ReaderLog.h"
+#include "tools/checklevels/TimedQuestionGate.h"
 
 namespace levelcheck {
 
@@ -21,13 +22,7 @@ void checkGame8(ContentFiles& files, Violations& out) {
             addAll(out, kGame, 0, "base/game8_1.json:",
                    numberSymbolProblems(record->odds, record->evens, record->vowels, record->consonants));
         }
-        if (record->mapnumber != gate) {
-            if (!refused) out.add(kGame, gate, "no level entry with \"mapnumber\" " + std::to_string(gate));
-            continue;
-        }
-        addAll(out, kGame, gate, "", kindProblems("maptype", record->maptype));
-        addAll(out, kGame, gate, "", passMarkProblems("task", record->task, "target", record->target));
-        addAll(out, kGame, gate, "", timeProblems("time", record->time));
+        checkTimedQuestionGate(*record, refused, kGame, gate, out);
     }
 }
 
