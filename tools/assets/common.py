@@ -66,53 +66,47 @@ def cross_mark(a, cx, cy, s, width, colour):
     a.stroke([(cx + s * 0.45, cy - s * 0.45), (cx - s * 0.45, cy + s * 0.45)], width, colour)
 
 
-def badge_right(size, ring=True):
-    """A green disc with a white tick (a right answer)."""
+def _badge_disc(size, ring, fill, ring_colour=P.WHITE, ring_shadow=None, ring_width=0.06):
+    """A filled disc inside an optional white ring; returns the art, its centre and inner radius."""
     a = Art(size, size)
     c = size / 2
     r = size / 2 - 2
     if ring:
-        a.circle(c, c, r, P.WHITE, shadow=(0, 1.5, 1.5, P.SOFT_SHADOW))
-        r -= max(2, size * 0.06)
-    a.circle(c, c, r, ("vgrad", lighter(P.GREEN, 0.15), P.GREEN_DARK))
+        if ring_shadow:
+            a.circle(c, c, r, ring_colour, shadow=ring_shadow)
+        else:
+            a.circle(c, c, r, ring_colour)
+        r -= max(2, size * ring_width)
+    a.circle(c, c, r, fill)
+    return a, c, r
+
+
+def badge_right(size, ring=True):
+    """A green disc with a white tick (a right answer)."""
+    a, c, r = _badge_disc(size, ring, ("vgrad", lighter(P.GREEN, 0.15), P.GREEN_DARK),
+                          ring_shadow=(0, 1.5, 1.5, P.SOFT_SHADOW))
     check_mark(a, c, c, r * 1.05, max(2, r * 0.28), P.WHITE)
     return a
 
 
 def badge_wrong(size, ring=True):
     """A red disc with a white cross (a wrong answer)."""
-    a = Art(size, size)
-    c = size / 2
-    r = size / 2 - 2
-    if ring:
-        a.circle(c, c, r, P.WHITE, shadow=(0, 1.5, 1.5, P.SOFT_SHADOW))
-        r -= max(2, size * 0.06)
-    a.circle(c, c, r, ("vgrad", lighter(P.RED, 0.15), P.RED_DARK))
+    a, c, r = _badge_disc(size, ring, ("vgrad", lighter(P.RED, 0.15), P.RED_DARK),
+                          ring_shadow=(0, 1.5, 1.5, P.SOFT_SHADOW))
     cross_mark(a, c, c, r * 1.05, max(2, r * 0.28), P.WHITE)
     return a
 
 
 def badge_pending(size, ring=True):
     """A grey disc (not answered yet)."""
-    a = Art(size, size)
-    c = size / 2
-    r = size / 2 - 2
-    if ring:
-        a.circle(c, c, r, (255, 255, 255, 200))
-        r -= max(2, size * 0.08)
-    a.circle(c, c, r, ("vgrad", (176, 190, 200), (140, 156, 170)))
+    a, _, _ = _badge_disc(size, ring, ("vgrad", (176, 190, 200), (140, 156, 170)),
+                          ring_colour=(255, 255, 255, 200), ring_width=0.08)
     return a
 
 
 def badge_current(size, ring=True):
     """A yellow disc with a white dot (being answered)."""
-    a = Art(size, size)
-    c = size / 2
-    r = size / 2 - 2
-    if ring:
-        a.circle(c, c, r, P.WHITE)
-        r -= max(2, size * 0.08)
-    a.circle(c, c, r, ("vgrad", lighter(P.YELLOW, 0.2), P.GOLD))
+    a, c, r = _badge_disc(size, ring, ("vgrad", lighter(P.YELLOW, 0.2), P.GOLD), ring_width=0.08)
     a.circle(c, c, r * 0.38, P.WHITE)
     return a
 
