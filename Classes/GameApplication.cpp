@@ -1,6 +1,6 @@
 #include "GameApplication.h"
 
-#include "core/MainScene.h"
+#include "core/shell/MainScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"

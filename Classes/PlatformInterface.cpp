@@ -2,7 +2,7 @@
 
 #include "HostChannel.h"
 #include "PlatformDelegate.h"
-#include "core/MainScene.h"
+#include "core/shell/MainScene.h"
 #include "data/DataParse.h"
 #include "util/GameLog.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/MainScene.h"
+#include "core/shell/MainScene.h"
 #include "data/DataParse.h"
 #include "data/LevelReaders.h"
 #include "engine/io/FileUtils.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/MainScene.h"
+#include "core/shell/MainScene.h"
 #include "data/DataParse.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"

@@ -9,9 +9,9 @@
 
 #include "GameApplication.h"
 #include "PlatformInterface.h"
-#include "core/G1Block.h"
-#include "core/G1TaskBuilder.h"
-#include "core/G1_MemoryFight.h"
+#include "core/g1/G1Block.h"
+#include "core/g1/G1TaskBuilder.h"
+#include "core/g1/G1_MemoryFight.h"
 #include "data/GameData.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/Repeat.h"

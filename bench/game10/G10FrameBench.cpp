@@ -8,9 +8,9 @@
 
 #include "GameApplication.h"
 #include "PlatformInterface.h"
-#include "core/G10Board.h"
-#include "core/G10Sprite.h"
-#include "core/G10_NumberStack.h"
+#include "core/g10/G10Board.h"
+#include "core/g10/G10Sprite.h"
+#include "core/g10/G10_NumberStack.h"
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"

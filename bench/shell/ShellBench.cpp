@@ -5,7 +5,7 @@
 
 #include "GameApplication.h"
 #include "PlatformInterface.h"
-#include "core/SelectMap.h"
+#include "core/shell/SelectMap.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

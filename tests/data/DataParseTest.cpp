@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "core/MainScene.h"
+#include "core/shell/MainScene.h"
 #include "data/DataParse.h"
 #include "data/LevelReaders.h"
 #include "engine/io/FileUtils.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/GameLayer.h"
+#include "core/frame/GameLayer.h"
 #include "core/frame/PlayFrame.h"
 #include "data/DataParse.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "tests/support/GameHarness.h"
+#include "tests/kit/GameHarness.h"
 #include "util/Function.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "G1Bot.h"
-#include "core/G1_MemoryFight.h"
+#include "tests/kit/bots/G1Bot.h"
+#include "core/g1/G1_MemoryFight.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/GameHarness.h"
+#include "tests/kit/GameHarness.h"
 
 using engine::DumpNode;
 

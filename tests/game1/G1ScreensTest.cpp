@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "G1Bot.h"
+#include "tests/kit/bots/G1Bot.h"
 #include "GameApplication.h"
-#include "HeadlessApp.h"
+#include "tests/kit/HeadlessApp.h"
 #include "PlatformInterface.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Screenshot.h"
-#include "tests/support/RecordingHostChannel.h"
+#include "tests/kit/RecordingHostChannel.h"
 
 using engine::DumpNode;
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "core/G1TaskBuilder.h"
+#include "core/g1/G1TaskBuilder.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/G10Board.h"
-#include "core/G10Rules.h"
-#include "core/G10Sprite.h"
+#include "core/g10/G10Board.h"
+#include "core/g10/G10Rules.h"
+#include "core/g10/G10Sprite.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/GameHarness.h"
+#include "tests/kit/GameHarness.h"
 
 using namespace g10;
 using engine::Vec2;

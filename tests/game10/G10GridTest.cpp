@@ -6,8 +6,8 @@
 #include <deque>
 #include <vector>
 
-#include "core/G10Grid.h"
-#include "core/G10Rules.h"
+#include "core/g10/G10Grid.h"
+#include "core/g10/G10Rules.h"
 
 using namespace g10;
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "G10Bot.h"
-#include "core/G10Board.h"
-#include "core/G10Sprite.h"
-#include "core/G10_NumberStack.h"
+#include "tests/kit/bots/G10Bot.h"
+#include "core/g10/G10Board.h"
+#include "core/g10/G10Sprite.h"
+#include "core/g10/G10_NumberStack.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/GameHarness.h"
+#include "tests/kit/GameHarness.h"
 
 using engine::DumpNode;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/game3/G3Bot.h"
-#include "tests/support/GameHarness.h"
+#include "tests/kit/bots/G3Bot.h"
+#include "tests/kit/GameHarness.h"
 
 class G3Fixture : public testing_support::GameHarness {
 protected:

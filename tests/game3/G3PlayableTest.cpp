@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/G3_ColorMixture.h"
+#include "core/g3/G3_ColorMixture.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
 

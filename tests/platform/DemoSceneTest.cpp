@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HeadlessApp.h"
+#include "tests/kit/HeadlessApp.h"
 #include "demo/DemoApp.h"
 
 namespace {

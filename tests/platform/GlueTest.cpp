@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "HeadlessApp.h"
+#include "tests/kit/HeadlessApp.h"
 #include "demo/DemoApp.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"

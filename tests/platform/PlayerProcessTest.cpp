@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "HeadlessApp.h"
+#include "tests/kit/HeadlessApp.h"
 #include "engine/platform/DumpFormat.h"
 
 namespace {

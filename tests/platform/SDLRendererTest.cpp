@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "HeadlessApp.h"
+#include "tests/kit/HeadlessApp.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Texture2D.h"

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "HeadlessApp.h"
+#include "tests/kit/HeadlessApp.h"
 #include "demo/DemoApp.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ProgressTimer.h"

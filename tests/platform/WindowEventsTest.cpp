@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "HeadlessApp.h"
+#include "tests/kit/HeadlessApp.h"
 #include "WindowEvents.h"
 #include "demo/DemoApp.h"
 

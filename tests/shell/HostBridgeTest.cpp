@@ -7,15 +7,15 @@
 
 #include "PlatformDelegate.h"
 #include "PlatformInterface.h"
-#include "core/MainScene.h"
-#include "core/SelectMap.h"
+#include "core/shell/MainScene.h"
+#include "core/shell/SelectMap.h"
 #include "data/DataParse.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Node.h"
-#include "tests/support/GameHarness.h"
+#include "tests/kit/GameHarness.h"
 #include "util/GameLog.h"
 
 namespace {

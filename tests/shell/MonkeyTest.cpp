@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "tests/support/GameHarness.h"
+#include "tests/kit/GameHarness.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "PlatformDelegate.h"
 #include "PlatformInterface.h"
-#include "core/GameRegistry.h"
-#include "core/MainScene.h"
-#include "core/SelectMap.h"
+#include "core/shell/GameRegistry.h"
+#include "core/shell/MainScene.h"
+#include "core/shell/SelectMap.h"
 #include "data/DataParse.h"
 #include "engine/scene/Layer.h"
-#include "tests/support/GameHarness.h"
+#include "tests/kit/GameHarness.h"
 
 namespace {
 

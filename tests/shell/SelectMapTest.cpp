@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/MainScene.h"
-#include "core/SelectMap.h"
+#include "core/shell/MainScene.h"
+#include "core/shell/SelectMap.h"
 #include "data/DataParse.h"
 #include "engine/core/Director.h"
-#include "tests/support/GameHarness.h"
+#include "tests/kit/GameHarness.h"
 
 namespace {
 

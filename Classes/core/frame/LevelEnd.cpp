@@ -3,7 +3,7 @@
 #include <string>
 
 #include "PlatformInterface.h"
-#include "core/SelectMap.h"
+#include "core/shell/SelectMap.h"
 #include "engine/scene/Node.h"
 #include "util/GameLog.h"
 

@@ -1,6 +1,6 @@
 #include "core/frame/ResultCard.h"
 
-#include "core/GameLayer.h"
+#include "core/frame/GameLayer.h"
 #include "core/frame/GateProgress.h"
 #include "core/frame/ResultForms.h"
 #include "data/DataParse.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/GameLayer.h"
+#include "core/frame/GameLayer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"

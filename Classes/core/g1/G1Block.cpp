@@ -1,0 +1,85 @@
+#include "core/g1/G1Block.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "util/GameLog.h"
+
+using namespace engine;
+
+namespace {
+
+const float kFlipHalf = 0.3f;
+const float kEdgeOn = 0.1f;
+
+}  // namespace
+
+G1_MemoryFight::Block* G1_MemoryFight::Block::create(const std::string& file) {
+    auto* block = new Block();
+    if (!block->initWithFile(file)) {
+        GAME_LOG("block image missing: " + file);
+        delete block;
+        return nullptr;
+    }
+    block->autorelease();
+    return block;
+}
+
+bool G1_MemoryFight::Block::initWithFile(const std::string& file) { return Sprite::initWithFile(file); }
+
+std::string G1_MemoryFight::Block::getTextureByColor(G1_Data::BlockColor color) {
+    switch (color) {
+    case G1_Data::Green:
+        return "game1/green.png";
+    case G1_Data::Blue:
+        return "game1/blue.png";
+    case G1_Data::Circle:
+        return "game1/yuan.png";
+    case G1_Data::Triangle:
+        return "game1/sanjiao.png";
+    case G1_Data::GreenCircle:
+        return "game1/greenround.png";
+    case G1_Data::GreenTriangle:
+        return "game1/greenth.png";
+    case G1_Data::Normal:
+        return "game1/normal.png";
+    }
+    return "";
+}
+
+bool G1_MemoryFight::Block::showFace(G1_Data::BlockColor face) {
+    const std::string image = getTextureByColor(face);
+    if (image.empty()) {
+        return false;
+    }
+    return setTexture(image);
+}
+
+void G1_MemoryFight::Block::showShowBlock(Node* node) {
+    auto* block = dynamic_cast<Block*>(node);
+    if (!block) {
+        return;
+    }
+    block->showFace(block->color);
+    block->setScaleX(kEdgeOn);
+}
+
+void G1_MemoryFight::Block::showMaskBlock(Node* node) {
+    auto* block = dynamic_cast<Block*>(node);
+    if (!block) {
+        return;
+    }
+    block->showFace(block->shownColor);
+    block->setScaleX(kEdgeOn);
+}
+
+ActionInterval* G1_MemoryFight::Block::createContract() { return ScaleTo::create(kFlipHalf, kEdgeOn, 1.f); }
+
+ActionInterval* G1_MemoryFight::Block::createOutspread() { return ScaleTo::create(kFlipHalf, 1.f); }
+
+FiniteTimeAction* G1_MemoryFight::Block::createFlip(const std::function<void(Node*)>& middle) {
+    if (!middle) {
+        return Sequence::create(createContract(), createOutspread(), nullptr);
+    }
+    return Sequence::create(createContract(), CallFuncN::create(middle), createOutspread(), nullptr);
+}

@@ -1,0 +1,659 @@
+#include "core/g1/G1_MemoryFight.h"
+
+#include <cstdlib>
+
+#include "core/g1/G1Block.h"
+#include "core/g1/G1TaskBuilder.h"
+#include "core/shell/SelectMap.h"
+#include "data/DataParse.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/StringUtils.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "util/Function.h"
+#include "util/GameLog.h"
+
+using namespace engine;
+using engine::StringUtils::format;
+
+namespace {
+
+const int kTopBarTag = 111;
+const int kBannerTag = 2;
+const int kBannerMarkTag = 1;
+const int kBannerTextTag = 3;
+const int kPassCount = 5;
+const char* const kUpdateKey = "update";
+const char* const kFont = "Thonburi";
+const char* const kPlainFace = "game1/normal.png";
+
+const float kLookTime = 2.0f;
+const float kPauseAfterWrong = 1.0f;
+const float kPauseAfterRight = 0.3f;
+
+const char* missionText(G1_Data::BlockColor kind) {
+    switch (kind) {
+    case G1_Data::Green:
+        return "点击绿色的方块";
+    case G1_Data::Blue:
+        return "点击蓝色的方块";
+    default:
+        return "点击带有这些标志的方块";
+    }
+}
+
+const char* iconImage(int result) {
+    switch (result) {
+    case 0:
+        return "game1/answering.png";
+    case 1:
+        return "game1/scuess.png";
+    case 2:
+        return "game1/answererror.png";
+    default:
+        return "game1/noanswer.png";
+    }
+}
+
+// Grows a block in after `delay`: show, then scale to 1 in 0.3 s.
+FiniteTimeAction* growIn(float delay) {
+    return Sequence::create(DelayTime::create(delay), Show::create(), ScaleTo::create(0.3f, 1.f), nullptr);
+}
+
+// Shrinks a block away after `delay` and removes it.
+FiniteTimeAction* shrinkAway(float delay) {
+    return Sequence::create(DelayTime::create(delay), ScaleTo::create(0.3f, 0.01f), RemoveSelf::create(), nullptr);
+}
+
+}  // namespace
+
+G1_MemoryFight* G1_MemoryFight::create(G1_Data* data) {
+    auto* layer = new G1_MemoryFight();
+    if (!layer->init(data)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+G1_MemoryFight::~G1_MemoryFight() { clearBlocks(); }
+
+bool G1_MemoryFight::init(G1_Data* data) {
+    const std::string problem = checkMemoryFightRecord(data);
+    if (!problem.empty()) {
+        GAME_LOG("level refused: " + problem);
+        return false;
+    }
+    if (!Layer::init()) {
+        return false;
+    }
+    m_data = data;
+
+    m_bg = CREATE_SP(this, "main/bg.png", Vec2(0.f, 0.f), 1.f);
+    if (!m_bg) {
+        GAME_LOG("background missing");
+        return false;
+    }
+    m_bg->setAnchorPoint(Vec2(0.f, 0.f));
+    m_blockLayer = Layer::create();
+    m_bg->addChild(m_blockLayer);
+
+    Sprite* topBar = CREATE_SP(m_bg, "main/top_bg.png", Vec2(0.f, 1334.f), 1.f);
+    if (topBar) {
+        topBar->setAnchorPoint(Vec2(0.f, 1.f));
+        topBar->setTag(kTopBarTag);
+        const Size bar = topBar->getContentSize();
+        for (int i = 0; i < kTaskCount; ++i) {
+            Sprite* icon = CREATE_SP(topBar, iconImage(-1), Vec2(0.75f * bar.width + 25.f * i, 0.3f * bar.height), 1.f);
+            if (icon) {
+                m_resultIcons.push_back(icon);
+            }
+        }
+        m_remainCaption = CREATE_LB(topBar, "剩余方块数: ", 30, Vec2(0.25f * bar.width, 0.35f * bar.height), kFont);
+        if (Label* progress = CREATE_LB(topBar, "通关进度", 24, Vec2(0.85f * bar.width, 0.55f * bar.height), kFont)) {
+            progress->setTextColor(Color3B::WHITE);
+        }
+        m_remainLabel = CREATE_LB(topBar, "0", 30, Vec2(0.38f * bar.width, 0.35f * bar.height), kFont);
+        if (m_remainLabel) {
+            m_remainLabel->setTextColor(Color3B::WHITE);
+            m_remainLabel->setOpacity(0);
+            m_remainLabel->setUserData(m_remainCaption);
+        }
+        if (m_remainCaption) {
+            m_remainCaption->setOpacity(0);
+        }
+    }
+    for (int& result : m_results) {
+        result = -1;
+    }
+
+    m_state = NewTask;
+    m_taskIndex = 0;
+    m_pauseTime = 0.f;
+    m_missionLayer = nullptr;
+    m_resultLayer = nullptr;
+    if (!m_countdown.start(m_bg, [this](Node* sender) { reverseTime(sender); })) {
+        // Without the card the level still starts.
+        scheduleOnce([this](float) { startLevel(); }, 0.f, "startNow");
+    }
+    return true;
+}
+
+void G1_MemoryFight::reverseTime(Node*) {
+    if (m_started) {
+        return;
+    }
+    if (!m_countdown.tick()) {
+        return;
+    }
+    startLevel();
+}
+
+void G1_MemoryFight::startLevel() {
+    if (m_started) {
+        return;
+    }
+    m_started = true;
+    setKeyboardEnabled(true);
+    initPauseUI(true);
+    schedule([this](float dt) { update(dt); }, 0.01f, kUpdateKey);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    setTouchListener(listener);
+}
+
+void G1_MemoryFight::update(float dt) {
+    // The pause panel covers the board: the look and the waits stand still behind it.
+    if (m_paused) {
+        return;
+    }
+    if (!allBlockHasStop() || m_resultLayer) {
+        return;
+    }
+    if (m_pauseTime > 0.f) {
+        m_pauseTime -= dt;
+        return;
+    }
+    switch (m_state) {
+    case NewTask:
+        createBlock();
+        break;
+    case Memorize:
+        if (m_memorizeTime > 0.f && m_memorizeTime <= dt) {
+            changeAllBlock();
+            showMissionLayer();
+            setRemainText();
+            fadeRemain(true);
+        } else if (m_memorizeTime <= 0.f) {
+            m_state = WaitPick;
+        }
+        m_memorizeTime -= dt;
+        break;
+    case JudgePick:
+        calcClickResult();
+        break;
+    case TaskDone:
+        m_state = m_taskIndex >= static_cast<unsigned int>(kTaskCount) ? LevelDone : NewTask;
+        break;
+    case LevelDone:
+        finishRequest();
+        m_state = WaitPick;
+        break;
+    case WaitPick:
+        break;
+    }
+}
+
+void G1_MemoryFight::clearBlocks() {
+    for (Block* block : m_blocks) {
+        block->release();
+    }
+    m_blocks.clear();
+    m_pickedBlocks.clear();
+    m_touchedBlock = nullptr;
+    m_wrongBlock = nullptr;
+}
+
+void G1_MemoryFight::createBlock() {
+    m_wrongPick = false;
+    removeMissionLayer();
+    if (m_blockLayer) {
+        m_blockLayer->removeAllChildren();
+    }
+    clearBlocks();
+    GAME_LOG(format("listsetp : %ld", static_cast<long>(m_data->listStep.size())));
+
+    m_state = Memorize;
+    m_memorizeTime = kLookTime;
+    const unsigned int index = m_taskIndex;
+    if (index >= static_cast<unsigned int>(kTaskCount) || index >= m_data->listStep.size() || !m_blockLayer) {
+        // The record was checked at start; this only guards against a record changed under us.
+        m_state = LevelDone;
+        return;
+    }
+    m_results[index] = 0;
+    refershUI();
+    const G1_Data::_data* task = m_data->listStep[index];
+    m_taskIndex += 1;
+
+    if (!m_drawSource) {
+        cleanRandSeed();
+    }
+    G1TaskPlan plan;
+    if (!task || !buildG1Task(*task, [this]() { return nextDraw(); }, plan)) {
+        m_results[index] = 2;
+        m_state = TaskDone;
+        return;
+    }
+    m_missionColor = plan.missionColor;
+    m_mission = plan.mission;
+
+    std::vector<Block*> made;
+    made.reserve(plan.faces.size());
+    for (size_t k = 0; k < plan.faces.size(); ++k) {
+        Block* block = Block::create(kPlainFace);
+        if (!block) {
+            break;
+        }
+        made.push_back(block);
+    }
+    if (made.size() != plan.faces.size()) {
+        GAME_LOG("board not built: plain face missing");
+        m_results[index] = 2;
+        m_state = TaskDone;
+        return;
+    }
+    const Size face = made.front()->getContentSize();
+    const G1Grid grid = g1Grid(face.width, face.height, plan.columns, plan.rows);
+    size_t next = 0;
+    for (int i = 0; i < plan.columns; ++i) {
+        for (int j = 0; j < plan.rows; ++j) {
+            Block* block = made[next++];
+            block->setPosition(static_cast<float>(grid.x0 + i * grid.pitchX),
+                               static_cast<float>(grid.y0 + j * grid.pitchY));
+            block->col = i;
+            block->row = j;
+            block->disabled = false;
+            block->color = plan.faces[static_cast<size_t>(i * plan.rows + j)];
+            block->shownColor = G1_Data::Normal;
+            block->setScale(0.1f);
+            block->setVisible(false);
+            m_blockLayer->addChild(block);
+            block->retain();
+            m_blocks.push_back(block);
+
+            const int lead = static_cast<int>(nextDraw() & 6);
+            const float delay = static_cast<float>(lead) / 10.f;
+            if (block->color == G1_Data::Normal) {
+                block->runAction(growIn(delay));
+                continue;
+            }
+            // Every face is fully shown 2.0 s after the board was made, whatever its lead.
+            block->runAction(Sequence::create(growIn(delay), DelayTime::create(static_cast<float>(6 - lead) * 0.1f + 0.5f),
+                                              Block::createFlip(Block::showShowBlock), nullptr));
+        }
+    }
+}
+
+long G1_MemoryFight::nextDraw() {
+    const long value = m_drawSource ? m_drawSource() : lrand48();
+    return value < 0 ? -value : value;
+}
+
+void G1_MemoryFight::changeAllBlock() {
+    for (size_t k = 0; k < m_blocks.size(); ++k) {
+        Block* block = m_blocks[k];
+        if (block->color == G1_Data::Normal) {
+            continue;
+        }
+        block->shownColor = G1_Data::Normal;
+        block->runAction(Sequence::create(DelayTime::create(static_cast<float>(k + 1) * 0.03f),
+                                          Block::createFlip(Block::showMaskBlock), nullptr));
+    }
+}
+
+void G1_MemoryFight::showMissionLayer() {
+    removeMissionLayer();
+    m_missionLayer = Node::create();
+    m_bg->addChild(m_missionLayer);
+    Scale9Sprite* banner = Scale9Sprite::create("game1/missionBg.png");
+    if (!banner) {
+        GAME_LOG("banner image missing");
+        return;
+    }
+    banner->setPosition(375.f, 1067.2f);
+    m_missionLayer->addChild(banner, 1, kBannerTag);
+    const Size size = banner->getContentSize();
+    Sprite* mark = Sprite::create(format("game1/mission_%d.png", static_cast<int>(m_missionColor)));
+    if (mark) {
+        mark->setPosition(80.f, 0.5f * size.height);
+        banner->addChild(mark, 1, kBannerMarkTag);
+    }
+    m_missionLabel = Label::createWithSystemFont(missionText(m_missionColor), kFont, 26);
+    if (m_missionLabel) {
+        m_missionLabel->setAnchorPoint(Vec2(0.f, 0.5f));
+        m_missionLabel->setPosition(160.f, 0.5f * size.height);
+        m_missionLabel->setUserData(mark);
+        banner->addChild(m_missionLabel, 3, kBannerTextTag);
+        banner->setContentSize(Size(m_missionLabel->getContentSize().width + 250.f, size.height));
+    }
+    banner->setOpacity(0);
+    banner->runAction(Sequence::create(DelayTime::create(1.f), FadeIn::create(1.f), nullptr));
+}
+
+void G1_MemoryFight::removeMissionLayer() {
+    if (!m_missionLayer) {
+        return;
+    }
+    if (Node* banner = m_missionLayer->getChildByTag(kBannerTag)) {
+        banner->stopAllActions();
+        banner->runAction(FadeOut::create(1.f));
+    }
+    m_missionLayer->runAction(Sequence::create(DelayTime::create(1.f), RemoveSelf::create(), nullptr));
+    m_missionLayer = nullptr;
+    m_missionLabel = nullptr;
+}
+
+void G1_MemoryFight::setRemainText() {
+    if (m_remainLabel) {
+        m_remainLabel->setString(std::to_string(m_mission - static_cast<int>(m_pickedBlocks.size())));
+    }
+}
+
+void G1_MemoryFight::fadeRemain(bool in) {
+    for (Label* label : {m_remainLabel, m_remainCaption}) {
+        if (!label) {
+            continue;
+        }
+        label->stopAllActions();
+        if (in) {
+            label->runAction(Sequence::create(DelayTime::create(1.f), FadeIn::create(1.f), nullptr));
+        } else {
+            label->runAction(FadeOut::create(1.f));
+        }
+    }
+}
+
+bool G1_MemoryFight::isPicked(const Block* block) const {
+    for (const Block* picked : m_pickedBlocks) {
+        if (picked == block) {
+            return true;
+        }
+    }
+    return false;
+}
+
+G1_MemoryFight::Block* G1_MemoryFight::findBlockByPoint(const Vec2& point) const {
+    for (Block* block : m_blocks) {
+        // A block that already left the board cannot be touched.
+        Node* parent = block->getParent();
+        if (!parent) {
+            continue;
+        }
+        if (block->getBoundingBox().containsPoint(parent->convertToNodeSpace(point))) {
+            return block;
+        }
+    }
+    return nullptr;
+}
+
+bool G1_MemoryFight::onTouchBegan(Touch* touch, Event*) {
+    if (!touch || m_paused || m_resultLayer || m_end.hasEnded()) {
+        return false;
+    }
+    if (static_cast<int>(m_pickedBlocks.size()) >= m_mission || (m_state != WaitPick && m_state != JudgePick)) {
+        return false;
+    }
+    Block* block = findBlockByPoint(touch->getLocation());
+    if (m_wrongPick || !block || block->disabled || isPicked(block)) {
+        // A refused touch leaves m_touchedBlock alone: after a wrong pick it names the block the
+        // reveal keeps marked.
+        return false;
+    }
+    m_touchedBlock = block;
+    return true;
+}
+
+void G1_MemoryFight::onTouchMoved(Touch* touch, Event*) {
+    if (!touch) {
+        return;
+    }
+    if (findBlockByPoint(touch->getLocation()) != m_touchedBlock) {
+        m_touchedBlock = nullptr;
+    }
+}
+
+void G1_MemoryFight::onTouchEnded(Touch* touch, Event*) {
+    if (!touch) {
+        return;
+    }
+    Block* block = findBlockByPoint(touch->getLocation());
+    if (block && block == m_touchedBlock) {
+        clickBlock(block);
+    }
+}
+
+bool G1_MemoryFight::checkClickRightBlock(const Block* block) const {
+    return block && block->color == m_missionColor;
+}
+
+void G1_MemoryFight::clickBlock(Block* block) {
+    if (!block || isPicked(block)) {
+        return;
+    }
+    // A second finger may end its touch after the task was decided: nothing more counts then.
+    if (m_wrongPick || static_cast<int>(m_pickedBlocks.size()) >= m_mission ||
+        (m_state != WaitPick && m_state != JudgePick) || m_end.hasEnded()) {
+        return;
+    }
+    m_state = JudgePick;
+    GAME_LOG(format("%d %d", block->col, block->row));
+    m_touchedBlock = block;
+    block->runAction(Block::createFlip([this](Node* node) { showRealityBlock(node); }));
+    if (checkClickRightBlock(block)) {
+        m_pickedBlocks.push_back(block);
+    } else {
+        m_wrongPick = true;
+        m_wrongBlock = block;
+    }
+}
+
+void G1_MemoryFight::showRealityBlock(Node* node) {
+    auto* block = dynamic_cast<Block*>(node);
+    if (!block) {
+        return;
+    }
+    m_lastPickRight = checkClickRightBlock(block);
+    if (m_lastPickRight) {
+        block->shownColor = block->color;
+    }
+    block->showFace(block->shownColor);
+    if (!m_lastPickRight) {
+        const Size size = block->getContentSize();
+        CREATE_SP(block, "main/error.png", Vec2(0.5f * size.width, 0.5f * size.height), 1.f);
+    }
+}
+
+void G1_MemoryFight::markNextAnswering() {
+    if (m_taskIndex < static_cast<unsigned int>(kTaskCount)) {
+        m_results[m_taskIndex] = 0;
+    }
+}
+
+void G1_MemoryFight::calcClickResult() {
+    setRemainText();
+    const unsigned int current = m_taskIndex > 0 ? m_taskIndex - 1 : 0;
+    if (m_wrongPick) {
+        m_results[current] = 2;
+        markNextAnswering();
+        refershUI();
+        m_pauseTime = kPauseAfterWrong;
+        showNotSelectBlock(false);
+        m_state = TaskDone;
+        return;
+    }
+    if (static_cast<int>(m_pickedBlocks.size()) < m_mission) {
+        m_state = WaitPick;
+        return;
+    }
+    m_results[current] = 1;
+    markNextAnswering();
+    refershUI();
+    m_pauseTime = kPauseAfterRight;
+    showNotSelectBlock(true);
+    m_state = TaskDone;
+}
+
+void G1_MemoryFight::showNotSelectBlock(bool allRight) {
+    for (Block* block : m_blocks) {
+        const float r = static_cast<float>(nextDraw() % 5);
+        if (allRight) {
+            block->runAction(shrinkAway(0.2f + 0.1f * r));
+            continue;
+        }
+        block->shownColor = block->color;
+        if (block->color == G1_Data::Normal || block == m_wrongBlock) {
+            block->runAction(shrinkAway(3.2f + 0.1f * r));
+            continue;
+        }
+        block->removeAllChildren();
+        // Only the kind that was asked turns face up; the rest turn over still covered.
+        const bool reveal = block->color == m_missionColor;
+        block->runAction(Sequence::create(Block::createFlip(reveal ? Block::showMaskBlock : nullptr),
+                                          shrinkAway(2.3f + 0.1f * r), nullptr));
+    }
+    removeMissionLayer();
+    fadeRemain(false);
+}
+
+void G1_MemoryFight::refershUI() {
+    for (size_t i = 0; i < m_resultIcons.size() && i < static_cast<size_t>(kTaskCount); ++i) {
+        m_resultIcons[i]->setTexture(iconImage(m_results[i]));
+        GAME_LOG(format("%d %d", static_cast<int>(i), m_results[i]));
+    }
+}
+
+bool G1_MemoryFight::allBlockHasStop() const {
+    for (const Block* block : m_blocks) {
+        if (block->getNumberOfRunningActions() > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int G1_MemoryFight::rightCount() const {
+    int right = 0;
+    for (int result : m_results) {
+        right += result == 1 ? 1 : 0;
+    }
+    return right;
+}
+
+void G1_MemoryFight::finishRequest() {
+    if (m_end.hasEnded() || isLeaving()) {
+        return;
+    }
+    if (!m_end.request(this, m_values, rightCount(), kTaskCount, kPassCount)) {
+        return;
+    }
+    removeMissionLayer();
+    if (m_blockLayer) {
+        m_blockLayer->removeFromParent();
+        m_blockLayer = nullptr;
+    }
+    m_resultLayer = Layer::create();
+    m_bg->addChild(m_resultLayer);
+    setKeyboardEnabled(false);
+}
+
+void G1_MemoryFight::onResponse() {
+    m_end.onResponse(this, [this]() { showResultLayer(0.f); });
+}
+
+void G1_MemoryFight::showResultLayer(float) {
+    if (!m_resultLayer) {
+        return;
+    }
+    const SelectMap* map = SelectMap::getInstance();
+    frame::ResultSummary summary;
+    summary.gate = map ? map->m_curGate : 0;
+    summary.done = rightCount();
+    summary.total = kTaskCount;
+    summary.passCount = kPassCount;
+    summary.passed = summary.done >= kPassCount;
+    summary.fullScore = summary.done == kTaskCount;
+    for (int result : m_results) {
+        summary.marks.push_back(result == 1);
+    }
+    // The top bar is retitled: its icons and labels go with their old children.
+    m_resultIcons.clear();
+    m_remainLabel = nullptr;
+    m_remainCaption = nullptr;
+    frame::showResultScreen(this, m_resultLayer, m_bg->getChildByTag(kTopBarTag), m_values, summary, nullptr);
+}
+
+void G1_MemoryFight::ShowMenu(bool paused) {
+    GameLayer::ShowMenu(paused);
+    GAME_LOG("");
+}
+
+void G1_MemoryFight::RestartGame() {
+    GAME_LOG("");
+    m_end.markLeft();
+    GameLayer::RestartGame();
+}
+
+void G1_MemoryFight::ExitGame() { backSelectMap(nullptr); }
+
+void G1_MemoryFight::backSelectMap(Ref* sender) {
+    m_end.markLeft();
+    GameLayer::backSelectMap(sender);
+}
+
+std::string checkMemoryFightRecord(const G1_Data* record) {
+    if (!record) {
+        return "no level record";
+    }
+    if (record->listStep.size() < static_cast<size_t>(G1_MemoryFight::kTaskCount)) {
+        return format("%d tasks, seven needed", static_cast<int>(record->listStep.size()));
+    }
+    for (int t = 0; t < G1_MemoryFight::kTaskCount; ++t) {
+        const G1_Data::_data* task = record->listStep[static_cast<size_t>(t)];
+        if (!task) {
+            return format("task %d missing", t + 1);
+        }
+        const std::string problem = g1TaskProblem(*task);
+        if (!problem.empty()) {
+            return format("task %d: %s", t + 1, problem.c_str());
+        }
+    }
+    return "";
+}
+
+engine::Layer* createMemoryFight(DataParse& data) { return G1_MemoryFight::create(data.m_g1Data); }
+
+std::string checkMemoryFightPlayable(const DataParse& data) {
+    const std::string problem = checkMemoryFightRecord(data.m_g1Data);
+    if (problem.empty()) {
+        return "";
+    }
+    GAME_LOG("game 1: " + problem);
+    if (!data.m_g1Data || data.m_g1Data->listStep.size() < static_cast<size_t>(G1_MemoryFight::kTaskCount)) {
+        return "本关任务不足，无法开始";
+    }
+    return "本关任务数据有误，无法开始";
+}

@@ -1,0 +1,141 @@
+#pragma once
+// Game 1, memory blocks. A level is seven tasks. In each a board grows in, its coloured and
+// marked blocks turn over to show their faces, the player looks for 2.0 s (counted only while no
+// block moves), the blocks turn back, and a banner asks for one kind. Picking the asked number of
+// right blocks ends the task right; the first wrong pick ends it wrong and reveals the rest.
+//
+// update() runs every 0.01 s and steps the state machine, in this order:
+//   1. nothing while any block still moves, or once the result layer exists;
+//   2. while m_pauseTime > 0, count it down and do nothing else;
+//   3. by state: NewTask builds the board -> Memorize counts the look and covers the board ->
+//      WaitPick waits for touches -> JudgePick (set by a pick) judges once the board is still ->
+//      TaskDone clears into the next NewTask, or LevelDone after the seventh task, which sends
+//      the request to the host (once) and parks in WaitPick until the reply brings the card.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PlatformDelegate.h"
+#include "core/g1/G1TaskBuilder.h"
+#include "core/frame/GameLayer.h"
+#include "core/frame/PlayFrame.h"
+#include "data/GameData.h"
+
+class DataParse;
+
+namespace engine {
+class Event;
+class Label;
+class Layer;
+class Node;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+class G1_MemoryFight : public GameLayer, public PlatformDelegate {
+public:
+    class Block;
+
+    enum State : int {
+        WaitPick = 0,
+        NewTask = 1,
+        TaskDone = 2,
+        Memorize = 3,
+        JudgePick = 4,
+        LevelDone = 5,
+    };
+
+    static constexpr int kTaskCount = 7;
+
+    // The layer for `data` (not owned; DataParse keeps it), autoreleased; null when the record
+    // cannot be played (see checkMemoryFightRecord).
+    static G1_MemoryFight* create(G1_Data* data);
+
+    G1_MemoryFight() = default;
+    ~G1_MemoryFight() override;
+
+    using engine::Layer::init;
+    bool init(G1_Data* data);
+    const char* typeName() const override { return "G1_MemoryFight"; }
+
+    void update(float dt) override;
+    void ShowMenu(bool paused) override;
+    void RestartGame() override;
+    void ExitGame() override;
+    void backSelectMap(engine::Ref* sender) override;
+    void onResponse() override;
+
+    void reverseTime(engine::Node* sender);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    void createBlock();
+    void changeAllBlock();
+    void showMissionLayer();
+    void removeMissionLayer();
+    Block* findBlockByPoint(const engine::Vec2& point) const;
+    void clickBlock(Block* block);
+    bool checkClickRightBlock(const Block* block) const;
+    void showRealityBlock(engine::Node* node);
+    void calcClickResult();
+    void showNotSelectBlock(bool allRight);
+    void refershUI();
+    bool allBlockHasStop() const;
+    void finishRequest();
+    void showResultLayer(float dt);
+
+    State state() const { return m_state; }
+
+    // Replaces the board's random numbers (tests pin them). By default each task seeds the
+    // generator from the clock in seconds and draws with lrand48.
+    void setDrawSource(G1Draw draw) { m_drawSource = std::move(draw); }
+
+private:
+    void startLevel();
+    void clearBlocks();
+    void setRemainText();
+    void fadeRemain(bool in);
+    bool isPicked(const Block* block) const;
+    int rightCount() const;
+    void markNextAnswering();
+    long nextDraw();
+
+    unsigned int m_taskIndex = 0;
+    engine::Sprite* m_bg = nullptr;
+    engine::Layer* m_blockLayer = nullptr;
+    engine::Node* m_missionLayer = nullptr;
+    G1_Data* m_data = nullptr;
+    State m_state = NewTask;
+    frame::StartCountdown m_countdown;
+    int m_mission = 0;
+    G1_Data::BlockColor m_missionColor = G1_Data::Normal;
+    std::vector<Block*> m_blocks;        // retained until cleared
+    std::vector<Block*> m_pickedBlocks;  // right picks of the task, not owned
+    std::vector<engine::Sprite*> m_resultIcons;
+    int m_results[kTaskCount] = {-1, -1, -1, -1, -1, -1, -1};
+    bool m_wrongPick = false;
+    engine::Label* m_remainLabel = nullptr;
+    engine::Label* m_remainCaption = nullptr;
+    engine::Label* m_missionLabel = nullptr;
+    engine::Layer* m_resultLayer = nullptr;
+    Block* m_touchedBlock = nullptr;
+    Block* m_wrongBlock = nullptr;  // the wrong pick of the task, kept for the reveal
+    float m_memorizeTime = 0.f;
+    float m_pauseTime = 0.f;
+    bool m_lastPickRight = false;
+    bool m_started = false;
+    G1Draw m_drawSource;
+
+    const frame::PlayFrameValues& m_values = frame::playFrameValues(1);
+    frame::LevelEnd m_end;
+};
+
+// Why the loaded record cannot be played ("" when it can): fewer than seven tasks, or a task
+// the board builder cannot use (see g1TaskProblem).
+std::string checkMemoryFightRecord(const G1_Data* record);
+
+// Game 1's row of the game registry.
+engine::Layer* createMemoryFight(DataParse& data);
+std::string checkMemoryFightPlayable(const DataParse& data);

@@ -1,0 +1,271 @@
+#include "tests/kit/HeadlessApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Glue.h"
+#include "engine/render/SDLRenderer.h"
+#include "engine/render/Screenshot.h"
+
+namespace mgtest {
+
+// --- Frame -----------------------------------------------------------------------------------
+
+Frame::~Frame() {
+    if (m_surface) SDL_FreeSurface(m_surface);
+}
+
+Frame& Frame::operator=(Frame&& other) noexcept {
+    if (this != &other) {
+        if (m_surface) SDL_FreeSurface(m_surface);
+        m_surface = other.m_surface;
+        m_designW = other.m_designW;
+        m_designH = other.m_designH;
+        other.m_surface = nullptr;
+    }
+    return *this;
+}
+
+int Frame::width() const { return m_surface ? m_surface->w : 0; }
+int Frame::height() const { return m_surface ? m_surface->h : 0; }
+
+Rgba Frame::at(int x, int y) const {
+    Rgba out;
+    if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return out;
+    const uint8_t* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, row + x * 4, 4);
+    uint8_t r, g, b, a;
+    SDL_GetRGBA(pixel, m_surface->format, &r, &g, &b, &a);
+    out.r = r;
+    out.g = g;
+    out.b = b;
+    out.a = a;
+    return out;
+}
+
+Rgba Frame::atDesign(float x, float y) const {
+    if (!m_surface || m_designW <= 0 || m_designH <= 0) return Rgba();
+    int px = static_cast<int>(std::floor(x / m_designW * static_cast<float>(m_surface->w)));
+    int py = static_cast<int>(std::floor((m_designH - y) / m_designH * static_cast<float>(m_surface->h)));
+    return at(px, py);
+}
+
+::testing::AssertionResult colourNear(const Rgba& actual, const Rgba& expected, int tolerance) {
+    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+        std::abs(actual.b - expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour " << actual.r << "," << actual.g << "," << actual.b
+                                         << " is not within " << tolerance << " of " << expected.r << ","
+                                         << expected.g << "," << expected.b;
+}
+
+// --- TempDir ---------------------------------------------------------------------------------
+
+static std::string makeTempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/mgtest-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
+TempDir::TempDir() : m_path(makeTempDir()) {}
+
+TempDir::~TempDir() {
+    if (m_path.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+// --- HeadlessApp -----------------------------------------------------------------------------
+
+HeadlessApp::HeadlessApp(Factory factory, int windowWidth, int windowHeight, std::string resourceDir,
+                         std::string dataDir)
+    : m_factory(std::move(factory)), m_windowWidth(windowWidth), m_windowHeight(windowHeight),
+      m_dataDir(std::move(dataDir)) {
+    if (!resourceDir.empty()) m_resourceDirs.push_back(resourceDir);
+    if (m_dataDir.empty()) {
+        m_dataDir = makeTempDir();
+        m_ownsDataDir = !m_dataDir.empty();
+    }
+    m_previousSink = engine::setLogSink([this](const std::string& line) {
+        m_log.push_back(line);
+        std::cerr << line << "\n";
+    });
+}
+
+HeadlessApp::~HeadlessApp() {
+    if (m_started) engine::glue::shutdown();
+    m_app.reset();
+    m_renderer.reset();
+    engine::setLogSink(m_previousSink);
+    if (m_ownsDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dataDir, ec);
+    }
+}
+
+HeadlessApp& HeadlessApp::addResourceDir(const std::string& dir) {
+    m_resourceDirs.push_back(dir);
+    return *this;
+}
+
+HeadlessApp& HeadlessApp::withRenderer(bool on) {
+    m_wantRenderer = on;
+    return *this;
+}
+
+::testing::AssertionResult HeadlessApp::start() {
+    if (m_started) return ::testing::AssertionFailure() << "already started";
+    if (engine::glue::isStarted()) return ::testing::AssertionFailure() << "another application is running";
+    if (m_wantRenderer) {
+        m_renderer = engine::SDLRenderer::createOffscreen(m_windowWidth, m_windowHeight);
+        if (!m_renderer) return ::testing::AssertionFailure() << "no offscreen renderer";
+    }
+    m_app = m_factory ? m_factory() : nullptr;
+    if (!m_app) return ::testing::AssertionFailure() << "the factory made no application";
+
+    engine::GlueConfig config;
+    config.windowWidth = m_windowWidth;
+    config.windowHeight = m_windowHeight;
+    config.resourceDirs = m_resourceDirs;
+    config.writablePath = m_dataDir;
+    config.settingsFile = m_dataDir + "/settings.xml";
+    config.renderer = m_renderer.get();
+    m_started = true;  // shut down even after a failed launch
+    if (!engine::glue::start(config)) return ::testing::AssertionFailure() << "the application failed to launch";
+    return ::testing::AssertionSuccess();
+}
+
+void HeadlessApp::frames(int count) {
+    for (int i = 0; i < count && !ended(); ++i) engine::glue::frame(kFrame);
+}
+
+void HeadlessApp::advance(float seconds) {
+    if (!(seconds > 0)) return;
+    frames(static_cast<int>(std::lround(seconds * 60.0f)));
+}
+
+void HeadlessApp::touchOnly(int phase, float x, float y, int id) { engine::glue::touchDesign(phase, id, x, y); }
+
+void HeadlessApp::down(float x, float y, int id) {
+    touchOnly(0, x, y, id);
+    frames(1);
+}
+
+void HeadlessApp::move(float x, float y, int id) {
+    touchOnly(1, x, y, id);
+    frames(1);
+}
+
+void HeadlessApp::up(float x, float y, int id) {
+    touchOnly(2, x, y, id);
+    frames(1);
+}
+
+void HeadlessApp::cancel(float x, float y, int id) {
+    touchOnly(3, x, y, id);
+    frames(1);
+}
+
+void HeadlessApp::tap(float x, float y, int id) {
+    touchOnly(0, x, y, id);
+    frames(1);
+    touchOnly(2, x, y, id);
+}
+
+void HeadlessApp::swipe(float x1, float y1, float x2, float y2, float seconds) {
+    int steps = std::max(1, static_cast<int>(std::lround(seconds * 60.0f)));
+    down(x1, y1);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        move(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+    }
+    touchOnly(2, x2, y2, 0);
+}
+
+void HeadlessApp::keyBack() { engine::glue::key(engine::kAndroidKeyBack); }
+void HeadlessApp::background() { engine::glue::pause(); }
+void HeadlessApp::foreground() { engine::glue::resume(); }
+bool HeadlessApp::ended() const { return engine::glue::ended(); }
+
+std::string HeadlessApp::dump() const { return engine::glue::dump(); }
+std::vector<engine::DumpNode> HeadlessApp::nodes() const { return engine::parseDump(dump()); }
+
+std::optional<engine::DumpNode> HeadlessApp::findLabel(const std::string& text) const {
+    std::vector<engine::DumpNode> all = nodes();
+    const engine::DumpNode* node = engine::findVisibleText(all, text);
+    if (!node) return std::nullopt;
+    return *node;
+}
+
+std::optional<engine::DumpNode> HeadlessApp::findByTag(int tag, const std::string& type) const {
+    for (engine::DumpNode& node : nodes()) {
+        if (node.tag() == tag && (type.empty() || node.type == type)) return node;
+    }
+    return std::nullopt;
+}
+
+std::vector<engine::DumpNode> HeadlessApp::findByType(const std::string& type) const {
+    std::vector<engine::DumpNode> out;
+    for (engine::DumpNode& node : nodes()) {
+        if (node.type == type) out.push_back(node);
+    }
+    return out;
+}
+
+::testing::AssertionResult HeadlessApp::hasLabel(const std::string& text) const {
+    if (findLabel(text)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no visible label reads " << engine::formatDumpValue(text, true)
+                                         << "\nscene:\n"
+                                         << dump();
+}
+
+::testing::AssertionResult HeadlessApp::lacksLabel(const std::string& text) const {
+    if (!findLabel(text)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "a visible label reads " << engine::formatDumpValue(text, true);
+}
+
+::testing::AssertionResult HeadlessApp::tapLabel(const std::string& text) {
+    std::optional<engine::DumpNode> label = findLabel(text);
+    if (!label) return hasLabel(text);
+    float x = 0, y = 0;
+    label->centre(x, y);
+    tap(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+Frame HeadlessApp::capture() {
+    if (!m_renderer || !engine::glue::draw()) return Frame();
+    Frame frame(m_renderer->readPixels());
+    engine::Size design = engine::Director::getInstance()->getWinSize();
+    frame.setDesignSize(design.width, design.height);
+    return frame;
+}
+
+::testing::AssertionResult HeadlessApp::screenshot(const std::string& path) {
+    Frame frame = capture();
+    if (!frame.valid()) return ::testing::AssertionFailure() << "nothing drawn (started withRenderer()?)";
+    if (!engine::savePNG(frame.surface(), path)) return ::testing::AssertionFailure() << "cannot write " << path;
+    return ::testing::AssertionSuccess();
+}
+
+bool HeadlessApp::logContains(const std::string& piece) const {
+    for (const std::string& line : m_log) {
+        if (line.find(piece) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace mgtest
