@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/g7/G7Problems.h"
+#include "core/g7/G7Rules.h"
 #include "data/GameData.h"
 #include "data/LevelReaders.h"
 
@@ -40,9 +41,9 @@ TEST(G7Problems, EachFaultIsNamed) {
         {"no time", [](G7_Data& d) { d.time = 0; }, "本关时间设置有误，无法开始"},
         {"unknown variant", [](G7_Data& d) { d.map_type = 4; }, "本关题型未知，无法开始"},
         {"no distractor kinds", [](G7_Data& d) { d.units_kind = 0; }, "本关没有干扰符号，无法开始"},
-        {"more symbols than places", [](G7_Data& d) { d.units_number = 55; }, "本关符号数量超过棋盘位置，无法开始"},
-        {"huge symbol count", [](G7_Data& d) { d.units_number = 2000000000; }, "本关符号数量超过棋盘位置，无法开始"},
-        {"last kind can get one copy", [](G7_Data& d) { d.units_number = 6; }, "本关符号数量不足，干扰符号无法成对出现，无法开始"},
+        {"more symbols than places", [](G7_Data& d) { d.units_number = 55; }, "本关符号数量55超过棋盘的54个位置，无法开始"},
+        {"huge symbol count", [](G7_Data& d) { d.units_number = 2000000000; }, "本关符号数量2000000000超过棋盘的54个位置，无法开始"},
+        {"last kind can get one copy", [](G7_Data& d) { d.units_number = 6; }, "本关6个符号分给3种干扰符号，可能有一种只有1个，无法开始"},
         {"more kinds than looks", [](G7_Data& d) { d.map_type = 1; d.units_kind = 60; d.units_number = 54; },
          "本关干扰符号种类过多，无法开始"},
         {"huge kind count", [](G7_Data& d) { d.units_kind = 2000000000; }, "本关干扰符号种类过多，无法开始"},
@@ -67,6 +68,26 @@ TEST(G7Problems, EveryReasonIsListed) {
     d.map_type = 9;
     d.units_number = 60;
     EXPECT_EQ(G7Problems(d).size(), 5u) << "no questions, pass mark, time, variant, places";
+}
+
+TEST(G7Problems, FewestCopiesOverEveryDrawOfTheSplit) {
+    struct Case {
+        int units, kinds, fewest;
+    } cases[] = {
+        {10, 3, 2},   // 9 over 3: the last kind keeps at least 2
+        {5, 1, 4},    // one kind takes all 4
+        {6, 3, 1},    // 5 over 3: the last can get 1
+        {8, 4, 1},    // 7 over 4: a kind is left short
+        {5, 3, 0},    // 4 over 3: the last can get none
+        {3, 3, -2},   // the first two take 2 each of 2
+        {14, 3, 2},
+        {30, 2, 2},   // the first kind can take only 2
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(g7::fewestCopies(c.units, c.kinds), c.fewest) << c.units << " over " << c.kinds;
+    }
+    EXPECT_LT(g7::fewestCopies(10, 0), 0) << "no kinds";
+    EXPECT_LT(g7::fewestCopies(55, 3), 0) << "beyond the board: not counted";
 }
 
 TEST(G7Problems, EveryShippedGateIsPlayable) {
