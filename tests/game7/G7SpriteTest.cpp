@@ -13,7 +13,7 @@
 
 namespace {
 
-class G7SpriteTest : public testing_support::GameHarness {
+class G7SpriteTest : public mgtest::GameHarness {
 protected:
     // A symbol in the running scene at board place `place`.
     G7Sprite* put(const G7SpriteProperty& p, int place) {
