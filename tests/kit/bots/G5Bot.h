@@ -1,0 +1,35 @@
+#pragma once
+// A player for game 5 that sees only what is on screen: the scene dump. It reads the tiles of the
+// board from their images and positions (what each picture's pipe openings are is what a player
+// sees on it), and asks the rules unit's breadth-first search for the slides that join the end
+// pipes.
+
+#include <string>
+#include <vector>
+
+#include "core/g5/G5Rules.h"
+#include "engine/platform/DumpFormat.h"
+
+namespace g5bot {
+
+struct SeenBoard {
+    bool boardShown = false;  // the board image stands where play takes place
+    bool settled = false;     // every tile rests on a cell and none is off the grid
+    int tiles = 0;            // tiles resting on the grid
+    int lit = 0;              // tiles showing the lit image
+    g5::Board board;
+};
+
+// The cell a tile image shows ("game5/c2.png" or lit "game5/c2_1.png"); false for any other image.
+bool cellOfImage(const std::string& image, g5::Cell& cell, bool& lit);
+
+// Reads the board from a parsed dump.
+SeenBoard readBoard(const std::vector<engine::DumpNode>& nodes);
+
+// A swipe that asks for `slide`: from the tile's centre 100 points the way it should go.
+struct Swipe {
+    float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
+};
+Swipe swipeFor(const g5::Slide& slide);
+
+}  // namespace g5bot
