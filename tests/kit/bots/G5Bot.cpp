@@ -65,6 +65,10 @@ SeenBoard readBoard(const std::vector<engine::DumpNode>& nodes) {
     for (const engine::DumpNode& n : nodes) {
         if (!n.visible()) continue;
         const std::string image = n.image();
+        if (image == "game1/resultBg.png") {
+            seen.resultShown = true;
+            continue;
+        }
         if (image == "game5/bg.png") {
             if (std::fabs(n.posX() - g5::kBoardX) < 0.01f && std::fabs(n.posY() - g5::kBoardY) < 0.01f) {
                 seen.boardShown = true;
@@ -101,6 +105,46 @@ Swipe swipeFor(const g5::Slide& slide) {
     default: break;
     }
     return s;
+}
+
+LevelPlay playLevel(const mgtest::BotDriver& driver, const SwipeFn& swipe, float maxSeconds) {
+    LevelPlay play;
+    int framesSpent = 0;
+    bool wasLit = false;
+    auto spend = [&](int n) {
+        driver.frames(n);
+        framesSpent += n;
+    };
+    while (static_cast<float>(framesSpent) / 60.f < maxSeconds) {
+        const SeenBoard seen = readBoard(driver.dump());
+        if (seen.resultShown) {
+            play.resultShown = true;
+            break;
+        }
+        if (seen.lit > 0 && !wasLit) ++play.boards;
+        wasLit = seen.lit > 0;
+        if (!seen.settled || seen.lit > 0 || seen.tiles == 0) {
+            spend(3);
+            continue;
+        }
+        const g5::Solution solution = g5::solve(seen.board, 40);
+        if (!solution.found) {
+            play.stuck = true;
+            spend(6);
+            continue;
+        }
+        play.stuck = false;
+        if (solution.slides.empty()) {
+            spend(3);
+            continue;
+        }
+        framesSpent += swipe(swipeFor(solution.slides.front()));
+        ++play.slides;
+        // The slide takes 0.3 s; the game takes touches again once it has settled.
+        spend(20);
+    }
+    play.seconds = static_cast<float>(framesSpent) / 60.f;
+    return play;
 }
 
 }  // namespace g5bot
