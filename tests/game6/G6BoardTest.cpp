@@ -18,7 +18,7 @@
 
 namespace {
 
-class G6BoardTest : public testing_support::GameHarness {
+class G6BoardTest : public mgtest::GameHarness {
 protected:
     G6Board* makeBoard(int size, int bomb, int dMax, bool later = false, long seed = 3) {
         if (!start(6, "2")) return nullptr;

@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 
+#include "tests/kit/GameSession.h"
+
 namespace g6bot {
 
 namespace {
@@ -55,6 +57,15 @@ std::vector<int> neighbours(int n, int cell) {
 }
 
 }  // namespace
+
+Driver driverFor(mgtest::GameSession& session) {
+    Driver driver;
+    driver.screen = session.botDriver();
+    driver.down = [&session](float x, float y) { session.touchDown(x, y); };
+    driver.move = [&session](float x, float y) { session.touchMove(x, y); };
+    driver.up = [&session](float x, float y) { session.touchUp(x, y); };
+    return driver;
+}
 
 bool isBlockImage(const std::string& image) {
     return image == "game1/normal.png" || image == "game6/normal.png" || image == kBomb ||
@@ -170,7 +181,7 @@ struct Clock {
     int frames = 0;
     int limit = 0;
     void step(int n) {
-        driver.frames(n);
+        driver.screen.frames(n);
         frames += n;
     }
     bool over() const { return frames >= limit; }
@@ -187,7 +198,7 @@ LevelPlay playLevel(const Driver& driver, const std::set<int>& throughBomb, int 
         std::set<int> bombs;
         SeenBoard board;
         while (!clock.over()) {
-            board = readBoard(driver.dump());
+            board = readBoard(driver.screen.dump());
             if (board.size > 0) {
                 bombs.insert(board.bombsShown.begin(), board.bombsShown.end());
                 if (board.start >= 0) break;
@@ -219,11 +230,11 @@ LevelPlay playLevel(const Driver& driver, const std::set<int>& throughBomb, int 
         }
         driver.up(centre(route.back()).x, centre(route.back()).y);
         clock.frames += 1;
-        const std::vector<std::string> icons = taskIcons(driver.dump());
+        const std::vector<std::string> icons = taskIcons(driver.screen.dump());
         if (static_cast<size_t>(t) < icons.size()) task.icon = icons[static_cast<size_t>(t)];
         play.tasks.push_back(task);
         // The board is revealed and slides out: wait until it has left its place.
-        while (!clock.over() && readBoard(driver.dump()).size > 0) clock.step(kLookEvery);
+        while (!clock.over() && readBoard(driver.screen.dump()).size > 0) clock.step(kLookEvery);
         if (clock.over()) {
             play.error = "task " + std::to_string(t + 1) + ": the board never left";
             break;

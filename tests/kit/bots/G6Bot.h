@@ -5,7 +5,7 @@
 // one touch: down on the first end, one move per block, up on the last. Tasks it is told to get
 // wrong are traced through a remembered bomb instead.
 //
-//   g6bot::Driver driver{dump, down, move, up, frames};   // of a harness or a headless app
+//   g6bot::Driver driver = g6bot::driverFor(session);    // a harness or a game session
 //   g6bot::LevelPlay play = g6bot::playLevel(driver, {});  // seven right tasks
 
 #include <functional>
@@ -14,17 +14,24 @@
 #include <vector>
 
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/BotDriver.h"
+
+namespace mgtest {
+class GameSession;
+}
 
 namespace g6bot {
 
-// How the bot reaches the game. down/move/up run one frame each.
+// How the bot reaches the game: the kit's driver (dump, frames) and one touch step by step,
+// each step one frame.
 struct Driver {
-    std::function<std::vector<engine::DumpNode>()> dump;
+    mgtest::BotDriver screen;
     std::function<void(float, float)> down;
     std::function<void(float, float)> move;
     std::function<void(float, float)> up;
-    std::function<void(int)> frames;
 };
+
+Driver driverFor(mgtest::GameSession& session);
 
 struct SeenBlock {
     float x = 0.f;  // anchor: the block's centre
