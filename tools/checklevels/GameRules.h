@@ -34,9 +34,6 @@ Reasons ballTaskProblems(int firstUnits, int secondUnits, const std::vector<floa
 // (play places as many as fit, so this is content only; what play refuses is G6Problems).
 Reasons bombTaskProblems(int size, int bomb, int dMax);
 
-// Game 7: symbols on the 54-place grid and a distractor split that pairs every kind.
-Reasons symbolLevelProblems(int unitsNumber, int unitsKind);
-
 // Game 8: the four symbol lists, each non-empty and holding only what its name says.
 Reasons numberSymbolProblems(const std::vector<std::string>& odds,
                              const std::vector<std::string>& evens,
