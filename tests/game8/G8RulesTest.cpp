@@ -67,6 +67,9 @@ TEST(G8Problems, EachEmptyListIsRefused) {
             if (i != which) lists[i]->push_back("x");
         }
         EXPECT_EQ(G8Problems(record), std::vector<std::string>{kSymbols}) << "list " << which;
+        // A list with an empty piece ("1,,3") would show a card without its letter or number.
+        lists[which]->assign({"y", ""});
+        EXPECT_EQ(G8Problems(record), std::vector<std::string>{kSymbols}) << "an empty symbol in list " << which;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "core/g8/G8Card.h"
 
+#include <cstdlib>
+
 #include "core/g8/G8CardPlan.h"
+#include "data/GameData.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"
@@ -23,5 +26,17 @@ engine::Sprite* makeG8CardSprite(const std::string& folder, int kind, const g8::
     if (Label* text = CREATE_LB(card, plan.text(), 100, textAt, "Thonburi")) {
         text->setTextColor(Color3B::BLACK);
     }
+    return card;
+}
+
+shared::YesNoCard makeG8Card(const G8_Data& record, const std::string& folder) {
+    shared::YesNoCard card;
+    g8::CardPlan plan;
+    if (!g8::planCard(record, [] { return lrand48(); }, plan)) {
+        GAME_LOG("a symbol list is empty");
+        return card;
+    }
+    card.sprite = makeG8CardSprite(folder, record.maptype, plan);
+    card.answer = plan.answer;
     return card;
 }
