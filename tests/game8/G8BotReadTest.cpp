@@ -68,7 +68,7 @@ TEST(G8BotRead, FindsTheButtonsAndWhetherTheyTakePresses) {
     stack = g8bot::readStack(engine::parseDump(stackDump("奇数?", "A1", false)));
     EXPECT_TRUE(stack.buttonsShown);
     EXPECT_FALSE(stack.buttonsEnabled) << "after a wrong answer";
-    stack = g8bot::readStack(engine::parseDump(stackDump("奇数?", "A1", true)), "game3/");
+    stack = g8bot::readStack(engine::parseDump(stackDump("奇数?", "A1", true)), "game3");
     EXPECT_FALSE(stack.hasTopCard) << "another game's folder";
     EXPECT_FALSE(stack.buttonsShown);
 }

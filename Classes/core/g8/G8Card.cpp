@@ -12,7 +12,7 @@
 using namespace engine;
 
 engine::Sprite* makeG8CardSprite(const std::string& folder, int kind, const g8::CardPlan& plan) {
-    Sprite* card = Sprite::create(folder + g8::cardImage(kind));
+    Sprite* card = Sprite::create(folder + "/" + g8::cardImage(kind));
     if (!card) {
         GAME_LOG("card image missing");
         return nullptr;

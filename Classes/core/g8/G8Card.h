@@ -16,7 +16,7 @@ struct CardPlan;
 }
 
 // The card sprite (autoreleased, not yet added anywhere) for `plan` on a card of question kind
-// `kind`, its images from `folder` ("game8/"). Null (and a log line) when the card image is missing.
+// `kind`, its images from `folder` ("game8"). Null (and a log line) when the card image is missing.
 engine::Sprite* makeG8CardSprite(const std::string& folder, int kind, const g8::CardPlan& plan);
 
 // Game 8's card maker: plans a card of `record` from the process-wide lrand48 sequence and

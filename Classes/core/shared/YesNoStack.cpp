@@ -98,7 +98,7 @@ void YesNoStack::buildButtons() {
     if (!m_cardLayer) {
         return;
     }
-    Sprite* panel = CREATE_SP(m_cardLayer, m_folder + "bottom.png", Vec2(0.f, 0.f), 1.f);
+    Sprite* panel = CREATE_SP(m_cardLayer, m_folder + "/bottom.png", Vec2(0.f, 0.f), 1.f);
     if (!panel) {
         GAME_LOG("bottom panel missing");
         return;
@@ -106,13 +106,13 @@ void YesNoStack::buildButtons() {
     panel->setAnchorPoint(Vec2(0.f, 0.f));
     const Size p = panel->getContentSize();
     auto onAnswer = [this](Ref* item) { menuCallBack(item); };
-    m_noItem = CREATE_MISP(m_folder + "fou.png", Vec2(0.255f * p.width, 0.5f * p.height), onAnswer, 0);
-    m_yesItem = CREATE_MISP(m_folder + "shi.png", Vec2(0.745f * p.width, 0.5f * p.height), onAnswer, 1);
+    m_noItem = CREATE_MISP(m_folder + "/fou.png", Vec2(0.255f * p.width, 0.5f * p.height), onAnswer, 0);
+    m_yesItem = CREATE_MISP(m_folder + "/shi.png", Vec2(0.745f * p.width, 0.5f * p.height), onAnswer, 1);
     if (m_noItem) {
-        m_noItem->setDisabledImage(Sprite::create(m_folder + "fou_1.png"));
+        m_noItem->setDisabledImage(Sprite::create(m_folder + "/fou_1.png"));
     }
     if (m_yesItem) {
-        m_yesItem->setDisabledImage(Sprite::create(m_folder + "shi_1.png"));
+        m_yesItem->setDisabledImage(Sprite::create(m_folder + "/shi_1.png"));
     }
     Menu* menu = Menu::create();
     if (!menu) {
@@ -148,7 +148,7 @@ void YesNoStack::menuCallBack(Ref* item) {
 
     if (result == 1) {
         card->runAction(Sequence::create(MoveBy::create(0.3f, Vec2(750.f * side, 0.f)), RemoveSelf::create(), nullptr));
-        Sprite* tick = CREATE_SP(m_cardLayer, m_folder + "scuess.png", Vec2(tag == 1 ? 750.f : 0.f, 667.f), 1.f);
+        Sprite* tick = CREATE_SP(m_cardLayer, m_folder + "/scuess.png", Vec2(tag == 1 ? 750.f : 0.f, 667.f), 1.f);
         if (tick) {
             tick->setOpacity(0);
             tick->runAction(Sequence::create(
@@ -171,7 +171,7 @@ void YesNoStack::menuCallBack(Ref* item) {
 void YesNoStack::addErrorHint(Sprite* card, float duration) {
     const Size s = card->getContentSize();
     const Vec2 centre(0.5f * s.width, 0.5f * s.height);
-    if (Sprite* clockImage = Sprite::create(m_folder + "errorprogress.png")) {
+    if (Sprite* clockImage = Sprite::create(m_folder + "/errorprogress.png")) {
         if (ProgressTimer* clock = ProgressTimer::create(clockImage)) {
             clock->setType(ProgressTimer::Type::RADIAL);
             clock->setMidpoint(Vec2(0.5f, 0.5f));
@@ -184,7 +184,7 @@ void YesNoStack::addErrorHint(Sprite* card, float duration) {
                                               ProgressFromTo::create(duration, 100.f, 0.f), nullptr));
         }
     }
-    CREATE_SP(card, m_folder + "error.png", centre, 1.f);
+    CREATE_SP(card, m_folder + "/error.png", centre, 1.f);
 }
 
 void YesNoStack::continueGame(Node*) {

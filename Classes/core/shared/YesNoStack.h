@@ -10,7 +10,7 @@
 //
 // What is not the stack (the clock, the banner, the top bar, the end of the level) belongs to
 // the level that holds it; the stack asks that level through YesNoStackHost. Images come from
-// the game's folder ("game3/", "game8/"): bottom.png, fou.png, fou_1.png, shi.png, shi_1.png,
+// the game's folder ("game3", "game8"): bottom.png, fou.png, fou_1.png, shi.png, shi_1.png,
 // scuess.png, error.png, errorprogress.png; the cards come from the game's card maker.
 //
 // Ownership: a plain member of the level layer. Its nodes belong to the scene graph; the

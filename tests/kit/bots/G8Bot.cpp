@@ -39,8 +39,8 @@ Asks asksOf(const std::string& q) {
 
 SeenStack readStack(const std::vector<engine::DumpNode>& nodes, const std::string& folder) {
     SeenStack out;
-    const std::string card0 = folder + "tip_bg0.png";
-    const std::string card1 = folder + "tip_bg.png";
+    const std::string card0 = folder + "/tip_bg0.png";
+    const std::string card1 = folder + "/tip_bg.png";
     int top = -1;
     for (size_t i = 0; i < nodes.size(); ++i) {
         const engine::DumpNode& n = nodes[i];
@@ -48,7 +48,7 @@ SeenStack readStack(const std::vector<engine::DumpNode>& nodes, const std::strin
             near(n.posX(), 375.f) && near(n.posY(), 670.3f)) {
             top = static_cast<int>(i);  // drawn last: the front card
         }
-        if (n.type == "ProgressTimer" && n.image() == folder + "timeProgress.png") {
+        if (n.type == "ProgressTimer" && n.image() == folder + "/timeProgress.png") {
             out.timePercent = n.percent();
         }
     }
@@ -67,8 +67,8 @@ SeenStack readStack(const std::vector<engine::DumpNode>& nodes, const std::strin
     }
     bool yesEnabled = false;
     bool noEnabled = false;
-    const bool yes = buttonIn(nodes, folder + "shi.png", out.yesX, out.yesY, yesEnabled);
-    const bool no = buttonIn(nodes, folder + "fou.png", out.noX, out.noY, noEnabled);
+    const bool yes = buttonIn(nodes, folder + "/shi.png", out.yesX, out.yesY, yesEnabled);
+    const bool no = buttonIn(nodes, folder + "/fou.png", out.noX, out.noY, noEnabled);
     out.buttonsShown = yes && no;
     out.buttonsEnabled = out.buttonsShown && yesEnabled && noEnabled;
     return out;
@@ -100,7 +100,7 @@ int rightAnswer(const SeenCard& card) {
 
 }  // namespace g8bot
 
-G8Bot::G8Bot(G8BotDriver driver) : m_driver(std::move(driver)) {}
+G8Bot::G8Bot(mgtest::BotDriver driver) : m_driver(std::move(driver)) {}
 
 void G8Bot::wait(float seconds) {
     m_driver.wait(seconds);

@@ -4,15 +4,15 @@
 // question the way a person who knows vowels and odd numbers would, and presses yes or no
 // through real touches.
 //
-//   G8Bot bot(driver);               // driver: dump, tap and wait of a harness or a bench
+//   G8Bot bot(session.botDriver());  // or a HeadlessApp's
 //   bot.waitForLevelStart(0.4f);     // the countdown ends, the first card is on top
 //   bot.playLevel(2);                // two wrong answers, the rest right
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/BotDriver.h"
 
 namespace g8bot {
 
@@ -36,8 +36,8 @@ struct SeenStack {
     float timePercent = -1.f;  // the time bar, -1 when not on screen
 };
 
-// Reads the stack from a parsed dump; `folder` is the game's image folder ("game8/").
-SeenStack readStack(const std::vector<engine::DumpNode>& nodes, const std::string& folder = "game8/");
+// Reads the stack from a parsed dump; `folder` is the game's image folder ("game8").
+SeenStack readStack(const std::vector<engine::DumpNode>& nodes, const std::string& folder = "game8");
 
 // 1 when yes is right for the card, 0 when no is, -1 when the card cannot be read (an unknown
 // question, or a text without a letter or a number).
@@ -45,15 +45,9 @@ int rightAnswer(const SeenCard& card);
 
 }  // namespace g8bot
 
-struct G8BotDriver {
-    std::function<std::vector<engine::DumpNode>()> dump;
-    std::function<void(float, float)> tap;  // design points
-    std::function<void(float)> wait;        // seconds of game time
-};
-
 class G8Bot {
 public:
-    explicit G8Bot(G8BotDriver driver);
+    explicit G8Bot(mgtest::BotDriver driver);
 
     // Waits (up to `limit` seconds) for a settled top card with the buttons enabled. With
     // `stopWithoutButtons`, gives up at once when the buttons are gone (the level has ended).
@@ -74,7 +68,7 @@ public:
 private:
     void wait(float seconds);
 
-    G8BotDriver m_driver;
+    mgtest::BotDriver m_driver;
     g8bot::SeenStack m_seen;
     bool m_seenFresh = false;  // no time has passed since m_seen was read
     float m_waited = 0.f;
