@@ -102,6 +102,14 @@ int rightAnswer(const SeenCard& card) {
 
 G8Bot::G8Bot(mgtest::BotDriver driver) : m_driver(std::move(driver)) {}
 
+bool G8Bot::enterGate(mgtest::GameSession& session, const std::string& progress, int gate) {
+    if (!session.start(8, progress) || !session.openGate(gate) || !session.pressStart()) {
+        return false;
+    }
+    // pressStart waited 0.4 s of the countdown.
+    return waitForLevelStart(0.4f);
+}
+
 void G8Bot::wait(float seconds) {
     m_driver.wait(seconds);
     m_waited += seconds;

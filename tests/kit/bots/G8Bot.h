@@ -13,6 +13,7 @@
 
 #include "engine/platform/DumpFormat.h"
 #include "tests/kit/BotDriver.h"
+#include "tests/kit/GameSession.h"
 
 namespace g8bot {
 
@@ -48,6 +49,10 @@ int rightAnswer(const SeenCard& card);
 class G8Bot {
 public:
     explicit G8Bot(mgtest::BotDriver driver);
+
+    // Starts game 8 on `session` with `progress`, opens `gate`, presses start and waits for the
+    // first card.
+    bool enterGate(mgtest::GameSession& session, const std::string& progress, int gate);
 
     // Waits (up to `limit` seconds) for a settled top card with the buttons enabled. With
     // `stopWithoutButtons`, gives up at once when the buttons are gone (the level has ended).
