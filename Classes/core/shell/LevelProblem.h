@@ -1,0 +1,14 @@
+#pragma once
+// Why a loaded level record cannot be played. Each game has one pure check of its record,
+// G<N>Problems, returning every reason it finds (none: the gate can be played). The ready panel
+// shows the first reason's text and refuses to start; the content checker reports them all.
+
+#include <string>
+#include <vector>
+
+struct LevelProblem {
+    std::string shown;   // what the ready panel shows the player ("本关数据缺失，无法开始")
+    std::string reason;  // what the run log and the checker write ("task is 0: nothing to play")
+};
+
+using LevelProblems = std::vector<LevelProblem>;
