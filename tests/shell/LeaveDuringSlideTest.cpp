@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "tests/kit/GameHarness.h"
+#include "tests/kit/Progress.h"
 #include "tests/kit/bots/G1Bot.h"
 #include "tests/kit/bots/G3Bot.h"
 
 namespace {
 
-using testing_support::GameHarness;
+using mgtest::GameHarness;
 
-const char* const kProgress = "2,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
 
 enum class LeavePath { PauseExit, BackKeyExit, ResultBack, ResultNext };
 
@@ -96,14 +96,11 @@ protected:
     // the next-gate item shows), game 10 by letting its board fill up.
     void endLevel(int game) {
         if (game == 1) {
-            const g1bot::Driver driver{[this]() { return dump(); }, [this](float x, float y) { tap(x, y); },
-                                       [this](int n) { frames(n); }};
-            const g1bot::LevelPlay play = g1bot::playLevel(driver, {});
+            const g1bot::LevelPlay play = g1bot::playLevel(botDriver(), {});
             ASSERT_TRUE(play.ok) << play.error;
         }
         if (game == 3) {
-            G3Bot bot(G3BotDriver{[this]() { return dump(); }, [this](float x, float y) { tap(x, y); },
-                                  [this](float s) { wait(s); }});
+            G3Bot bot(botDriver());
             bot.loadColoursFromRecord();
             bot.playLevel(0);
         }
@@ -161,7 +158,7 @@ TEST_F(LeaveDuringSlideTest, TheLeavingLevelRunsNothingAndTheNextOnePlays) {
         for (LeavePath path : {LeavePath::PauseExit, LeavePath::BackKeyExit, LeavePath::ResultBack,
                                LeavePath::ResultNext}) {
             SCOPED_TRACE("game " + std::to_string(game) + ", " + pathName(path));
-            ASSERT_TRUE(start(game, kProgress));
+            ASSERT_TRUE(start(game, mgtest::progressText({2})));
             const Point gate = gateCentre(1);
             ASSERT_TRUE(openGate(1));
             ASSERT_TRUE(pressStart());

@@ -5,14 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tools/checklevels/BlockGroups.h"
-#include "tools/checklevels/SymbolSplit.h"
-
 namespace levelcheck {
 namespace {
-
-constexpr int kSymbolPlaces = 54;  // game 7's grid
-constexpr int kSymbolLooks = 60;   // shapes x colours x variants of a still symbol
 
 const char* const kMissionKeys[6] = {"blank_green", "blank_blue", "unit_round",
                                      "unit_triangle", "unit_green_round", "unit_green_triangle"};
@@ -117,23 +111,6 @@ Reasons bombTaskProblems(int size, int bomb, int dMax) {
     return out;
 }
 
-Reasons symbolLevelProblems(int unitsNumber, int unitsKind) {
-    Reasons out;
-    if (unitsKind < 1) {
-        out.push_back("units_kind " + str(unitsKind) + ": no distractors");
-        return out;
-    }
-    if (unitsKind >= kSymbolLooks) out.push_back("units_kind " + str(unitsKind) + ": too few distinct symbols");
-    if (unitsNumber > kSymbolPlaces)
-        out.push_back("units_number " + str(unitsNumber) + " exceeds the " + str(kSymbolPlaces) +
-                      " board places");
-    int fewest = fewestSymbolCopies(unitsNumber, unitsKind);
-    if (fewest < 2)
-        out.push_back("units_number " + str(unitsNumber) + " over " + str(unitsKind) +
-                      " kinds can leave a kind with " + str(fewest) + " copies (needs 2)");
-    return out;
-}
-
 Reasons numberSymbolProblems(const std::vector<std::string>& odds,
                              const std::vector<std::string>& evens,
                              const std::vector<std::string>& vowels,
@@ -146,21 +123,6 @@ Reasons numberSymbolProblems(const std::vector<std::string>& odds,
     checkList("vowel", vowels, isVowel, "a vowel", &out);
     checkList("consonant", consonants, [](const std::string& s) { return isLetter(s) && !isVowel(s); },
               "a consonant", &out);
-    return out;
-}
-
-Reasons blockMapProblems(int cols, int rows, int unitsNumber, int cap, int baceMap, int targetMap) {
-    Reasons out;
-    if (cols < 1 || rows < 1) out.push_back("board " + str(cols) + "x" + str(rows) + " has no cells");
-    if (cap < 1) out.push_back("units_size is empty: no group size");
-    if (baceMap < 0) out.push_back("bace_map " + str(baceMap) + " is negative");
-    if (baceMap >= targetMap)
-        out.push_back("bace_map " + str(baceMap) + " is not below target_map " + str(targetMap));
-    if (!out.empty()) return out;
-    int groups = guaranteedBlockGroups(cols, rows, unitsNumber, cap);
-    if (groups < baceMap + 1)
-        out.push_back("only " + str(groups) + " groups are sure to form; the play board needs " +
-                      str(baceMap + 1) + " (bace_map + 1)");
     return out;
 }
 

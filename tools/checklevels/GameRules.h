@@ -32,18 +32,11 @@ Reasons ballTaskProblems(int firstUnits, int secondUnits, const std::vector<floa
 // Game 6, one task: an n x n board, bombs and the wanted path length.
 Reasons bombTaskProblems(int size, int bomb, int dMax);
 
-// Game 7: symbols on the 54-place grid and a distractor split that pairs every kind.
-Reasons symbolLevelProblems(int unitsNumber, int unitsKind);
-
 // Game 8: the four symbol lists, each non-empty and holding only what its name says.
 Reasons numberSymbolProblems(const std::vector<std::string>& odds,
                              const std::vector<std::string>& evens,
                              const std::vector<std::string>& vowels,
                              const std::vector<std::string>& consonants);
-
-// Game 9, one map: a board, a group cap, and enough groups that the play board is copied and
-// still differs from the target (at least bace_map + 1 groups always form).
-Reasons blockMapProblems(int cols, int rows, int unitsNumber, int cap, int baceMap, int targetMap);
 
 // Where games 1 and 6 put a board of cols x rows blocks of w x h points at a pitch of
 // pitchX x pitchY, centred on (375, 667): the outer edges of its blocks.

@@ -12,3 +12,13 @@ struct LevelProblem {
 };
 
 using LevelProblems = std::vector<LevelProblem>;
+
+// The reasons of a check whose reasons all show the same panel message.
+inline LevelProblems problemsShown(const std::string& shown, const std::vector<std::string>& reasons) {
+    LevelProblems out;
+    out.reserve(reasons.size());
+    for (const std::string& reason : reasons) {
+        out.push_back({shown, reason});
+    }
+    return out;
+}
