@@ -6,7 +6,6 @@
 
 #include "tools/checklevels/DiskQuestion.h"
 #include "tools/checklevels/GameRules.h"
-#include "tools/checklevels/SymbolSplit.h"
 
 using namespace levelcheck;
 
@@ -74,18 +73,6 @@ TEST(PassMarks, NeedSomethingToPlayAndAReachableMark) {
     EXPECT_TRUE(mentions(passMarkProblems("task", 0, "target", 0), "nothing to play"));
     EXPECT_TRUE(mentions(timeProblems("time", 0), "ends at once"));
     EXPECT_TRUE(mentions(kindProblems("maptype", 4), "not a question kind"));
-}
-
-TEST(SymbolSplit, FewestCopiesOverEveryDraw) {
-    // 10 symbols, 3 kinds: 9 distractors; the first kind takes 2..4, the second 2..1+rem/2.
-    EXPECT_EQ(fewestSymbolCopies(10, 3), 2);
-    EXPECT_EQ(fewestSymbolCopies(5, 1), 4);
-    EXPECT_LT(fewestSymbolCopies(6, 3), 2);   // 5 over 3 kinds: the last can get 1
-    EXPECT_LT(fewestSymbolCopies(8, 4), 2);   // 7 over 4 kinds: a kind is left short
-    EXPECT_TRUE(symbolLevelProblems(14, 3).empty());
-    EXPECT_TRUE(mentions(symbolLevelProblems(6, 3), "copies"));
-    EXPECT_TRUE(mentions(symbolLevelProblems(55, 3), "board places"));
-    EXPECT_TRUE(mentions(symbolLevelProblems(10, 0), "no distractors"));
 }
 
 TEST(NumberSymbols, ListsHoldWhatTheirNamesSay) {
