@@ -7,6 +7,8 @@
 #include "core/g10/G10_NumberStack.h"
 #include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
+#include "core/g7/G7Problems.h"
+#include "core/g7/G7_SymbolRec.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -26,7 +28,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {},  // 4 G4_StackDisk
     {},  // 5 G5_Plumber
     {},  // 6 G6_AvoidBomb
-    {},  // 7 G7_SymbolRec
+    // 7 G7_SymbolRec
+    {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.m_g7Data); },
+     [](const DataParse& d) { return G7Problems(d.m_g7Data); }},
     {},  // 8 G8_NumberLetter
     {},  // 9 G9_BlockCrash
     // 10 G10_NumberStack
