@@ -4,7 +4,7 @@ GAME ?= 3
 BUILD := build
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps play test release test-build fuzz-build bench clean
+.PHONY: deps play test release test-build fuzz-build fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -29,6 +29,11 @@ fuzz-build: deps
 test: test-build fuzz-build
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD)/fuzz && ctest --output-on-failure -j $(JOBS)
+
+# The data-layer fuzz targets for SECONDS each (default 60), in parallel.
+SECONDS ?= 60
+fuzz: fuzz-build
+	scripts/fuzz.sh $(BUILD)/fuzz $(SECONDS) $(JOBS)
 
 bench: release
 	scripts/bench.sh $(BUILD)/release
