@@ -7,6 +7,8 @@
 #include "core/g10/G10_NumberStack.h"
 #include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
+#include "core/g9/G9Problems.h"
+#include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -28,7 +30,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {},  // 6 G6_AvoidBomb
     {},  // 7 G7_SymbolRec
     {},  // 8 G8_NumberLetter
-    {},  // 9 G9_BlockCrash
+    // 9 G9_BlockCrash
+    {[](DataParse& d) -> engine::Layer* { return G9_BlockCrash::create(d.m_g9Data); },
+     [](const DataParse& d) { return G9Problems(d.m_g9Data); }},
     // 10 G10_NumberStack
     {[](DataParse& d) -> engine::Layer* { return G10_NumberStack::create(d.m_g10Data); },
      [](const DataParse& d) { return G10Problems(d.m_g10Data); }},
