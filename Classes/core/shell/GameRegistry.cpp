@@ -9,6 +9,8 @@
 #include "core/g3/G3_ColorMixture.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5_Plumber.h"
+#include "core/g7/G7Problems.h"
+#include "core/g7/G7_SymbolRec.h"
 #include "core/g9/G9Problems.h"
 #include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
@@ -32,7 +34,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
      [](const DataParse& d) { return G5Problems(d.m_g5Data); }},
     {},  // 6 G6_AvoidBomb
-    {},  // 7 G7_SymbolRec
+    // 7 G7_SymbolRec
+    {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.m_g7Data); },
+     [](const DataParse& d) { return G7Problems(d.m_g7Data); }},
     {},  // 8 G8_NumberLetter
     // 9 G9_BlockCrash
     {[](DataParse& d) -> engine::Layer* { return G9_BlockCrash::create(d.m_g9Data); },
