@@ -9,6 +9,8 @@
 #include "core/g3/G3_ColorMixture.h"
 #include "core/g4/G4Problems.h"
 #include "core/g4/G4_StackDisk.h"
+#include "core/g5/G5Problems.h"
+#include "core/g5/G5_Plumber.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -28,7 +30,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     // 4 G4_StackDisk
     {[](DataParse& d) -> engine::Layer* { return G4_StackDisk::create(d.m_g4Data); },
      [](const DataParse& d) { return G4Problems(d.m_g4Data); }},
-    {},  // 5 G5_Plumber
+    // 5 G5_Plumber
+    {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
+     [](const DataParse& d) { return G5Problems(d.m_g5Data); }},
     {},  // 6 G6_AvoidBomb
     {},  // 7 G7_SymbolRec
     {},  // 8 G8_NumberLetter
