@@ -11,6 +11,8 @@
 #include "core/g4/G4_StackDisk.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5_Plumber.h"
+#include "core/g7/G7Problems.h"
+#include "core/g7/G7_SymbolRec.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -34,7 +36,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
      [](const DataParse& d) { return G5Problems(d.m_g5Data); }},
     {},  // 6 G6_AvoidBomb
-    {},  // 7 G7_SymbolRec
+    // 7 G7_SymbolRec
+    {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.m_g7Data); },
+     [](const DataParse& d) { return G7Problems(d.m_g7Data); }},
     {},  // 8 G8_NumberLetter
     {},  // 9 G9_BlockCrash
     // 10 G10_NumberStack
