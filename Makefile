@@ -4,10 +4,14 @@ GAME ?= 3
 BUILD := build
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# `make all-gates [GAME=N]`: every gate of every game (or of game N) played end to end; the
+# engine's log goes to build/all-gates.log.
+ALL_GATES_GAME := $(if $(filter command line environment,$(origin GAME)),--game $(GAME),)
+
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens test release test-build fuzz-build fuzz monkey bench clean
+.PHONY: deps play screens all-gates test release test-build fuzz-build fuzz monkey bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -21,6 +25,9 @@ play: release
 
 screens: release
 	$(BUILD)/release/tests/kit/screens/mg-screens --game $(SCREENS_GAME) --out screenshots
+
+all-gates: release
+	$(BUILD)/release/tests/kit/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
 
 test-build: release
 	cmake -S . -B $(BUILD)/test $(CMAKE_FLAGS) -DMG_SANITIZE=ON -DMG_WERROR=ON \

@@ -72,7 +72,7 @@ void GameSession::stop() {
 
 bool GameSession::start(int gameId, const std::string& progress, bool withRenderer) {
     stop();
-    PlatformInterface::setHostChannel(&m_host);
+    PlatformInterface::setHostChannel(m_hostOverride ? m_hostOverride : static_cast<HostChannel*>(&m_host));
     PlatformInterface::setGameId(gameId);
     PlatformInterface::setGameData(progress.c_str());
     m_app = std::make_unique<HeadlessApp>([] { return std::make_unique<GameApplication>(); }, 375, 667, resourceDir());
@@ -93,7 +93,11 @@ void GameSession::frames(int n) {
     if (!m_app) return;
     for (int i = 0; i < n; ++i) {
         m_app->frames(1);
-        m_host.advance(kFrame);
+        if (m_hostClock) {
+            m_hostClock(kFrame);
+        } else {
+            m_host.advance(kFrame);
+        }
     }
 }
 

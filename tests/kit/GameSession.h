@@ -89,6 +89,12 @@ public:
     bool ended();
 
     RecordingHostChannel& host() { return m_host; }
+    // Before start(): requests go to `channel` instead of the recording host, and `clock` moves
+    // with the frames (e.g. the player's host stand-in and its update). Null: the recording host.
+    void useHost(HostChannel* channel, std::function<void(float)> clock) {
+        m_hostOverride = channel;
+        m_hostClock = std::move(clock);
+    }
 
     // A bot's view of this session: dump, tap and frames (the host's clock moving with them).
     BotDriver botDriver();
@@ -97,6 +103,8 @@ private:
     void fail(const std::string& why);
 
     RecordingHostChannel m_host;
+    HostChannel* m_hostOverride = nullptr;
+    std::function<void(float)> m_hostClock;
     std::unique_ptr<HeadlessApp> m_app;
     std::function<void(const std::string&)> m_failure;
     bool m_drawOnlyOnCapture = false;
