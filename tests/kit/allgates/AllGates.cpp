@@ -50,7 +50,7 @@ bool playGates(GameSession& session, HostStandIn& host, const LevelBotEntry& bot
             why = at + "the ready panel did not start the level";
             return false;
         }
-        const Check played = bot.play(session, requests);
+        const Check played = bot.play(session, gate, requests);
         if (!played) {
             why = at + played.why();
             return false;

@@ -49,7 +49,7 @@ Check requestSent(GameSession& session, const RequestCount& requests, size_t bef
     return Check::pass();
 }
 
-Check playG1(GameSession& session, const RequestCount& requests) {
+Check playG1(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     const g1bot::LevelPlay play = g1bot::playLevel(session.botDriver(), {});
     if (!play.ok) {
@@ -58,7 +58,7 @@ Check playG1(GameSession& session, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 1");
 }
 
-Check playG3(GameSession& session, const RequestCount& requests) {
+Check playG3(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G3Bot bot(session.botDriver());
     bot.loadColoursFromRecord();
@@ -73,7 +73,7 @@ Check playG3(GameSession& session, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 3");
 }
 
-Check playG4(GameSession& session, const RequestCount& requests) {
+Check playG4(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G4_StackDisk* game = findLayer<G4_StackDisk>();
     const G4_Data* record = DataParse::getInstance()->m_g4Data;
@@ -101,7 +101,7 @@ int swipeG5(GameSession& session, const g5bot::Swipe& s) {
 // the bot's run is known to reach full score.
 void prepareG5(GameSession&) { engine::UserDefault::getInstance()->setIntegerForKey("game5_start_index", 7); }
 
-Check playG5(GameSession& session, const RequestCount& requests) {
+Check playG5(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     session.wait(3.5f);  // the countdown and the first board's build
     const g5bot::LevelPlay play = g5bot::playLevel(layerDriver<G5_Plumber>(session),
@@ -112,7 +112,7 @@ Check playG5(GameSession& session, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 5");
 }
 
-Check playG7(GameSession& session, const RequestCount& requests) {
+Check playG7(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     const g7bot::LevelPlay play = g7bot::playLevel(layerDriver<G7_SymbolRec>(session));
     if (!play.ok) {
@@ -121,7 +121,7 @@ Check playG7(GameSession& session, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 7");
 }
 
-Check playG9(GameSession& session, const RequestCount& requests) {
+Check playG9(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G9Bot bot(session.botDriver());
     const int maps = bot.playStage({}, 300.f);
@@ -135,7 +135,7 @@ Check playG9(GameSession& session, const RequestCount& requests) {
 // few boards that fill too early.
 long g10Seed(int gate) { return gate == 27 ? 127 : gate; }
 
-Check playG10(GameSession& session, const RequestCount& requests) {
+Check playG10(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G10_NumberStack* game = findLayer<G10_NumberStack>();
     const G10_Data* record = DataParse::getInstance()->m_g10Data;

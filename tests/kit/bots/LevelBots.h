@@ -16,9 +16,9 @@ namespace mgtest {
 // How many end-of-level requests the host has received so far.
 using RequestCount = std::function<size_t()>;
 
-// Plays the running level to full score; passes once `requests` has grown by one, fails with the
-// reason otherwise.
-using LevelBot = Check (*)(GameSession& session, const RequestCount& requests);
+// Plays the running level of gate `gate` to full score; passes once `requests` has grown by one,
+// fails with the reason otherwise.
+using LevelBot = Check (*)(GameSession& session, int gate, const RequestCount& requests);
 
 struct LevelBotEntry {
     LevelBot play = nullptr;
