@@ -6,32 +6,31 @@
 #include <chrono>
 #include <string>
 
+#include "data/DataParse.h"
+#include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
-#include "tests/game3/G3Fixture.h"
+#include "tests/kit/GameSession.h"
+#include "tests/kit/Progress.h"
+#include "tests/kit/bots/G3Bot.h"
 
 namespace {
 
-// The test fixture, used outside a test run.
-class Game3Session : public G3Fixture {
+// The game on the test kit's session, with the bot that plays it.
+class Game3Session : public mgtest::GameSession {
 public:
-    void TestBody() override {}
+    Game3Session() : m_bot(botDriver()) {}
 
-    using G3Fixture::hasText;
-    using G3Fixture::startGate;
-    using G3Fixture::tapItem;
-    using G3Fixture::task;
-    using G3Fixture::TearDown;
-    using G3Fixture::wait;
+    bool startGate(const std::string& progress, int gate) { return m_bot.enterGate(*this, progress, gate); }
+    int task() const { return DataParse::getInstance()->m_g3Data->task; }
 
     // Game time simulated since the engine started, from the director's frame count.
     double simulatedSeconds() const {
         return static_cast<double>(engine::Director::getInstance()->getTotalFrames()) / 60.0;
     }
 
-    bool pressStartCounted() { return pressStart(); }
     G3Bot& bot() { return m_bot; }
 
     // One engine frame of (almost) no time, then the visit into a draw list.
@@ -42,21 +41,16 @@ public:
             scene->visit(list, engine::VisitState());
         }
     }
-};
 
-std::string allOpen() {
-    std::string text;
-    for (int g = 0; g < 30; ++g) {
-        text += g ? ",2" : "2";
-    }
-    return text;
-}
+private:
+    G3Bot m_bot;
+};
 
 // Gate 30 (the most cards), a right answer flying off and the next card answered wrongly: the
 // stack moving up, the tick fading in, the wrong card shaking with its error clock started.
 void BM_Game3BusiestFrame(benchmark::State& state) {
     Game3Session session;
-    if (!session.startGate(allOpen(), 30)) {
+    if (!session.startGate(mgtest::allOpen(), 30)) {
         state.SkipWithError("gate 30 did not start");
         return;
     }
@@ -70,7 +64,7 @@ void BM_Game3BusiestFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(list.vertices().data());
     }
     state.counters["vertices"] = static_cast<double>(list.vertices().size());
-    session.TearDown();
+    session.stop();
 }
 // 100 ms after the wrong press: card in flight, clock waiting; 800 ms: the error clock draining.
 BENCHMARK(BM_Game3BusiestFrame)->Arg(100)->Arg(800)->Unit(benchmark::kMicrosecond);
@@ -79,7 +73,7 @@ void BM_Game3BotAllGates(benchmark::State& state) {
     for (auto _ : state) {
         Game3Session session;
         const auto begin = std::chrono::steady_clock::now();
-        if (!session.startGate("2,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", 1)) {
+        if (!session.startGate(mgtest::progressText({2}), 1)) {
             state.SkipWithError("gate 1 did not start");
             return;
         }
@@ -88,7 +82,7 @@ void BM_Game3BotAllGates(benchmark::State& state) {
             if (gate > 1) {
                 if (!session.tapItem("main/nextgate.png")) break;
                 session.wait(0.5f);
-                if (!session.pressStartCounted()) break;
+                if (!session.pressStart()) break;
                 session.bot().loadColoursFromRecord();
                 if (!session.bot().waitForLevelStart(0.4f)) break;
             }
@@ -103,7 +97,7 @@ void BM_Game3BotAllGates(benchmark::State& state) {
         state.counters["game_s"] = simulated;
         state.counters["wall_s"] = wall;
         state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
-        session.TearDown();
+        session.stop();
     }
 }
 BENCHMARK(BM_Game3BotAllGates)->Iterations(1)->Unit(benchmark::kMillisecond);

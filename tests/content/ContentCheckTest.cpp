@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/kit/TempDir.h"
 #include "tools/checklevels/ContentFiles.h"
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/Violations.h"
@@ -50,18 +51,11 @@ void writeFile(const fs::path& p, const std::string& text) {
 class BrokenCopy {
 public:
     BrokenCopy() {
-        static int serial = 0;
-        m_root = fs::temp_directory_path() /
-                 ("mg_levels_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
+        m_root = m_dir.path();
         fs::create_directories(m_root / "base");
         for (const fs::directory_entry& e : fs::directory_iterator(fs::path(shippedRoot()) / "base"))
             fs::copy_file(e.path(), m_root / "base" / e.path().filename());
     }
-    ~BrokenCopy() {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
     std::string root() const { return m_root.string(); }
 
     // Copies an image folder of the shipped content, so its art is checked too.
@@ -85,6 +79,7 @@ public:
     }
 
 private:
+    mgtest::TempDir m_dir;
     fs::path m_root;
 };
 
@@ -210,7 +205,7 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          [](BrokenCopy& c) {
              c.edit("game9_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/0/map_information/bace_map", 2); });
          },
-         "game 9 gate 1: map 1: bace_map 2 is not below target_map 2"},
+         "game 9 gate 1: 第1张地图步数设置有误，无法开始"},
         {"game 10 one speed value", 10,
          [](BrokenCopy& c) {
              c.edit("game10.json", [](rapidjson::Document& d) { setString(d, "/map_data/11/speed", "0.5"); });

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/checklevels/BlockGroups.h"
 #include "tools/checklevels/DiskQuestion.h"
 #include "tools/checklevels/GameRules.h"
 #include "tools/checklevels/PipeBoard.h"
@@ -96,20 +95,6 @@ TEST(NumberSymbols, ListsHoldWhatTheirNamesSay) {
     EXPECT_TRUE(mentions(numberSymbolProblems({"1", "4"}, {"2"}, {"A"}, {"B"}), "\"4\", not an odd"));
     EXPECT_TRUE(mentions(numberSymbolProblems({"1"}, {"2", ""}, {"A"}, {"B"}), "\"double\" holds \"\""));
     EXPECT_TRUE(mentions(numberSymbolProblems({"1"}, {"2"}, {"A"}, {"B", "O"}), "not a consonant"));
-}
-
-TEST(BlockGroups, GuaranteedGroupsAndCopyRule) {
-    // 3x3, cap 2: caps 2,1,2,1,2 take at most 8 of 9 blocks, so five groups always form.
-    EXPECT_EQ(guaranteedBlockGroups(3, 3, 5, 2), 5);
-    // 2x2, cap 3: after caps 3 and 2 (5 > 4 blocks) the second group may find nothing left.
-    EXPECT_EQ(guaranteedBlockGroups(2, 2, 4, 3), 2);
-    EXPECT_EQ(guaranteedBlockGroups(1, 1, 3, 1), 1);
-
-    EXPECT_TRUE(blockMapProblems(3, 3, 4, 2, 1, 2).empty());
-    EXPECT_TRUE(mentions(blockMapProblems(3, 3, 4, 2, 2, 2), "not below target_map"));
-    EXPECT_TRUE(mentions(blockMapProblems(2, 2, 4, 3, 2, 3), "sure to form"));
-    EXPECT_TRUE(mentions(blockMapProblems(3, 3, 3, 1, 3, 4), "bace_map + 1"));  // copy of an empty board
-    EXPECT_TRUE(mentions(blockMapProblems(3, 3, 4, 0, 1, 2), "units_size is empty"));
 }
 
 TEST(FallSpeeds, TwoPositiveValues) {

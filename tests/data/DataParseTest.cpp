@@ -18,6 +18,7 @@
 #include "data/LevelReaders.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
+#include "tests/kit/TempDir.h"
 
 namespace {
 
@@ -70,9 +71,8 @@ TEST(ProgressList, SingletonStaysTheSame) {
 class GateLoading : public ::testing::Test {
 protected:
     void SetUp() override {
-        char dir[] = "/tmp/mg_data_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        m_dir = dir;
+        ASSERT_FALSE(m_tmp.path().empty());
+        m_dir = m_tmp.path();
         mkdir((m_dir + "/base").c_str(), 0755);
         engine::FileUtils* files = engine::FileUtils::getInstance();
         m_searchPaths = files->getSearchPaths();
@@ -87,13 +87,13 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths(m_searchPaths);
         engine::UserDefault::getInstance()->setStorageFile(m_storage);
         MainScene::s_gameId = m_gameId;
-        std::system(("rm -rf '" + m_dir + "'").c_str());
     }
     void write(const std::string& name, const std::string& text) {
         std::ofstream out(m_dir + "/base/" + name);
         out << text;
     }
 
+    mgtest::TempDir m_tmp;
     std::string m_dir;
     std::vector<std::string> m_searchPaths;
     std::string m_storage;

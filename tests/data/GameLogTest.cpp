@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "LogCapture.h"
+#include "tests/kit/TempDir.h"
 #include "util/GameLog.h"
 
 namespace {
@@ -87,14 +88,11 @@ TEST_F(GameLogTest, CallSiteConvention) {
 }
 
 TEST_F(GameLogTest, FiveLinesWrittenWhenTheFifthArrives) {
-    char path[] = "/tmp/mg_gamelog_XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    std::remove(path);
+    mgtest::TempDir dir;
+    const std::string path = dir.file("game.log");
 
     GameLog* log = GameLog::shareLog();
-    log->setWritePath(path);
+    log->setWritePath(path.c_str());
     log->setWriteToFile(true);
     for (int i = 1; i <= 4; ++i) {
         log->log(kLogError, "line %d", i);
@@ -110,16 +108,15 @@ TEST_F(GameLogTest, FiveLinesWrittenWhenTheFifthArrives) {
     }
     const std::string written = readFile(path);
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 10);
-    std::remove(path);
+    std::remove(path.c_str());
 }
 
 TEST_F(GameLogTest, FilteredLinesAndFileOffWriteNothing) {
-    char path[] = "/tmp/mg_gamelog_XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    mgtest::TempDir dir;
+    const std::string path = dir.file("game.log");
+    std::ofstream(path).flush();
     GameLog* log = GameLog::shareLog();
-    log->setWritePath(path);
+    log->setWritePath(path.c_str());
     log->setWriteCache(1);
     log->log(kLogError, "file off");
     log->setWriteToFile(true);
@@ -128,7 +125,7 @@ TEST_F(GameLogTest, FilteredLinesAndFileOffWriteNothing) {
     EXPECT_EQ(readFile(path), "");
     log->log(kLogWarn, "kept");
     EXPECT_EQ(readFile(path), "[warn] kept\n");
-    std::remove(path);
+    std::remove(path.c_str());
 }
 
 TEST(GameLogSubFile, LastPathPart) {

@@ -29,10 +29,7 @@ void EngineTest::TearDown() {
     TextureCache::getInstance()->removeAllTextures();
     UserDefault::getInstance()->setStorageFile("");
     setLogSink(nullptr);
-    if (!m_scratch.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_scratch, ec);
-    }
+    m_scratch.reset();
 }
 
 void EngineTest::frames(int count) {
@@ -68,13 +65,8 @@ bool EngineTest::logged(const std::string& fragment) const {
 }
 
 const std::string& EngineTest::scratch() {
-    if (m_scratch.empty()) {
-        std::string base = std::filesystem::temp_directory_path().string() + "/mg_engine_test_XXXXXX";
-        std::vector<char> buf(base.begin(), base.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data())) m_scratch = buf.data();
-    }
-    return m_scratch;
+    if (!m_scratch) m_scratch = std::make_unique<mgtest::TempDir>();
+    return m_scratch->path();
 }
 
 std::string EngineTest::writePng(const std::string& name, int w, int h, uint32_t rgba) {

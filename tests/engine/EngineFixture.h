@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "tests/kit/TempDir.h"
 
 namespace enginetest {
 
@@ -40,7 +42,7 @@ protected:
     std::vector<std::string> logLines;
 
 private:
-    std::string m_scratch;
+    std::unique_ptr<mgtest::TempDir> m_scratch;  // made on first use
 };
 
 /// A node that counts what happens to it and can report its death.

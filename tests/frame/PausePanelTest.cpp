@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/io/UserDefault.h"
+#include "tests/kit/TempDir.h"
 #include "tests/game3/G3Fixture.h"
 
 namespace {
@@ -149,9 +150,8 @@ TEST_F(PausePanel, AReplyAfterTheLayerLeftReachesNothing) {
 }
 
 TEST_F(PausePanel, SoundChoiceIsStoredAndSurvivesARestartOfTheEngine) {
-    char dir[] = "/tmp/mg_sound_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string settings = std::string(dir) + "/settings";
+    mgtest::TempDir dir;
+    const std::string settings = dir.file("settings");
 
     ASSERT_TRUE(startGate(progressText({2}), 1));
     engine::UserDefault::getInstance()->setStorageFile(settings);
@@ -174,6 +174,4 @@ TEST_F(PausePanel, SoundChoiceIsStoredAndSurvivesARestartOfTheEngine) {
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("music_on", false));
 
     engine::UserDefault::getInstance()->setStorageFile("");
-    std::remove(settings.c_str());
-    rmdir(dir);
 }

@@ -33,15 +33,11 @@ public:
     frame::EndBar m_endBar;
 };
 
-class ResultForms : public testing_support::GameHarness {
+class ResultForms : public mgtest::GameHarness {
 protected:
     // Starts the library (any game: the frame does not care) with `gateState` for `gate`.
     void SetUpScreen(int gate, int gateState) {
-        std::string progress;
-        for (int g = 1; g <= 30; ++g) {
-            progress += (g > 1 ? "," : "") + std::to_string(g == gate ? gateState : 1);
-        }
-        ASSERT_TRUE(start(3, progress));
+        ASSERT_TRUE(start(3, mgtest::progressWithGate(gate, gateState)));
         m_layer = ProbeLayer::create();
         ASSERT_NE(m_layer, nullptr);
         engine::Director::getInstance()->getRunningScene()->addChild(m_layer, 100);

@@ -19,29 +19,12 @@
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
 
 using engine::DumpNode;
 
 namespace {
-
-std::string progress(const std::vector<int>& head, int rest = 1) {
-    std::string out;
-    for (size_t i = 0; i < 30; ++i) {
-        if (i) out += ',';
-        out += std::to_string(i < head.size() ? head[i] : rest);
-    }
-    return out;
-}
-
-G1_MemoryFight* findLayer(engine::Node* node) {
-    if (!node) return nullptr;
-    if (auto* layer = dynamic_cast<G1_MemoryFight*>(node)) return layer;
-    for (engine::Node* child : node->getChildren()) {
-        if (G1_MemoryFight* found = findLayer(child)) return found;
-    }
-    return nullptr;
-}
 
 // Every task of the record becomes `columns` x `rows` with these unit and mission counts.
 std::function<void(G1_Data&)> everyTask(int columns, int rows, std::vector<int> units, std::vector<int> mission) {
@@ -64,16 +47,8 @@ std::vector<std::string> cardMarks(const std::vector<DumpNode>& nodes) {
     return marks;
 }
 
-class G1PlayTest : public testing_support::GameHarness {
+class G1PlayTest : public mgtest::GameHarness {
 protected:
-    g1bot::Driver driver() {
-        g1bot::Driver d;
-        d.dump = [this]() { return dump(); };
-        d.tap = [this](float x, float y) { tap(x, y); };
-        d.frames = [this](int n) { frames(n); };
-        return d;
-    }
-
     // Opens `gate` (after `tweak` has edited the loaded record) and presses start. Returns the
     // layer, its countdown still running.
     G1_MemoryFight* enter(int gate, const std::function<void(G1_Data&)>& tweak = {}) {
@@ -85,7 +60,7 @@ protected:
         return layer();
     }
 
-    G1_MemoryFight* layer() { return findLayer(engine::Director::getInstance()->getRunningScene()); }
+    G1_MemoryFight* layer() { return mgtest::findLayer<G1_MemoryFight>(); }
 
     // Waits for the host's reply and the card's marks to pop in.
     void waitForCard() { wait(3.5f); }
@@ -109,17 +84,17 @@ TEST_F(G1PlayTest, GradeAndVerdictFollowTheRightTasks) {
     const GradeCase cases[] = {{0, 3, "非常好"}, {1, 1, "已过关"}, {2, 1, "已过关"}, {3, 0, "未过关"}};
     for (const GradeCase& c : cases) {
         SCOPED_TRACE("wrong tasks: " + std::to_string(c.wrong));
-        ASSERT_TRUE(start(1, progress({2})));
+        ASSERT_TRUE(start(1, mgtest::progressText({2})));
         ASSERT_NE(enter(1), nullptr);
         std::set<int> wrong;
         // The wrong ones at the end, so the last task's icon flow is seen too.
         for (int i = 0; i < c.wrong; ++i) wrong.insert(6 - i);
-        const g1bot::LevelPlay play = g1bot::playLevel(driver(), wrong);
+        const g1bot::LevelPlay play = g1bot::playLevel(botDriver(), wrong);
         ASSERT_TRUE(play.ok) << play.error;
         // A wrong last task waits 1 s after its board has gone before the level ends.
         wait(1.5f);
         ASSERT_EQ(host().requests().size(), 1u);
-        const testing_support::RecordedRequest& r = host().requests()[0];
+        const mgtest::RecordedRequest& r = host().requests()[0];
         EXPECT_EQ(r.user, "");
         EXPECT_EQ(r.game, "1");
         EXPECT_EQ(r.gate, "1");
@@ -139,10 +114,10 @@ TEST_F(G1PlayTest, GradeAndVerdictFollowTheRightTasks) {
 }
 
 TEST_F(G1PlayTest, BlueMissionOfThreeEndsAtTheThirdRightOrTheFirstWrongPick) {
-    ASSERT_TRUE(start(1, progress({2})));
+    ASSERT_TRUE(start(1, mgtest::progressText({2})));
     // Three blue blocks, one green, five plain; blue is the only mission.
     ASSERT_NE(enter(1, everyTask(3, 3, {1, 3, 0, 0}, {0, 3})), nullptr);
-    const g1bot::Driver d = driver();
+    const mgtest::BotDriver d = botDriver();
     int framesRun = 0;
 
     // Task 1: right, right, right.
@@ -220,9 +195,9 @@ TEST_F(G1PlayTest, BlueMissionOfThreeEndsAtTheThirdRightOrTheFirstWrongPick) {
 }
 
 TEST_F(G1PlayTest, TwoQuickTapsAreJudgedTogetherOnceTheBoardIsStill) {
-    ASSERT_TRUE(start(1, progress({2})));
+    ASSERT_TRUE(start(1, mgtest::progressText({2})));
     ASSERT_NE(enter(1, everyTask(3, 3, {1, 3, 0, 0}, {0, 3})), nullptr);
-    const g1bot::Driver d = driver();
+    const mgtest::BotDriver d = botDriver();
     int framesRun = 0;
     g1bot::Memory memory;
     g1bot::TaskSeen seen;
@@ -271,7 +246,7 @@ TEST_F(G1PlayTest, GreenCircleMissionDrawsItsCountAndTheBoardHoldsThatMany) {
     const DrawCase cases[] = {{2, 3}, {5, 2}, {8, 1}, {11, 4}};
     for (const DrawCase& c : cases) {
         SCOPED_TRACE("draw " + std::to_string(c.v));
-        ASSERT_TRUE(start(1, progress({2})));
+        ASSERT_TRUE(start(1, mgtest::progressText({2})));
         G1_MemoryFight* game = enter(1, everyTask(4, 4, {5, 0, 5, 0}, {5, 0, 5, 0, 1, 0}));
         ASSERT_NE(game, nullptr);
         const long v = c.v;
@@ -279,7 +254,7 @@ TEST_F(G1PlayTest, GreenCircleMissionDrawsItsCountAndTheBoardHoldsThatMany) {
         int framesRun = 0;
         g1bot::Memory memory;
         g1bot::TaskSeen seen;
-        ASSERT_TRUE(g1bot::watchTask(driver(), memory, seen, 900, &framesRun));
+        ASSERT_TRUE(g1bot::watchTask(botDriver(), memory, seen, 900, &framesRun));
         EXPECT_EQ(seen.kind, 4);
         EXPECT_EQ(seen.remain, c.count);
         EXPECT_EQ(seen.faceCounts[4], c.count);
@@ -290,13 +265,13 @@ TEST_F(G1PlayTest, GreenCircleMissionDrawsItsCountAndTheBoardHoldsThatMany) {
 }
 
 TEST_F(G1PlayTest, EveryGateOfTheContentIsPlayedToFullScoreInOneRun) {
-    ASSERT_TRUE(start(1, progress({2})));
+    ASSERT_TRUE(start(1, mgtest::progressText({2})));
     ASSERT_NE(enter(1), nullptr);
     const auto wallStart = std::chrono::steady_clock::now();
     const unsigned int firstFrame = engine::Director::getInstance()->getTotalFrames();
     for (int gate = 1; gate <= 30; ++gate) {
         SCOPED_TRACE("gate " + std::to_string(gate));
-        const g1bot::LevelPlay play = g1bot::playLevel(driver(), {});
+        const g1bot::LevelPlay play = g1bot::playLevel(botDriver(), {});
         ASSERT_TRUE(play.ok) << play.error;
         // A wrong last task waits 1 s after its board has gone before the level ends.
         wait(1.5f);
@@ -337,21 +312,13 @@ namespace {
 class G1RefusalTest : public G1PlayTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/g1refusal.XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        m_dir = made;
+        ASSERT_FALSE(m_tmp.path().empty());
+        m_dir = m_tmp.path();
         std::filesystem::create_directories(m_dir + "/base");
         std::ofstream(m_dir + "/base/game1.json") << levelFile();
     }
-    // Not in TearDown: the harness runs TearDown at every start.
-    ~G1RefusalTest() override {
-        G1PlayTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
     bool launch() {
-        if (!start(1, progress({}, 2))) return false;
+        if (!start(1, mgtest::allOpen())) return false;
         engine::FileUtils::getInstance()->addSearchPath(m_dir, true);
         return true;
     }
@@ -374,6 +341,7 @@ protected:
                entry(4, 7, "1,1,0,0", "\"blank_blue\": 3") + "]}";
     }
 
+    mgtest::TempDir m_tmp;
     std::string m_dir;
 };
 
@@ -411,7 +379,7 @@ TEST_F(G1RefusalTest, UnplayableGatesAreRefusedOnTheirReadyPanel) {
 namespace {
 
 TEST_F(G1PlayTest, PauseHoldsTheLookAndRestartLeavesNothingBehind) {
-    ASSERT_TRUE(start(1, progress({2})));
+    ASSERT_TRUE(start(1, mgtest::progressText({2})));
     ASSERT_NE(enter(1), nullptr);
     // Into the look: every face up.
     std::vector<g1bot::SeenBlock> blocks;

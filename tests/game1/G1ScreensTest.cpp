@@ -14,6 +14,7 @@
 #include "engine/platform/Glue.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "tests/kit/Progress.h"
 #include "tests/kit/RecordingHostChannel.h"
 
 using engine::DumpNode;
@@ -36,9 +37,7 @@ protected:
         PlatformInterface::setHostChannel(&m_host);
         m_host.replyOnDemand();
         PlatformInterface::setGameId(1);
-        std::string all;
-        for (int i = 0; i < 30; ++i) all += i ? ",2" : "2";
-        PlatformInterface::setGameData(all.c_str());
+        PlatformInterface::setGameData(mgtest::allOpen().c_str());
         m_app = std::make_unique<mgtest::HeadlessApp>([] { return std::make_unique<GameApplication>(); }, 375, 667,
                                                       resourceDir());
         // Frames run headless; the renderer draws only the frames we keep (drawing every frame
@@ -56,13 +55,7 @@ protected:
         PlatformInterface::setHostChannel(nullptr);
     }
 
-    g1bot::Driver driver() {
-        g1bot::Driver d;
-        d.dump = [this]() { return m_app->nodes(); };
-        d.tap = [this](float x, float y) { m_app->tap(x, y); };
-        d.frames = [this](int n) { m_app->frames(n); };
-        return d;
-    }
+    mgtest::BotDriver driver() { return m_app->botDriver(); }
 
     bool openGate(int gate) {
         for (const DumpNode& n : m_app->nodes()) {
@@ -94,14 +87,14 @@ protected:
         return frame;
     }
 
-    testing_support::RecordingHostChannel m_host;
+    mgtest::RecordingHostChannel m_host;
     std::unique_ptr<engine::SDLRenderer> m_renderer;
     std::unique_ptr<mgtest::HeadlessApp> m_app;
 };
 
 TEST_F(G1ScreensTest, FacesBannerWrongRevealAndResultCard) {
     ASSERT_TRUE(openGate(30));
-    const g1bot::Driver d = driver();
+    const mgtest::BotDriver d = driver();
 
     // The faces, all up at once.
     std::vector<g1bot::SeenBlock> blocks;

@@ -20,7 +20,7 @@ using engine::Vec2;
 
 namespace {
 
-class G10BoardTest : public testing_support::GameHarness, public G10BoardListener {
+class G10BoardTest : public mgtest::GameHarness, public G10BoardListener {
 protected:
     bool boardPaused() const override { return m_pausedFlag; }
     void boardOverflowed() override { ++m_overflows; }

@@ -19,29 +19,12 @@
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
 
 using engine::DumpNode;
 
 namespace {
-
-std::string progress(const std::vector<int>& head) {
-    std::string out;
-    for (size_t i = 0; i < 30; ++i) {
-        if (i) out += ',';
-        out += std::to_string(i < head.size() ? head[i] : 1);
-    }
-    return out;
-}
-
-G10_NumberStack* findLayer(engine::Node* node) {
-    if (!node) return nullptr;
-    if (auto* layer = dynamic_cast<G10_NumberStack*>(node)) return layer;
-    for (engine::Node* child : node->getChildren()) {
-        if (G10_NumberStack* found = findLayer(child)) return found;
-    }
-    return nullptr;
-}
 
 const DumpNode* visibleImage(const std::vector<DumpNode>& nodes, const std::string& image) {
     for (const DumpNode& n : nodes) {
@@ -50,7 +33,7 @@ const DumpNode* visibleImage(const std::vector<DumpNode>& nodes, const std::stri
     return nullptr;
 }
 
-class G10PlayTest : public testing_support::GameHarness {
+class G10PlayTest : public mgtest::GameHarness {
 protected:
     // Opens `gate` from the map (after `tweak` has edited the loaded record), pins the level's
     // seed and waits out the start countdown. Returns the running layer.
@@ -65,7 +48,7 @@ protected:
         return layer();
     }
 
-    G10_NumberStack* layer() { return findLayer(engine::Director::getInstance()->getRunningScene()); }
+    G10_NumberStack* layer() { return mgtest::findLayer<G10_NumberStack>(); }
 
     void tapBlock(G10Sprite* b) {
         const engine::Rect box = b->getBoundingBoxInWorld();
@@ -206,7 +189,7 @@ protected:
 };
 
 TEST_F(G10PlayTest, MatchingSelectionClearsAndAMismatchWaitsForADeselect) {
-    ASSERT_TRUE(start(10, progress({2})));
+    ASSERT_TRUE(start(10, mgtest::progressText({2})));
     G10_NumberStack* game = enter(1);
     ASSERT_NE(game, nullptr);
     G10Board* board = game->board();
@@ -265,7 +248,7 @@ TEST_F(G10PlayTest, MatchingSelectionClearsAndAMismatchWaitsForADeselect) {
 }
 
 TEST_F(G10PlayTest, PauseLetsFallsGoOnAndTheNextBlockComesAfterResume) {
-    ASSERT_TRUE(start(10, progress({2})));
+    ASSERT_TRUE(start(10, mgtest::progressText({2})));
     G10_NumberStack* game = enter(1);
     ASSERT_NE(game, nullptr);
     frames(6);
@@ -308,7 +291,7 @@ class G10GradeTest : public G10PlayTest, public testing::WithParamInterface<Grad
 
 TEST_P(G10GradeTest, GradeFollowsTheClearedCount) {
     const GradeCase c = GetParam();
-    ASSERT_TRUE(start(10, progress({2})));
+    ASSERT_TRUE(start(10, mgtest::progressText({2})));
     G10_NumberStack* game = enter(1, [](G10_Data& d) {
         d.task = 20;
         d.target = 10;
@@ -318,7 +301,7 @@ TEST_P(G10GradeTest, GradeFollowsTheClearedCount) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(botPlay(c.cleared), c.cleared);
     ASSERT_EQ(host().requests().size(), 1u);
-    const testing_support::RecordedRequest& r = host().requests()[0];
+    const mgtest::RecordedRequest& r = host().requests()[0];
     EXPECT_EQ(r.game, "10");
     EXPECT_EQ(r.gate, "1");
     EXPECT_EQ(r.stars, c.stars);
@@ -381,7 +364,7 @@ TEST_F(G10PlayTest, BotFullScoreRateOverSeeds) {
     }
     const char* allEnv = std::getenv("G10_BOT_ALL");
     const bool all = allEnv && *allEnv;
-    const std::string allOpen = progress(std::vector<int>(30, 2));
+    const std::string allOpen = mgtest::allOpen();
     for (int gate = fromGate; gate <= toGate; ++gate) {
         int full = 0;
         int task = 0;
@@ -419,7 +402,7 @@ long pinnedSeed(int gate) { return gate == 27 ? 127 : gate; }
 
 TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
     // From gate 1 through the next-gate button to gate 30, every level on its first attempt.
-    ASSERT_TRUE(start(10, progress({2})));
+    ASSERT_TRUE(start(10, mgtest::progressText({2})));
     ASSERT_TRUE(openGate(1));
     for (int gate = 1; gate <= 30; ++gate) {
         SCOPED_TRACE("gate " + std::to_string(gate) + ", seed " + std::to_string(pinnedSeed(gate)));
@@ -435,7 +418,7 @@ TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
         wait(3.1f);  // the rest of the countdown
         const int cleared = botPlay(task);
         ASSERT_EQ(host().requests().size(), sent + 1);
-        const testing_support::RecordedRequest& r = host().requests().back();
+        const mgtest::RecordedRequest& r = host().requests().back();
         EXPECT_EQ(r.game, "10");
         EXPECT_EQ(r.gate, std::to_string(gate));
         ASSERT_EQ(cleared, task) << boardPicture();

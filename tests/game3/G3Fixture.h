@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/kit/bots/G3Bot.h"
 #include "tests/kit/GameHarness.h"
+#include "tests/kit/bots/G3Bot.h"
 
-class G3Fixture : public testing_support::GameHarness {
+class G3Fixture : public mgtest::GameHarness {
 protected:
     G3Fixture();
 
-    // `count` gate states: gate 1 as `first`, the rest locked.
+    // 30 gate states: the first ones as given, the rest locked.
     static std::string progressText(const std::vector<int>& firstStates);
 
     // Starts game 3 with `progress`, opens `gate`, presses start and waits for the first card.
@@ -25,10 +25,6 @@ protected:
     // Result card readers.
     bool hasImage(const std::string& image);
     int visibleCount(const std::string& type, const std::string& image);
-    // Taps the visible menu item whose normal image is `image`; false when there is none.
-    bool tapItem(const std::string& image);
-    // Taps the centre of the visible label `text`; false when there is none.
-    bool tapText(const std::string& text);
 
     G3Bot m_bot;
 };

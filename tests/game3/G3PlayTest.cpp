@@ -42,7 +42,7 @@ TEST_P(G3Grades, RequestResultCardAndProgress) {
     wait(2.f);  // reply, card, and the bar's 0.5 s wait and 1 s fill
 
     ASSERT_EQ(host().requests().size(), 1u) << c.what;
-    const testing_support::RecordedRequest& r = host().requests()[0];
+    const mgtest::RecordedRequest& r = host().requests()[0];
     EXPECT_EQ(r.user, "");
     EXPECT_EQ(r.game, "3");
     EXPECT_EQ(r.gate, "1");
@@ -222,19 +222,12 @@ void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
 class G3Kinds : public G3Fixture, public ::testing::WithParamInterface<KindCase> {};
 
-std::string allOpen() {
-    std::string text;
-    for (int g = 0; g < 30; ++g) {
-        text += g ? ",2" : "2";
-    }
-    return text;
-}
 
 }  // namespace
 
 TEST_P(G3Kinds, BannerCardsAndStack) {
     const KindCase& c = GetParam();
-    ASSERT_TRUE(startGate(allOpen(), c.gate));
+    ASSERT_TRUE(startGate(mgtest::allOpen(), c.gate));
     EXPECT_TRUE(hasText(c.banner));
     EXPECT_TRUE(hasText(c.lowerCaption));
     EXPECT_TRUE(hasText("意思"));

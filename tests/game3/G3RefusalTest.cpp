@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/game3/G3Fixture.h"
+#include "tests/kit/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -45,9 +46,8 @@ protected:
         const char* shipped = std::getenv("MG_RESOURCES");
         m_shipped = fs::absolute(shipped && *shipped ? shipped : "Resources");
         m_saved = shipped ? shipped : "";
-        char dir[] = "/tmp/mg_g3_refusal_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        m_dir = dir;
+        ASSERT_FALSE(m_tmp.path().empty());
+        m_dir = m_tmp.path();
         for (const char* folder : {"main", "game1", "game3", "game4"}) {
             fs::create_directory_symlink(m_shipped / folder, m_dir / folder);
         }
@@ -64,11 +64,10 @@ protected:
         } else {
             setenv("MG_RESOURCES", m_saved.c_str(), 1);
         }
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
     }
 
     fs::path m_shipped;
+    mgtest::TempDir m_tmp;
     fs::path m_dir;
     std::string m_saved;
 };

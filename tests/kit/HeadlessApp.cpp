@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -61,31 +62,14 @@ Rgba Frame::atDesign(float x, float y) const {
     return at(px, py);
 }
 
-::testing::AssertionResult colourNear(const Rgba& actual, const Rgba& expected, int tolerance) {
+Check colourNear(const Rgba& actual, const Rgba& expected, int tolerance) {
     if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
         std::abs(actual.b - expected.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour " << actual.r << "," << actual.g << "," << actual.b
-                                         << " is not within " << tolerance << " of " << expected.r << ","
-                                         << expected.g << "," << expected.b;
-}
-
-// --- TempDir ---------------------------------------------------------------------------------
-
-static std::string makeTempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/mgtest-XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
-}
-
-TempDir::TempDir() : m_path(makeTempDir()) {}
-
-TempDir::~TempDir() {
-    if (m_path.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
+        return Check::pass();
+    std::ostringstream why;
+    why << "colour " << actual.r << "," << actual.g << "," << actual.b << " is not within " << tolerance << " of "
+        << expected.r << "," << expected.g << "," << expected.b;
+    return Check::fail(why.str());
 }
 
 // --- HeadlessApp -----------------------------------------------------------------------------
@@ -96,7 +80,7 @@ HeadlessApp::HeadlessApp(Factory factory, int windowWidth, int windowHeight, std
       m_dataDir(std::move(dataDir)) {
     if (!resourceDir.empty()) m_resourceDirs.push_back(resourceDir);
     if (m_dataDir.empty()) {
-        m_dataDir = makeTempDir();
+        m_dataDir = TempDir::make();
         m_ownsDataDir = !m_dataDir.empty();
     }
     m_previousSink = engine::setLogSink([this](const std::string& line) {
@@ -126,15 +110,15 @@ HeadlessApp& HeadlessApp::withRenderer(bool on) {
     return *this;
 }
 
-::testing::AssertionResult HeadlessApp::start() {
-    if (m_started) return ::testing::AssertionFailure() << "already started";
-    if (engine::glue::isStarted()) return ::testing::AssertionFailure() << "another application is running";
+Check HeadlessApp::start() {
+    if (m_started) return Check::fail("already started");
+    if (engine::glue::isStarted()) return Check::fail("another application is running");
     if (m_wantRenderer) {
         m_renderer = engine::SDLRenderer::createOffscreen(m_windowWidth, m_windowHeight);
-        if (!m_renderer) return ::testing::AssertionFailure() << "no offscreen renderer";
+        if (!m_renderer) return Check::fail("no offscreen renderer");
     }
     m_app = m_factory ? m_factory() : nullptr;
-    if (!m_app) return ::testing::AssertionFailure() << "the factory made no application";
+    if (!m_app) return Check::fail("the factory made no application");
 
     engine::GlueConfig config;
     config.windowWidth = m_windowWidth;
@@ -144,8 +128,8 @@ HeadlessApp& HeadlessApp::withRenderer(bool on) {
     config.settingsFile = m_dataDir + "/settings.xml";
     config.renderer = m_renderer.get();
     m_started = true;  // shut down even after a failed launch
-    if (!engine::glue::start(config)) return ::testing::AssertionFailure() << "the application failed to launch";
-    return ::testing::AssertionSuccess();
+    if (!engine::glue::start(config)) return Check::fail("the application failed to launch");
+    return Check::pass();
 }
 
 void HeadlessApp::frames(int count) {
@@ -200,6 +184,17 @@ void HeadlessApp::background() { engine::glue::pause(); }
 void HeadlessApp::foreground() { engine::glue::resume(); }
 bool HeadlessApp::ended() const { return engine::glue::ended(); }
 
+BotDriver HeadlessApp::botDriver() {
+    BotDriver driver;
+    driver.dump = [this]() { return nodes(); };
+    driver.tap = [this](float x, float y) {
+        tap(x, y);
+        frames(1);
+    };
+    driver.frames = [this](int n) { frames(n); };
+    return driver;
+}
+
 std::string HeadlessApp::dump() const { return engine::glue::dump(); }
 std::vector<engine::DumpNode> HeadlessApp::nodes() const { return engine::parseDump(dump()); }
 
@@ -225,25 +220,23 @@ std::vector<engine::DumpNode> HeadlessApp::findByType(const std::string& type) c
     return out;
 }
 
-::testing::AssertionResult HeadlessApp::hasLabel(const std::string& text) const {
-    if (findLabel(text)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no visible label reads " << engine::formatDumpValue(text, true)
-                                         << "\nscene:\n"
-                                         << dump();
+Check HeadlessApp::hasLabel(const std::string& text) const {
+    if (findLabel(text)) return Check::pass();
+    return Check::fail("no visible label reads " + engine::formatDumpValue(text, true) + "\nscene:\n" + dump());
 }
 
-::testing::AssertionResult HeadlessApp::lacksLabel(const std::string& text) const {
-    if (!findLabel(text)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "a visible label reads " << engine::formatDumpValue(text, true);
+Check HeadlessApp::lacksLabel(const std::string& text) const {
+    if (!findLabel(text)) return Check::pass();
+    return Check::fail("a visible label reads " + engine::formatDumpValue(text, true));
 }
 
-::testing::AssertionResult HeadlessApp::tapLabel(const std::string& text) {
+Check HeadlessApp::tapLabel(const std::string& text) {
     std::optional<engine::DumpNode> label = findLabel(text);
     if (!label) return hasLabel(text);
     float x = 0, y = 0;
     label->centre(x, y);
     tap(x, y);
-    return ::testing::AssertionSuccess();
+    return Check::pass();
 }
 
 Frame HeadlessApp::capture() {
@@ -254,11 +247,11 @@ Frame HeadlessApp::capture() {
     return frame;
 }
 
-::testing::AssertionResult HeadlessApp::screenshot(const std::string& path) {
+Check HeadlessApp::screenshot(const std::string& path) {
     Frame frame = capture();
-    if (!frame.valid()) return ::testing::AssertionFailure() << "nothing drawn (started withRenderer()?)";
-    if (!engine::savePNG(frame.surface(), path)) return ::testing::AssertionFailure() << "cannot write " << path;
-    return ::testing::AssertionSuccess();
+    if (!frame.valid()) return Check::fail("nothing drawn (started withRenderer()?)");
+    if (!engine::savePNG(frame.surface(), path)) return Check::fail("cannot write " + path);
+    return Check::pass();
 }
 
 bool HeadlessApp::logContains(const std::string& piece) const {

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/BotDriver.h"
+#include "tests/kit/Check.h"
+#include "tests/kit/TempDir.h"
 
 struct SDL_Surface;
 
@@ -58,7 +59,7 @@ private:
 };
 
 // True when every channel of `actual` is within `tolerance` of `expected` (alpha ignored).
-::testing::AssertionResult colourNear(const Rgba& actual, const Rgba& expected, int tolerance = 8);
+Check colourNear(const Rgba& actual, const Rgba& expected, int tolerance = 8);
 
 class HeadlessApp {
 public:
@@ -78,7 +79,7 @@ public:
 
     // Creates the application and launches it. Fails (with the reason) when another app runs,
     // the factory gives nothing or the launch hook fails.
-    ::testing::AssertionResult start();
+    Check start();
     bool started() const { return m_started; }
 
     // Time.
@@ -99,6 +100,8 @@ public:
     void background();
     void foreground();
     bool ended() const;
+    // A bot's view of this app: dump, tap (with a frame after the release) and frames.
+    BotDriver botDriver();
 
     // The scene.
     std::string dump() const;
@@ -108,14 +111,14 @@ public:
     // First node with the tag (and type, if given), visible or not.
     std::optional<engine::DumpNode> findByTag(int tag, const std::string& type = "") const;
     std::vector<engine::DumpNode> findByType(const std::string& type) const;
-    ::testing::AssertionResult hasLabel(const std::string& text) const;
-    ::testing::AssertionResult lacksLabel(const std::string& text) const;
+    Check hasLabel(const std::string& text) const;
+    Check lacksLabel(const std::string& text) const;
     // Taps the centre of the first visible label with `text` (e.g. a button caption).
-    ::testing::AssertionResult tapLabel(const std::string& text);
+    Check tapLabel(const std::string& text);
 
     // Drawing (needs withRenderer): the scene as it stands, without advancing time.
     Frame capture();
-    ::testing::AssertionResult screenshot(const std::string& path);
+    Check screenshot(const std::string& path);
 
     // Log lines the engine wrote since start (or the last clearLog).
     const std::vector<std::string>& logLines() const { return m_log; }
@@ -141,20 +144,6 @@ private:
     std::unique_ptr<engine::Application> m_app;
     std::vector<std::string> m_log;
     std::function<void(const std::string&)> m_previousSink;  // restored when the app goes
-};
-
-// A temporary folder removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
 };
 
 }  // namespace mgtest

@@ -2,7 +2,7 @@
 
 #include "PlatformInterface.h"
 
-namespace testing_support {
+namespace mgtest {
 
 bool RecordingHostChannel::sendRequest(const std::string& userId, const std::string& gameId,
                                        const std::string& gate, int stars, const std::string& extra) {
@@ -24,4 +24,4 @@ void RecordingHostChannel::reply(const std::string& text) {
     PlatformInterface::onResponse(text.c_str());
 }
 
-}  // namespace testing_support
+}  // namespace mgtest

@@ -7,7 +7,7 @@
 
 #include "HostChannel.h"
 
-namespace testing_support {
+namespace mgtest {
 
 struct RecordedRequest {
     std::string user;
@@ -46,4 +46,4 @@ private:
     bool m_reachable = true;
 };
 
-}  // namespace testing_support
+}  // namespace mgtest

@@ -11,6 +11,7 @@
 #include "PlayerOptions.h"
 #include "ScriptRunner.h"
 #include "ScriptTarget.h"
+#include "tests/kit/TempDir.h"
 
 namespace {
 
@@ -194,7 +195,8 @@ TEST(ScriptRunner, DumpPrintsTheSceneOrWritesAFile) {
     ScriptRun printed = runScript(target, "dump");
     EXPECT_EQ(printed.output, target.dumpText + "ok\n");
 
-    std::string path = ::testing::TempDir() + "/script_runner_dump.txt";
+    mgtest::TempDir dir;
+    std::string path = dir.file("dump.txt");
     RecordingTarget again;
     ScriptRun written = runScript(again, "dump " + path);
     EXPECT_EQ(written.output, "ok\n");

@@ -20,7 +20,7 @@
 
 namespace {
 
-using testing_support::GameHarness;
+using mgtest::GameHarness;
 
 class LogLines {
 public:
@@ -105,7 +105,7 @@ TEST_F(HostBridgeTest, RequestsCarryTheirFiveArgumentsToTheHost) {
 }
 
 TEST(HostBridge, UnreachableHostLogsNotFoundAndNothingElse) {
-    testing_support::RecordingHostChannel jvmWithoutMethod;
+    mgtest::RecordingHostChannel jvmWithoutMethod;
     jvmWithoutMethod.setReachable(false);
     GameLog::shareLog()->setLogLevel(kLogDebug);
     for (HostChannel* channel : {static_cast<HostChannel*>(&jvmWithoutMethod), static_cast<HostChannel*>(nullptr)}) {

@@ -12,6 +12,8 @@
 #include "PlatformDelegate.h"
 #include "PlatformInterface.h"
 #include "platform/desktop/HostStandIn.h"
+#include "tests/kit/Progress.h"
+#include "tests/kit/TempDir.h"
 
 namespace {
 
@@ -22,11 +24,10 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
+// A data folder not made yet, inside a temporary folder removed at exit.
 std::string freshDir(const char* name) {
-    std::string dir = ::testing::TempDir() + "mg_host_" + name + "_" + std::to_string(getpid());
-    std::string cmd = "rm -rf '" + dir + "'";
-    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot clear " << dir;
-    return dir;
+    static mgtest::TempDir scratch;
+    return scratch.file(name);
 }
 
 struct CountingDelegate : PlatformDelegate {
@@ -34,11 +35,7 @@ struct CountingDelegate : PlatformDelegate {
     void onResponse() override { ++replies; }
 };
 
-std::string states(std::initializer_list<int> head) {
-    std::vector<int> all(head);
-    while (all.size() < 30) all.push_back(1);
-    return HostStandIn::formatStates(all);
-}
+std::string states(std::initializer_list<int> head) { return mgtest::progressText(head); }
 
 TEST(HostStandIn, MissingProgressMeansGateOneOpen) {
     HostStandIn host(freshDir("missing"), 3);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using testing_support::GameHarness;
+using mgtest::GameHarness;
 
 class MonkeyTest : public GameHarness {};
 

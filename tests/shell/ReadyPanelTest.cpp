@@ -14,7 +14,7 @@
 
 namespace {
 
-using testing_support::GameHarness;
+using mgtest::GameHarness;
 
 const std::string kOpen = "2,3,4,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
 

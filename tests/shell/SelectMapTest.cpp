@@ -9,20 +9,13 @@
 #include "data/DataParse.h"
 #include "engine/core/Director.h"
 #include "tests/kit/GameHarness.h"
+#include "tests/kit/Progress.h"
 
 namespace {
 
-using testing_support::GameHarness;
+using mgtest::GameHarness;
 
-// 30 states from the given head, the rest locked.
-std::string progress(std::vector<int> head) {
-    std::string out;
-    for (size_t i = 0; i < 30; ++i) {
-        if (i) out += ',';
-        out += std::to_string(i < head.size() ? head[i] : 1);
-    }
-    return out;
-}
+std::string progress(const std::vector<int>& head) { return mgtest::progressText(head); }
 
 const engine::DumpNode* gateItem(const std::vector<engine::DumpNode>& nodes, int gate) {
     for (const engine::DumpNode& n : nodes) {

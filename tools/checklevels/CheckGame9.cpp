@@ -1,9 +1,9 @@
-// Game 9: a stage with as many readable maps as it plays, a reachable pass mark, a clock, and
-// maps whose groups always yield a play board that differs from the target, with rows that fit
-// the boards' images.
+// Game 9: what play refuses comes from the game's own check (G9Problems); here only what depends
+// on the content as shipped: a stage entry for every gate, as many readable maps as the stage
+// plays, and rows that fit the boards' images.
+#include "core/g9/G9Problems.h"
 #include "data/LevelReaders.h"
 #include "tools/checklevels/GameChecks.h"
-#include "tools/checklevels/GameRules.h"
 #include "tools/checklevels/ReaderLog.h"
 
 namespace levelcheck {
@@ -27,22 +27,17 @@ void checkGame9(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no stage entry with \"stage_id\" " + std::to_string(gate));
             continue;
         }
-        addAll(out, kGame, gate, "",
-               passMarkProblems("stage_task", record->task, "stage_taget", record->target));
-        addAll(out, kGame, gate, "", timeProblems("stage_time", record->time));
+        addAll(out, kGame, gate, "", G9Problems(*record));
+        // Playable, but the stage ends early and can never get full score.
         if (int(record->maps.size()) < record->task)
             out.add(kGame, gate, "plays " + std::to_string(record->task) + " maps but only " +
                                      std::to_string(record->maps.size()) + " are in game9_1.json");
         for (size_t m = 0; m < record->maps.size() && int(m) < record->task; ++m) {
             const G9_Data::_data& map = *record->maps[m];
-            const std::string where = "map " + std::to_string(m + 1) + ":";
-            addAll(out, kGame, gate, where,
-                   blockMapProblems(map.cols, map.rows, map.units_number, int(map.units_size.size()),
-                                    map.bace_map, map.target_map));
             if (layout && map.cols > 0 &&
                 (float(map.rows) * playW / map.cols > playH || float(map.rows) * targetW / map.cols > targetH))
-                out.add(kGame, gate, where + " " + std::to_string(map.rows) + " rows of square cells " +
-                                         "overflow the board images");
+                out.add(kGame, gate, "map " + std::to_string(m + 1) + ": " + std::to_string(map.rows) +
+                                         " rows of square cells overflow the board images");
         }
     }
 }

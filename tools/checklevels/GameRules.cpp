@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tools/checklevels/BlockGroups.h"
 #include "tools/checklevels/SymbolSplit.h"
 
 namespace levelcheck {
@@ -166,21 +165,6 @@ Reasons numberSymbolProblems(const std::vector<std::string>& odds,
     checkList("vowel", vowels, isVowel, "a vowel", &out);
     checkList("consonant", consonants, [](const std::string& s) { return isLetter(s) && !isVowel(s); },
               "a consonant", &out);
-    return out;
-}
-
-Reasons blockMapProblems(int cols, int rows, int unitsNumber, int cap, int baceMap, int targetMap) {
-    Reasons out;
-    if (cols < 1 || rows < 1) out.push_back("board " + str(cols) + "x" + str(rows) + " has no cells");
-    if (cap < 1) out.push_back("units_size is empty: no group size");
-    if (baceMap < 0) out.push_back("bace_map " + str(baceMap) + " is negative");
-    if (baceMap >= targetMap)
-        out.push_back("bace_map " + str(baceMap) + " is not below target_map " + str(targetMap));
-    if (!out.empty()) return out;
-    int groups = guaranteedBlockGroups(cols, rows, unitsNumber, cap);
-    if (groups < baceMap + 1)
-        out.push_back("only " + str(groups) + " groups are sure to form; the play board needs " +
-                      str(baceMap + 1) + " (bace_map + 1)");
     return out;
 }
 

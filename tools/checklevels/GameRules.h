@@ -42,10 +42,6 @@ Reasons numberSymbolProblems(const std::vector<std::string>& odds,
                              const std::vector<std::string>& vowels,
                              const std::vector<std::string>& consonants);
 
-// Game 9, one map: a board, a group cap, and enough groups that the play board is copied and
-// still differs from the target (at least bace_map + 1 groups always form).
-Reasons blockMapProblems(int cols, int rows, int unitsNumber, int cap, int baceMap, int targetMap);
-
 // Where games 1 and 6 put a board of cols x rows blocks of w x h points at a pitch of
 // pitchX x pitchY, centred on (375, 667): the outer edges of its blocks.
 struct BoardExtent {

@@ -130,7 +130,7 @@ bool boardMoving(const std::vector<SeenBlock>& blocks) {
     return false;
 }
 
-bool watchTask(const Driver& driver, Memory& memory, TaskSeen& seen, int frameLimit, int* framesRun) {
+bool watchTask(const BotDriver& driver, Memory& memory, TaskSeen& seen, int frameLimit, int* framesRun) {
     memory.clear();
     int waited = 0;
     auto advance = [&](int n) {
@@ -189,7 +189,7 @@ bool watchTask(const Driver& driver, Memory& memory, TaskSeen& seen, int frameLi
     return true;
 }
 
-bool pickBlock(const Driver& driver, const std::pair<int, int>& key, int* framesRun) {
+bool pickBlock(const BotDriver& driver, const std::pair<int, int>& key, int* framesRun) {
     for (int attempt = 0; attempt < 30; ++attempt) {
         std::vector<SeenBlock> blocks = readBlocks(driver.dump());
         const SeenBlock* block = findCell(blocks, key);
@@ -210,7 +210,7 @@ bool pickBlock(const Driver& driver, const std::pair<int, int>& key, int* frames
     return false;
 }
 
-bool waitBoardGone(const Driver& driver, int frameLimit, int* framesRun) {
+bool waitBoardGone(const BotDriver& driver, int frameLimit, int* framesRun) {
     for (int waited = 0; waited <= frameLimit; waited += kGonePoll) {
         if (readBlocks(driver.dump()).empty()) {
             return true;
@@ -221,7 +221,7 @@ bool waitBoardGone(const Driver& driver, int frameLimit, int* framesRun) {
     return false;
 }
 
-LevelPlay playLevel(const Driver& driver, const std::set<int>& wrongTasks, float timeLimit, int firstTask) {
+LevelPlay playLevel(const BotDriver& driver, const std::set<int>& wrongTasks, float timeLimit, int firstTask) {
     LevelPlay play;
     const int limit = static_cast<int>(timeLimit * 60.f);
     for (int task = firstTask; task < 7; ++task) {

@@ -3,22 +3,17 @@
 // are shown, remembers them by place, reads the mission from the banner's mark, and picks from
 // memory with real taps. Tasks named in `wrongTasks` are answered with one wrong block.
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/BotDriver.h"
 
 namespace g1bot {
 
-// How the bot reaches the game (a test harness or a headless app).
-struct Driver {
-    std::function<std::vector<engine::DumpNode>()> dump;
-    std::function<void(float, float)> tap;  // down, a frame, up, a frame
-    std::function<void(int)> frames;
-};
+using mgtest::BotDriver;
 
 // One block as the screen shows it.
 struct SeenBlock {
@@ -69,17 +64,17 @@ std::pair<int, int> cellKey(const SeenBlock& block);
 
 // Waits for the next task's faces, remembers them and waits until picking opens. Fills `seen`
 // (kind, cells, face counts, remain). False on time-out (after `frameLimit` frames).
-bool watchTask(const Driver& driver, Memory& memory, TaskSeen& seen, int frameLimit, int* framesRun);
+bool watchTask(const BotDriver& driver, Memory& memory, TaskSeen& seen, int frameLimit, int* framesRun);
 
 // Taps the block at `key` and waits until it turns; false when it never did.
-bool pickBlock(const Driver& driver, const std::pair<int, int>& key, int* framesRun);
+bool pickBlock(const BotDriver& driver, const std::pair<int, int>& key, int* framesRun);
 
 // Waits until the board has left the screen.
-bool waitBoardGone(const Driver& driver, int frameLimit, int* framesRun);
+bool waitBoardGone(const BotDriver& driver, int frameLimit, int* framesRun);
 
 // Plays the tasks firstTask..6 of the level (the next one may still be on its way: countdown,
 // clearing board). Task numbers in `wrongTasks` are 0-based.
-LevelPlay playLevel(const Driver& driver, const std::set<int>& wrongTasks, float timeLimit = 300.f,
+LevelPlay playLevel(const BotDriver& driver, const std::set<int>& wrongTasks, float timeLimit = 300.f,
                     int firstTask = 0);
 
 }  // namespace g1bot

@@ -17,12 +17,21 @@ bool near(float a, float b) { return std::fabs(a - b) < 0.5f; }
 
 }  // namespace
 
-G3Bot::G3Bot(G3BotDriver driver) : m_driver(std::move(driver)) {}
+G3Bot::G3Bot(mgtest::BotDriver driver) : m_driver(std::move(driver)) {}
 
 void G3Bot::wait(float seconds) {
     m_driver.wait(seconds);
     m_waited += seconds;
     m_seenValid = false;
+}
+
+bool G3Bot::enterGate(mgtest::GameSession& session, const std::string& progress, int gate) {
+    if (!session.start(3, progress) || !session.openGate(gate) || !session.pressStart()) {
+        return false;
+    }
+    loadColoursFromRecord();
+    // pressStart waited 0.4 s of the countdown.
+    return waitForLevelStart(0.4f);
 }
 
 void G3Bot::loadColoursFromRecord() {

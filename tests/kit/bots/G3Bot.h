@@ -3,21 +3,17 @@
 // word, its colour, the picture or the second word) and presses yes or no through real touches.
 // The colour table comes from the level record's colour list, as the words on the cards do.
 //
-//   G3Bot bot(driver);               // driver: dump, tap and wait of a harness or a bench
+//   G3Bot bot(driver);               // session.botDriver(), or a HeadlessApp's
 //   bot.waitForCard();               // the countdown ends, the first card is on top
 //   bot.playLevel(2);                // two wrong answers, the rest right
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/BotDriver.h"
+#include "tests/kit/GameSession.h"
 
-struct G3BotDriver {
-    std::function<std::vector<engine::DumpNode>()> dump;
-    std::function<void(float, float)> tap;  // design points
-    std::function<void(float)> wait;        // seconds of game time
-};
 
 // What the top card shows.
 struct G3CardView {
@@ -36,7 +32,7 @@ struct G3BotColour {
 
 class G3Bot {
 public:
-    explicit G3Bot(G3BotDriver driver);
+    explicit G3Bot(mgtest::BotDriver driver);
 
     // The colour table, read from the loaded level record of DataParse.
     void loadColoursFromRecord();
@@ -54,6 +50,9 @@ public:
     // After the start button: lets the countdown run (3.4 s from the layer's creation, of which
     // `alreadyWaited` have passed), then waits for the first card.
     bool waitForLevelStart(float alreadyWaited);
+    // Starts game 3 on `session` with `progress`, opens `gate`, presses start, reads the colour
+    // table and waits for the first card. The session must be the one this bot's driver drives.
+    bool enterGate(mgtest::GameSession& session, const std::string& progress, int gate);
     // Answers every card, the first `wrong` of them wrongly. Returns the number of answers given.
     int playLevel(int wrong);
 
@@ -70,7 +69,7 @@ private:
     static bool buttonIn(const std::vector<engine::DumpNode>& nodes, bool yes, float& x, float& y, bool* enabled);
     static bool topCardIn(const std::vector<engine::DumpNode>& nodes, G3CardView& card);
 
-    G3BotDriver m_driver;
+    mgtest::BotDriver m_driver;
     std::vector<G3BotColour> m_colours;
     float m_waited = 0.f;
     // The last look at the screen, while no time has passed since.

@@ -1,14 +1,16 @@
-#include "tests/kit/GameHarness.h"
+#include "tests/kit/GameSession.h"
 
 #include <cmath>
+#include <iostream>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
 
 #include "GameApplication.h"
 #include "PlatformInterface.h"
+#include "tests/kit/Progress.h"
 
-namespace testing_support {
+namespace mgtest {
 
 namespace {
 
@@ -52,7 +54,15 @@ int gateIndex(const std::vector<engine::DumpNode>& nodes, int gate) {
 
 }  // namespace
 
-void GameHarness::TearDown() {
+void GameSession::fail(const std::string& why) {
+    if (m_failure) {
+        m_failure(why);
+        return;
+    }
+    std::cerr << "game session: " << why << "\n";
+}
+
+void GameSession::stop() {
     if (!m_app) return;
     m_app.reset();  // shuts the engine down and deletes the application
     PlatformInterface::setDelegate(nullptr);
@@ -60,27 +70,27 @@ void GameHarness::TearDown() {
     m_host = RecordingHostChannel();
 }
 
-bool GameHarness::start(int gameId, const std::string& progress, bool withRenderer) {
-    TearDown();
+bool GameSession::start(int gameId, const std::string& progress, bool withRenderer) {
+    stop();
     PlatformInterface::setHostChannel(&m_host);
     PlatformInterface::setGameId(gameId);
     PlatformInterface::setGameData(progress.c_str());
-    m_app = std::make_unique<mgtest::HeadlessApp>([] { return std::make_unique<GameApplication>(); }, 375, 667,
+    m_app = std::make_unique<HeadlessApp>([] { return std::make_unique<GameApplication>(); }, 375, 667,
                                                   resourceDir());
     if (withRenderer) m_app->withRenderer();
-    const ::testing::AssertionResult started = m_app->start();
+    const Check started = m_app->start();
     if (!started) {
-        ADD_FAILURE() << "the game did not start: " << started.message();
-        TearDown();
+        fail("the game did not start: " + started.why());
+        stop();
         return false;
     }
     frames(2);
     return true;
 }
 
-mgtest::HeadlessApp& GameHarness::app() { return *m_app; }
+HeadlessApp& GameSession::app() { return *m_app; }
 
-void GameHarness::frames(int n) {
+void GameSession::frames(int n) {
     if (!m_app) return;
     for (int i = 0; i < n; ++i) {
         m_app->frames(1);
@@ -88,71 +98,97 @@ void GameHarness::frames(int n) {
     }
 }
 
-void GameHarness::wait(float seconds) { frames(static_cast<int>(std::lround(seconds * 60.f))); }
+void GameSession::wait(float seconds) { frames(static_cast<int>(std::lround(seconds * 60.f))); }
 
-void GameHarness::touchDown(float x, float y) {
+void GameSession::touchDown(float x, float y) {
     if (m_app) m_app->touchOnly(0, x, y);
     frames(1);
 }
 
-void GameHarness::touchMove(float x, float y) {
+void GameSession::touchMove(float x, float y) {
     if (m_app) m_app->touchOnly(1, x, y);
     frames(1);
 }
 
-void GameHarness::touchUp(float x, float y) {
+void GameSession::touchUp(float x, float y) {
     if (m_app) m_app->touchOnly(2, x, y);
     frames(1);
 }
 
-void GameHarness::tap(float x, float y) {
+void GameSession::tap(float x, float y) {
     touchDown(x, y);
     touchUp(x, y);
 }
 
-void GameHarness::keyBack() {
+void GameSession::keyBack() {
     if (m_app) m_app->keyBack();
 }
 
-void GameHarness::background() {
+void GameSession::background() {
     if (m_app) m_app->background();
 }
 
-void GameHarness::foreground() {
+void GameSession::foreground() {
     if (m_app) m_app->foreground();
 }
 
-std::string GameHarness::dumpText() { return m_app ? m_app->dump() : std::string(); }
+std::string GameSession::dumpText() { return m_app ? m_app->dump() : std::string(); }
 
-std::vector<engine::DumpNode> GameHarness::dump() { return engine::parseDump(dumpText()); }
+std::vector<engine::DumpNode> GameSession::dump() { return engine::parseDump(dumpText()); }
 
-bool GameHarness::hasText(const std::string& text) {
+bool GameSession::hasText(const std::string& text) {
     const auto nodes = dump();
     return engine::findVisibleText(nodes, text) != nullptr;
 }
 
-std::string GameHarness::textStartingWith(const std::string& prefix) {
+std::string GameSession::textStartingWith(const std::string& prefix) {
     for (const engine::DumpNode& n : dump()) {
         if (n.visible() && n.has("text") && n.text().compare(0, prefix.size(), prefix) == 0) return n.text();
     }
     return "";
 }
 
-std::vector<int> GameHarness::gateStates() {
+bool GameSession::tapItem(const std::string& image) {
+    const std::vector<engine::DumpNode> nodes = dump();
+    for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+        if (nodes[i].type == "MenuItemSprite" && nodes[i].visible() && nodes[i + 1].depth == nodes[i].depth + 1 &&
+            nodes[i + 1].image() == image) {
+            float x = 0.f, y = 0.f;
+            nodes[i].centre(x, y);
+            tap(x, y);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameSession::tapText(const std::string& text) {
+    const std::vector<engine::DumpNode> nodes = dump();
+    const engine::DumpNode* label = engine::findVisibleText(nodes, text);
+    if (!label) {
+        return false;
+    }
+    float x = 0.f, y = 0.f;
+    label->centre(x, y);
+    tap(x, y);
+    return true;
+}
+
+std::vector<int> GameSession::gateStates() {
     const auto nodes = dump();
-    std::vector<int> states(30, 0);
-    for (int g = 1; g <= 30; ++g) {
+    std::vector<int> states(kGates, 0);
+    for (int g = 1; g <= kGates; ++g) {
         const int i = gateIndex(nodes, g);
         if (i >= 0 && nodes[i].visible()) states[g - 1] = stateOfImage(imageOf(nodes, i));
     }
     return states;
 }
 
-bool GameHarness::openGate(int gate) {
+bool GameSession::openGate(int gate) {
     const auto nodes = dump();
     const int i = gateIndex(nodes, gate);
     if (i < 0) {
-        ADD_FAILURE() << "gate " << gate << " is not on the map";
+        fail("gate " + std::to_string(gate) + " is not on the map");
         return false;
     }
     float x = 0.f, y = 0.f;
@@ -162,11 +198,11 @@ bool GameHarness::openGate(int gate) {
     return panelShown();
 }
 
-bool GameHarness::pressStart() {
+bool GameSession::pressStart() {
     const auto nodes = dump();
     const engine::DumpNode* start = engine::findVisibleText(nodes, "开   始");
     if (!start) {
-        ADD_FAILURE() << "no start button on screen";
+        fail("no start button on screen");
         return false;
     }
     float x = 0.f, y = 0.f;
@@ -179,13 +215,21 @@ bool GameHarness::pressStart() {
     return true;
 }
 
-bool GameHarness::panelShown() {
+bool GameSession::panelShown() {
     for (const engine::DumpNode& n : dump()) {
         if (n.type == "ReadyPanel" && std::fabs(n.posX()) < 1.f && std::fabs(n.posY()) < 1.f) return true;
     }
     return false;
 }
 
-bool GameHarness::ended() { return m_app && m_app->ended(); }
+bool GameSession::ended() { return m_app && m_app->ended(); }
 
-}  // namespace testing_support
+BotDriver GameSession::botDriver() {
+    BotDriver driver;
+    driver.dump = [this]() { return dump(); };
+    driver.tap = [this](float x, float y) { tap(x, y); };
+    driver.frames = [this](int n) { frames(n); };
+    return driver;
+}
+
+}  // namespace mgtest

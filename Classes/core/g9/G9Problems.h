@@ -1,0 +1,25 @@
+#pragma once
+// Whether a game-9 level record can be played: every reason it cannot, as the short Chinese
+// message the ready panel shows (the first one) and the content checker lists (all of them).
+// Pure: it reads the record only.
+
+#include <string>
+#include <vector>
+
+class G9_Data;
+
+namespace g9 {
+
+// Largest columns or rows a map may have: the board images hold 20 cells of 30 points.
+constexpr int kMaxSide = 20;
+
+// How many groups the builder forms whatever it draws on a cols x rows board, asked for
+// unitsNumber groups with caps cycling cap, cap-1, .., 1: a group can always start while fewer
+// blocks are taken than the board holds.
+int guaranteedGroups(int cols, int rows, int unitsNumber, int cap);
+
+}  // namespace g9
+
+// Empty when the record can be played. A stage whose map list is shorter than its task count is
+// playable (it ends after its last map) as long as it can still be passed.
+std::vector<std::string> G9Problems(const G9_Data& record);
