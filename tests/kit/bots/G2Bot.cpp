@@ -156,7 +156,7 @@ std::vector<Tracker::Track> Tracker::targets() const {
     return out;
 }
 
-LevelPlay playLevel(const Driver& driver, float timeLimit) {
+LevelPlay playLevel(const BotDriver& driver, float timeLimit) {
     LevelPlay play;
     const int frameLimit = static_cast<int>(timeLimit * 60.f);
     auto advance = [&](int n) {

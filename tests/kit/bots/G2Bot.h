@@ -5,19 +5,15 @@
 // a task are the ones to find; once the covers are on it taps them. It never reads a ball's
 // image to tell balls apart: under the cover every ball looks the same.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/BotDriver.h"
 
 namespace g2bot {
 
-struct Driver {
-    std::function<std::vector<engine::DumpNode>()> dump;
-    std::function<void(float, float)> tap;  // down, a frame, up, a frame
-    std::function<void(int)> frames;
-};
+using mgtest::BotDriver;
 
 // One ball as the screen shows it.
 struct SeenBall {
@@ -87,6 +83,6 @@ struct LevelPlay {
 // Plays the six tasks of a level from its countdown on: watches each task, taps its targets once
 // they are covered and waits for the next. Stops after the sixth task's taps (the level then
 // ends on its own) or on a time-out.
-LevelPlay playLevel(const Driver& driver, float timeLimit = 120.f);
+LevelPlay playLevel(const BotDriver& driver, float timeLimit = 120.f);
 
 }  // namespace g2bot
