@@ -6,8 +6,6 @@
 
 #include "tools/checklevels/DiskQuestion.h"
 #include "tools/checklevels/GameRules.h"
-#include "tools/checklevels/PipeBoard.h"
-#include "tools/checklevels/SymbolSplit.h"
 
 using namespace levelcheck;
 
@@ -77,18 +75,6 @@ TEST(PassMarks, NeedSomethingToPlayAndAReachableMark) {
     EXPECT_TRUE(mentions(kindProblems("maptype", 4), "not a question kind"));
 }
 
-TEST(SymbolSplit, FewestCopiesOverEveryDraw) {
-    // 10 symbols, 3 kinds: 9 distractors; the first kind takes 2..4, the second 2..1+rem/2.
-    EXPECT_EQ(fewestSymbolCopies(10, 3), 2);
-    EXPECT_EQ(fewestSymbolCopies(5, 1), 4);
-    EXPECT_LT(fewestSymbolCopies(6, 3), 2);   // 5 over 3 kinds: the last can get 1
-    EXPECT_LT(fewestSymbolCopies(8, 4), 2);   // 7 over 4 kinds: a kind is left short
-    EXPECT_TRUE(symbolLevelProblems(14, 3).empty());
-    EXPECT_TRUE(mentions(symbolLevelProblems(6, 3), "copies"));
-    EXPECT_TRUE(mentions(symbolLevelProblems(55, 3), "board places"));
-    EXPECT_TRUE(mentions(symbolLevelProblems(10, 0), "no distractors"));
-}
-
 TEST(NumberSymbols, ListsHoldWhatTheirNamesSay) {
     EXPECT_TRUE(numberSymbolProblems({"1", "3"}, {"2", "4"}, {"A", "e"}, {"B"}).empty());
     EXPECT_TRUE(mentions(numberSymbolProblems({}, {"2"}, {"A"}, {"B"}), "\"odd\" is empty"));
@@ -135,69 +121,3 @@ TEST(DiskQuestions, SimulatedGenerationFinishesOnlyWithEnoughVariety) {
     }
 }
 
-namespace {
-
-// Codes as in the level files: "null" empty, "b" blank, "aN" end pipe, "cN"/"lN" pipes.
-PipeBoard board(const std::vector<std::string>& codes) {
-    PipeBoard b;
-    for (size_t i = 0; i < codes.size() && i < b.size(); ++i) {
-        const std::string& c = codes[i];
-        PipeCell cell;
-        cell.empty = c == "null";
-        cell.movable = !cell.empty && c[0] != 'a' && c != "b";
-        cell.end = c.find('a') != std::string::npos;
-        static const std::pair<const char*, std::pair<int, int>> dirs[] = {
-            {"a1", {1, 0}}, {"a2", {2, 0}}, {"a3", {3, 0}}, {"a4", {4, 0}}, {"c1", {1, 2}},
-            {"c2", {2, 3}}, {"c3", {3, 4}}, {"c4", {4, 1}}, {"l1", {1, 3}}, {"l2", {4, 2}}};
-        for (const auto& d : dirs)
-            if (c == d.first) {
-                cell.dirA = d.second.first;
-                cell.dirB = d.second.second;
-            }
-        b[i] = cell;
-    }
-    return b;
-}
-
-}  // namespace
-
-TEST(PipeBoards, WalkAndFewestSlides) {
-    // a2 -> l2 -> a4 along the top row: joined.
-    PipeBoard joined = board({"a2", "l2", "a4", "b",  //
-                              "b", "b", "b", "b",     //
-                              "b", "b", "b", "b",     //
-                              "b", "b", "b", "null"});
-    EXPECT_TRUE(pipesConnected(joined));
-    EXPECT_EQ(fewestSlides(joined, 10), 0);
-
-    // The straight pipe sits below the gap: one slide up joins the ends.
-    PipeBoard oneUp = board({"a2", "null", "a4", "b",  //
-                             "b", "l2", "b", "b",      //
-                             "b", "b", "b", "b",       //
-                             "b", "b", "b", "b"});
-    EXPECT_FALSE(pipesConnected(oneUp));
-    EXPECT_EQ(fewestSlides(oneUp, 10), 1);
-
-    // A pipe that does not fit the gap and nothing else can move: never joined.
-    PipeBoard stuck = board({"a2", "null", "a4", "b",  //
-                             "b", "l1", "b", "b",      //
-                             "b", "b", "b", "b",       //
-                             "b", "b", "b", "b"});
-    EXPECT_EQ(fewestSlides(stuck, 10), -1);
-
-    // Two slides: the straight pipe rises into the gap, then the corner follows it.
-    PipeBoard two = board({"a3", "b", "b", "b",   //
-                           "null", "b", "b", "b", //
-                           "l1", "a4", "b", "b",  //
-                           "c1", "b", "b", "b"});
-    EXPECT_EQ(fewestSlides(two, 10), 2);
-    EXPECT_EQ(fewestSlides(two, 1), -1);  // not within one
-
-    EXPECT_TRUE(pipeBoardShape(oneUp).empty());
-    EXPECT_TRUE(mentions(pipeBoardShape(board({"a2", "a3", "a4", "b", "b", "b", "b", "b", "b", "b",
-                                               "b", "b", "b", "b", "b", "null"})),
-                         "3 end pipes"));
-    EXPECT_TRUE(mentions(pipeBoardShape(board({"a2", "l2", "a4", "b", "b", "b", "b", "b", "b", "b",
-                                               "b", "b", "b", "b", "b", "b"})),
-                         "no empty cell"));
-}

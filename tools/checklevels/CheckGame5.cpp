@@ -1,6 +1,6 @@
 // Game 5: every window of four consecutive map_row entries (the device starts the window at
-// random) must give four distinct boards, each with two end pipes, known tiles and a slide
-// sequence that joins them; every gate needs a clock.
+// random) must give four distinct boards that play accepts (G5Problems) and that a slide
+// sequence joins; every gate needs a clock.
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -8,11 +8,12 @@
 #include <set>
 #include <vector>
 
+#include "core/g5/G5Problems.h"
+#include "core/g5/G5Rules.h"
 #include "data/LevelReaders.h"
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/GameRules.h"
 #include "tools/checklevels/ReaderLog.h"
-#include "tools/checklevels/PipeBoard.h"
 
 namespace levelcheck {
 
@@ -21,9 +22,6 @@ namespace {
 constexpr int kGame = 5;
 constexpr int kWindows = 360;
 constexpr int kMaxSlides = 30;
-
-const std::set<std::string> kKnownCodes = {"null", "b",  "a1", "a2", "a3", "a4", "c1",
-                                           "c2",   "c3", "c4", "l1", "l2"};
 
 // The raw numbers behind the record, for messages: the map list and the maps' file order.
 std::vector<int> mapRow(const char* json) {
@@ -84,38 +82,22 @@ public:
 
 private:
     static Reasons problems(const G5_Data::Map& map) {
-        Reasons out;
-        if (map.size() < size_t(kPipeSide)) {
-            out.push_back("has " + std::to_string(map.size()) + " rows (needs 4)");
+        Reasons out = g5BoardProblems(map);
+        if (!out.empty()) return out;
+        // Play takes the first two end pipes and lets a third stop the walk; content has two.
+        int ends = 0;
+        for (const g5::Cell& c : g5BoardOf(map)) ends += c.end ? 1 : 0;
+        if (ends != 2) {
+            out.push_back(std::to_string(ends) + " end pipes (needs exactly 2)");
             return out;
         }
-        PipeBoard board;
-        for (int r = 0; r < kPipeSide; ++r) {
-            if (map[size_t(r)].size() < size_t(kPipeSide)) {
-                out.push_back("row " + std::to_string(r + 1) + " has " +
-                              std::to_string(map[size_t(r)].size()) + " cells (needs 4)");
-                return out;
-            }
-            for (int c = 0; c < kPipeSide; ++c) {
-                const G5_Data::_data& cell = *map[size_t(r)][size_t(c)];
-                if (!kKnownCodes.count(cell.code))
-                    out.push_back("cell code \"" + cell.code + "\" is no tile");
-                PipeCell& p = board[size_t(r * kPipeSide + c)];
-                p.empty = cell.code == "null";
-                p.movable = cell.movable;
-                p.end = cell.code.find('a') != std::string::npos;
-                p.dirA = cell.dirA;
-                p.dirB = cell.dirB;
-            }
-        }
-        Reasons shape = pipeBoardShape(board);
-        out.insert(out.end(), shape.begin(), shape.end());
-        if (!shape.empty()) return out;
-        int slides = fewestSlides(board, kMaxSlides);
-        if (slides == 0) out.push_back("is joined before any slide");
-        else if (slides < 0)
+        const g5::Solution solution = g5::solve(g5BoardOf(map), kMaxSlides);
+        if (!solution.found) {
             out.push_back("has no sequence of at most " + std::to_string(kMaxSlides) +
                           " slides that joins the end pipes");
+        } else if (solution.slides.empty()) {
+            out.push_back("is joined before any slide");
+        }
         return out;
     }
 

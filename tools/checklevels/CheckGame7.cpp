@@ -1,8 +1,8 @@
-// Game 7: a known variant, a reachable pass mark, a clock, and symbol counts the board and the
-// distractor split can always serve.
+// Game 7: every gate has an entry, and the game's own playability check finds nothing wrong
+// with its record (variant, pass mark, clock, symbol counts the board and the split can serve).
+#include "core/g7/G7Problems.h"
 #include "data/LevelReaders.h"
 #include "tools/checklevels/GameChecks.h"
-#include "tools/checklevels/GameRules.h"
 #include "tools/checklevels/ReaderLog.h"
 
 namespace levelcheck {
@@ -20,10 +20,7 @@ void checkGame7(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no level entry with \"mapnumber\" " + std::to_string(gate));
             continue;
         }
-        addAll(out, kGame, gate, "", kindProblems("map_type", record->map_type));
-        addAll(out, kGame, gate, "", passMarkProblems("task", record->task, "aim", record->aim));
-        addAll(out, kGame, gate, "", timeProblems("time", record->time));
-        addAll(out, kGame, gate, "", symbolLevelProblems(record->units_number, record->units_kind));
+        addAll(out, kGame, gate, "", G7Problems(*record));
     }
 }
 

@@ -18,9 +18,9 @@ struct DiskQuestionShape {
 // layout, more distinct sizes or colours than exist, no colour left to recolour with.
 Reasons diskQuestionLimits(const DiskQuestionShape& shape);
 
-// Generates `questions` questions the way game 4 does (each from its own seed), with every
-// redraw loop cut off after `maxTries` rounds. Empty when all of them finished; otherwise the
-// loop that got stuck. Call only for specs without limit violations.
+// Generates `questions` questions with game 4's own generator (each from its own seed), whose
+// redraw loops stop at the game's bound (`maxTries` is not used). Empty when all of them
+// finished; otherwise the loop that got stuck.
 std::string diskQuestionStuck(const DiskQuestionShape& shape, int questions, long maxTries);
 
 }  // namespace levelcheck

@@ -5,13 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tools/checklevels/SymbolSplit.h"
-
 namespace levelcheck {
 namespace {
-
-constexpr int kSymbolPlaces = 54;  // game 7's grid
-constexpr int kSymbolLooks = 60;   // shapes x colours x variants of a still symbol
 
 const char* const kMissionKeys[6] = {"blank_green", "blank_blue", "unit_round",
                                      "unit_triangle", "unit_green_round", "unit_green_triangle"};
@@ -133,23 +128,6 @@ Reasons bombTaskProblems(int size, int bomb, int dMax) {
     if (size >= 2 && bomb > cells - std::min(std::max(dMax, 0), cells))
         out.push_back(str(bomb) + " bombs and a path of up to " + str(dMax) + " blocks do not fit " +
                       str(cells) + " blocks");
-    return out;
-}
-
-Reasons symbolLevelProblems(int unitsNumber, int unitsKind) {
-    Reasons out;
-    if (unitsKind < 1) {
-        out.push_back("units_kind " + str(unitsKind) + ": no distractors");
-        return out;
-    }
-    if (unitsKind >= kSymbolLooks) out.push_back("units_kind " + str(unitsKind) + ": too few distinct symbols");
-    if (unitsNumber > kSymbolPlaces)
-        out.push_back("units_number " + str(unitsNumber) + " exceeds the " + str(kSymbolPlaces) +
-                      " board places");
-    int fewest = fewestSymbolCopies(unitsNumber, unitsKind);
-    if (fewest < 2)
-        out.push_back("units_number " + str(unitsNumber) + " over " + str(unitsKind) +
-                      " kinds can leave a kind with " + str(fewest) + " copies (needs 2)");
     return out;
 }
 

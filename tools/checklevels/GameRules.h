@@ -33,9 +33,6 @@ Reasons ballTaskProblems(int firstUnits, int secondUnits, const std::vector<floa
 // Game 6, one task: an n x n board, bombs and the wanted path length.
 Reasons bombTaskProblems(int size, int bomb, int dMax);
 
-// Game 7: symbols on the 54-place grid and a distractor split that pairs every kind.
-Reasons symbolLevelProblems(int unitsNumber, int unitsKind);
-
 // Game 8: the four symbol lists, each non-empty and holding only what its name says.
 Reasons numberSymbolProblems(const std::vector<std::string>& odds,
                              const std::vector<std::string>& evens,

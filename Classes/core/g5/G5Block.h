@@ -1,0 +1,24 @@
+#pragma once
+// One tile of game 5: a sprite drawn from "game5/<code>.png" that knows its cell and the cell
+// record it was made from. Made only through create(); the scene graph (the board layer) keeps
+// it alive, and the record (owned by DataParse) outlives it.
+
+#include <string>
+
+#include "data/GameData.h"
+#include "engine/scene/Sprite.h"
+
+class G5Block : public engine::Sprite {
+public:
+    // An autoreleased tile drawn from `file`, or null when the image cannot be loaded.
+    static G5Block* create(const std::string& file);
+
+    using engine::Sprite::init;
+    // The sprite's own initialisation from a file.
+    bool initWithFile(const std::string& file);
+    const char* typeName() const override { return "G5Block"; }
+
+    int col = 0;
+    int row = 0;
+    G5_Data::_data* cellData = nullptr;  // not owned
+};
