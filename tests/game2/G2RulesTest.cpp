@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/g2/G2Motion.h"
+#include "core/g2/G2Problems.h"
 #include "core/g2/G2Rules.h"
 #include "data/GameData.h"
 

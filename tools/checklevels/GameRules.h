@@ -26,10 +26,6 @@ Reasons kindProblems(const std::string& name, int kind);
 Reasons memoryTaskProblems(int cols, int rows, const std::vector<int>& units,
                            const std::vector<int>& mission);
 
-// Game 2, one task.
-Reasons ballTaskProblems(int firstUnits, int secondUnits, const std::vector<float>& speed,
-                         const std::vector<float>& spin);
-
 // Game 6, one task: an n x n board, bombs and the wanted path length.
 Reasons bombTaskProblems(int size, int bomb, int dMax);
 

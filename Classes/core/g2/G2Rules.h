@@ -1,12 +1,10 @@
 #pragma once
 // Game 2's rules that need neither nodes nor physics: where a ball appears and where it heads,
-// which image it wears, which ball a tap answers with, and what a level's record must hold to be
-// played. Draws come from the C library's lrand48 stream, in the order play makes them.
+// which image it wears and which ball a tap answers with. Draws come from the C library's
+// lrand48 stream, in the order play makes them.
 
 #include <string>
 #include <vector>
-
-class G2_Data;
 
 namespace g2 {
 
@@ -43,9 +41,3 @@ struct BallSpot {
 int pickBall(const std::vector<BallSpot>& balls, float x, float y);
 
 }  // namespace g2
-
-// Every reason `record` cannot be played, in Chinese, the first one for the ready panel; empty
-// when it can. Play needs six tasks, each with a ball to follow, no negative count, at most
-// kMaxBalls balls, a speed list of finite speeds above 0 and a spin list of finite entries at
-// least as long.
-std::vector<std::string> G2Problems(const G2_Data& record);
