@@ -183,6 +183,11 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
              c.edit("game6_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/gate_1/bomb", 15); });
          },
          "game 6 gate 1: task 1: 15 bombs and a path of up to 4 blocks do not fit 16 blocks"},
+        {"game 6 board wider than the screen", 6,
+         [](BrokenCopy& c) {
+             c.edit("game6_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/gate_1/size", 8); });
+         },
+         "game 6 gate 1: 本关第1个任务的棋盘大小有误，无法开始"},
         {"game 7 more symbols than board places", 7,
          [](BrokenCopy& c) {
              c.edit("game7.json", [](rapidjson::Document& d) { setInt(d, "/map_data/29/map_information/units_number", 60); });

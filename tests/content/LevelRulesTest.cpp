@@ -57,8 +57,7 @@ TEST(BallAndBombRules, FlagListsAndBoardsPlayCannotUse) {
     EXPECT_TRUE(bombTaskProblems(4, 3, 4).empty());
     EXPECT_TRUE(bombTaskProblems(4, 12, 4).empty());  // exactly the free blocks
     EXPECT_TRUE(mentions(bombTaskProblems(4, 13, 4), "do not fit"));
-    EXPECT_TRUE(mentions(bombTaskProblems(4, 3, 2), "three blocks"));
-    EXPECT_TRUE(mentions(bombTaskProblems(1, 0, 3), "too small"));
+    EXPECT_TRUE(bombTaskProblems(1, 0, 3).empty());  // small boards and short paths: G6Problems
 }
 
 TEST(PassMarks, NeedSomethingToPlayAndAReachableMark) {

@@ -1,5 +1,7 @@
-// Game 6: seven tasks per gate (the result card counts seven and passes at five), boards whose
-// free blocks hold every bomb whatever path is laid, and boards that fit the screen.
+// Game 6: what play refuses (G6Problems: seven tasks, boards of 2..7, paths of three, bomb
+// counts), and content only: "task" matches the card's pass mark of five, the bombs asked for
+// fit the free blocks (play would place fewer), and boards stay below the top bar.
+#include "core/g6/G6Problems.h"
 #include "data/LevelReaders.h"
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/GameRules.h"
@@ -8,7 +10,7 @@
 namespace levelcheck {
 
 void checkGame6(ContentFiles& files, Violations& out) {
-    constexpr int kGame = 6, kTasks = 7, kCardPass = 5;
+    constexpr int kGame = 6;
     const char* json = files.levelFile(kGame, "game6.json", out);
     const char* maps = files.levelFile(kGame, "game6_1.json", out);
     if (!json || !maps) return;
@@ -26,14 +28,13 @@ void checkGame6(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no level entry with \"stage\" " + std::to_string(gate));
             continue;
         }
-        const auto& tasks = record->listStep;
-        if (tasks.size() != size_t(kTasks))
-            out.add(kGame, gate, "has " + std::to_string(tasks.size()) +
-                                     " tasks (the result card counts 7)");
-        if (record->task != kCardPass)
+        addAll(out, kGame, gate, "", G6Problems(*record));
+        if (record->task != g6::kCardPassCount)
             out.add(kGame, gate, "\"task\" " + std::to_string(record->task) +
                                      " is the pass count the ready panel shows, but the result card passes at 5");
+        const auto& tasks = record->listStep;
         for (size_t t = 0; t < tasks.size(); ++t) {
+            if (!tasks[t]) continue;
             const G6_Data::_data& task = *tasks[t];
             const std::string where = "task " + std::to_string(t + 1) + ":";
             addAll(out, kGame, gate, where, bombTaskProblems(task.size, task.bomb, task.d_max));

@@ -1,10 +1,17 @@
-// Game 8: four symbol lists that each hold what their names say, and per gate a known question
-// kind, a reachable pass mark and a clock.
+// Game 8: per gate, every reason the game itself refuses the gate (G8Problems; a reason shared
+// by all 30 gates is reported once), then what only content review asks: a question kind the
+// game names (others play as kind 3), a pass mark that needs play, and symbol lists that hold
+// what their names say.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/g8/G8Problems.h"
 #include "data/LevelReaders.h"
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/GameRules.h"
 #include "tools/checklevels/ReaderLog.h"
-#include "tools/checklevels/TimedQuestionGate.h"
 
 namespace levelcheck {
 
@@ -15,15 +22,32 @@ void checkGame8(ContentFiles& files, Violations& out) {
     if (!json || !symbols) return;
 
     ReaderLog log;
+    std::vector<std::vector<std::string>> refusals(kGates + 1);
+    std::map<std::string, int> gatesWith;
+    Violations content;
     for (int gate = 1; gate <= kGates; ++gate) {
         auto record = readers::parseG8_data(json, symbols, gate);
-        const bool refused = reportReaderErrors(log, out, kGame, gate);
+        reportReaderErrors(log, content, kGame, gate);
         if (gate == 1) {
-            addAll(out, kGame, 0, "base/game8_1.json:",
+            addAll(content, kGame, 0, "base/game8_1.json:",
                    numberSymbolProblems(record->odds, record->evens, record->vowels, record->consonants));
         }
-        checkTimedQuestionGate(*record, refused, kGame, gate, out);
+        refusals[gate] = G8Problems(*record);
+        for (const std::string& reason : refusals[gate]) ++gatesWith[reason];
+        if (record->mapnumber != gate) continue;
+        addAll(content, kGame, gate, "", kindProblems("maptype", record->maptype));
+        if (record->target < 1)
+            content.add(kGame, gate, "target " + std::to_string(record->target) + ": the level passes without play");
     }
+    for (const auto& [reason, gates] : gatesWith) {
+        if (gates == kGates) out.add(kGame, 0, "play refuses every gate: " + reason);
+    }
+    for (int gate = 1; gate <= kGates; ++gate) {
+        for (const std::string& reason : refusals[gate]) {
+            if (gatesWith[reason] < kGates) out.add(kGame, gate, "play refuses the gate: " + reason);
+        }
+    }
+    for (const Violation& v : content.list()) out.add(v.game, v.gate, v.reason);
 }
 
 }  // namespace levelcheck

@@ -103,9 +103,6 @@ Reasons memoryTaskProblems(int cols, int rows, const std::vector<int>& units,
 
 Reasons bombTaskProblems(int size, int bomb, int dMax) {
     Reasons out;
-    if (size < 2) out.push_back("board size " + str(size) + " is too small for a path");
-    if (dMax < 3) out.push_back("d_max " + str(dMax) + ": a trace needs three blocks");
-    if (bomb < 0) out.push_back("bomb count " + str(bomb) + " is negative");
     const int cells = size * size;
     if (size >= 2 && bomb > cells - std::min(std::max(dMax, 0), cells))
         out.push_back(str(bomb) + " bombs and a path of up to " + str(dMax) + " blocks do not fit " +

@@ -26,7 +26,8 @@ Reasons kindProblems(const std::string& name, int kind);
 Reasons memoryTaskProblems(int cols, int rows, const std::vector<int>& units,
                            const std::vector<int>& mission);
 
-// Game 6, one task: an n x n board, bombs and the wanted path length.
+// Game 6, one task: the bombs asked for fit the blocks a path of up to dMax blocks leaves free
+// (play places as many as fit, so this is content only; what play refuses is G6Problems).
 Reasons bombTaskProblems(int size, int bomb, int dMax);
 
 // Game 8: the four symbol lists, each non-empty and holding only what its name says.

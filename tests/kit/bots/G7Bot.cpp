@@ -84,4 +84,84 @@ int findLoner(const std::vector<std::vector<SeenSymbol>>& frames) {
     return loner;
 }
 
+namespace {
+
+bool resultCardShown(const std::vector<engine::DumpNode>& nodes) {
+    for (const engine::DumpNode& n : nodes) {
+        if (n.visible() && n.image() == "game1/resultBg.png") return true;
+    }
+    return false;
+}
+
+// The visible answer mark's image, "" when none shows.
+std::string markShown(const std::vector<engine::DumpNode>& nodes) {
+    for (const engine::DumpNode& n : nodes) {
+        const std::string image = n.image();
+        if (n.visible() && n.opacity() > 0 &&
+            (image == "game7/answer_right.png" || image == "game7/answer_wrong.png")) {
+            return image;
+        }
+    }
+    return "";
+}
+
+// A symbol that has a twin (for a deliberate wrong answer), -1 when there is none.
+int someTwin(const std::vector<SeenSymbol>& symbols, int loner) {
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        if (static_cast<int>(i) != loner) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+LevelPlay playLevel(const mgtest::BotDriver& driver, const std::set<int>& wrongQuestions, float timeLimit) {
+    LevelPlay play;
+    const int limit = static_cast<int>(timeLimit * 60.f);
+    const auto step = [&](int n) {
+        driver.frames(n);
+        play.framesRun += n;
+    };
+    while (play.framesRun < limit) {
+        const std::vector<engine::DumpNode> nodes = driver.dump();
+        if (resultCardShown(nodes)) {
+            play.ok = true;
+            return play;
+        }
+        std::vector<SeenSymbol> symbols = readSymbols(nodes);
+        if (!allLanded(symbols) || !markShown(nodes).empty()) {
+            step(1);
+            continue;
+        }
+        std::vector<std::vector<SeenSymbol>> looks{symbols};
+        step(7);
+        looks.push_back(readSymbols(driver.dump()));
+        step(10);
+        looks.push_back(readSymbols(driver.dump()));
+        const int loner = findLoner(looks);
+        if (loner < 0) {
+            play.error = "question " + std::to_string(play.answered + 1) + ": no single symbol without a twin";
+            return play;
+        }
+        const int pick = wrongQuestions.count(play.answered) ? someTwin(symbols, loner) : loner;
+        if (pick < 0) {
+            play.error = "question " + std::to_string(play.answered + 1) + ": no symbol with a twin";
+            return play;
+        }
+        driver.tap(symbols[static_cast<size_t>(pick)].x, symbols[static_cast<size_t>(pick)].y);
+        play.framesRun += 2;
+        ++play.answered;
+        const std::string mark = markShown(driver.dump());
+        if (mark.empty()) {
+            play.error = "question " + std::to_string(play.answered) + ": the tap showed no mark";
+            return play;
+        }
+        if (mark == "game7/answer_right.png") ++play.marksRight;
+        // The board stays under the mark for half a second: wait until it has gone.
+        while (play.framesRun < limit && !readSymbols(driver.dump()).empty()) step(1);
+    }
+    play.error = "no result card within " + std::to_string(static_cast<int>(timeLimit)) + " s";
+    return play;
+}
+
 }  // namespace g7bot

@@ -7,10 +7,12 @@
 // The target always stands still and differs from every distractor kind, and every kind comes at
 // least twice, so the loner is the target.
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/BotDriver.h"
 
 namespace g7bot {
 
@@ -33,5 +35,20 @@ bool allLanded(const std::vector<SeenSymbol>& symbols);
 // apart), the index (in the first frame) of the only symbol with no twin; -1 when the frames do
 // not show one landed board, or when no single symbol or more than one is alone.
 int findLoner(const std::vector<std::vector<SeenSymbol>>& frames);
+
+struct LevelPlay {
+    bool ok = false;       // the result card came up
+    std::string error;     // why not
+    int answered = 0;      // questions answered
+    int marksRight = 0;    // right marks seen after the answers
+    int framesRun = 0;
+};
+
+// Plays a level from its first question (the start countdown may still run) until the result
+// card shows: for each question it waits for the symbols to land, looks at them over 17 frames,
+// and taps the loner; for the questions in `wrongQuestions` (0-based) it taps a symbol that has
+// a twin instead. Gives up after `timeLimit` seconds of game time.
+LevelPlay playLevel(const mgtest::BotDriver& driver, const std::set<int>& wrongQuestions = {},
+                    float timeLimit = 150.f);
 
 }  // namespace g7bot

@@ -1,0 +1,18 @@
+#pragma once
+// Whether a game 6 level record can be played: seven tasks (the result card counts seven and
+// passes at five) on boards of 2..7 blocks a side (seven fill the screen's width), paths asked
+// to reach at least three blocks (a trace needs three) and bomb counts that are not negative.
+// Every reason is listed, the ready panel shows the first. A bomb count larger than the free
+// blocks is playable (as many as fit are placed); the content checker reports it on its own.
+
+#include <string>
+#include <vector>
+
+class G6_Data;
+
+namespace g6 {
+constexpr int kTaskCount = 7;
+constexpr int kCardPassCount = 5;
+}  // namespace g6
+
+std::vector<std::string> G6Problems(const G6_Data& record);
