@@ -19,13 +19,6 @@ namespace {
 // text is not JSON).
 std::string readBaseFile(const char* name) { return engine::FileUtils::getInstance()->getStringFromFile(name); }
 
-// Releases the old record first, as a new one is about to be built.
-template <typename T>
-void releaseOld(T*& slot) {
-    delete slot;
-    slot = nullptr;
-}
-
 const char* const kGame5StartKey = "game5_start_index";
 
 }  // namespace
@@ -57,30 +50,25 @@ void DataParse::parseGameData(int gate) {
 }
 
 void DataParse::parseG1_data(const char* json, int gate) {
-    releaseOld(m_g1Data);
-    m_g1Data = readers::parseG1_data(json, gate).release();
+    replaceRecord(m_g1Data, readers::parseG1_data(json, gate).release());
 }
 
 void DataParse::parseG2_data(const char* json, int gate) {
-    releaseOld(m_g2Data);
     const std::string maps = readBaseFile("base/game2_1.json");
-    m_g2Data = readers::parseG2_data(json, maps.c_str(), gate).release();
+    replaceRecord(m_g2Data, readers::parseG2_data(json, maps.c_str(), gate).release());
 }
 
 void DataParse::parseG3_data(const char* json, int gate) {
-    releaseOld(m_g3Data);
     const std::string colours = readBaseFile("base/game3_1.json");
-    m_g3Data = readers::parseG3_data(json, colours.c_str(), gate).release();
+    replaceRecord(m_g3Data, readers::parseG3_data(json, colours.c_str(), gate).release());
 }
 
 void DataParse::parseG4_data(const char* json, int gate) {
-    releaseOld(m_g4Data);
     const std::string catalogue = readBaseFile("base/game4_question.json");
-    m_g4Data = readers::parseG4_data(json, catalogue.c_str(), gate).release();
+    replaceRecord(m_g4Data, readers::parseG4_data(json, catalogue.c_str(), gate).release());
 }
 
 void DataParse::parseG5_data(const char* json, int gate) {
-    releaseOld(m_g5Data);
     cleanRandSeed();
     // Every load of a level moves the stored window on by four maps per level number.
     engine::UserDefault* store = engine::UserDefault::getInstance();
@@ -94,34 +82,29 @@ void DataParse::parseG5_data(const char* json, int gate) {
     store->setIntegerForKey(kGame5StartKey, static_cast<int>(next));
     const std::string maps = readBaseFile("base/game5_1.json");
     const std::string times = readBaseFile("base/game5_2.json");
-    m_g5Data = readers::parseG5_data(json, maps.c_str(), times.c_str(), gate, start).release();
+    replaceRecord(m_g5Data, readers::parseG5_data(json, maps.c_str(), times.c_str(), gate, start).release());
 }
 
 void DataParse::parseG6_data(const char* json, int gate) {
-    releaseOld(m_g6Data);
     const std::string maps = readBaseFile("base/game6_1.json");
-    m_g6Data = readers::parseG6_data(json, maps.c_str(), gate).release();
+    replaceRecord(m_g6Data, readers::parseG6_data(json, maps.c_str(), gate).release());
 }
 
 void DataParse::parseG7_data(const char* json, int gate) {
-    releaseOld(m_g7Data);
-    m_g7Data = readers::parseG7_data(json, gate).release();
+    replaceRecord(m_g7Data, readers::parseG7_data(json, gate).release());
 }
 
 void DataParse::parseG8_data(const char* json, int gate) {
-    releaseOld(m_g8Data);
     const std::string symbols = readBaseFile("base/game8_1.json");
-    m_g8Data = readers::parseG8_data(json, symbols.c_str(), gate).release();
+    replaceRecord(m_g8Data, readers::parseG8_data(json, symbols.c_str(), gate).release());
 }
 
 void DataParse::parseG9_data(const char* json, int gate) {
-    releaseOld(m_g9Data);
     cleanRandSeed();
     const std::string maps = readBaseFile("base/game9_1.json");
-    m_g9Data = readers::parseG9_data(json, maps.c_str(), gate).release();
+    replaceRecord(m_g9Data, readers::parseG9_data(json, maps.c_str(), gate).release());
 }
 
 void DataParse::parseG10_data(const char* json, int gate) {
-    releaseOld(m_g10Data);
-    m_g10Data = readers::parseG10_data(json, gate).release();
+    replaceRecord(m_g10Data, readers::parseG10_data(json, gate).release());
 }

@@ -13,36 +13,63 @@ DataParse*& DataParse::getInstance() {
 
 DataParse::~DataParse() { releaseRecords(); }
 
-namespace {
+std::shared_ptr<const void> DataParse::holdRecord(const void* record) const {
+    if (!record) {
+        return nullptr;
+    }
+    for (const auto& owner : m_owners) {
+        if (owner.get() == record) {
+            return owner;
+        }
+    }
+    for (const auto& owner : m_forgotten) {
+        if (owner.get() == record) {
+            return owner;
+        }
+    }
+    return nullptr;
+}
 
-// Moves a record into the forgotten list (a live game layer may still point at it).
-template <typename T>
-void forget(T*& record, std::vector<std::shared_ptr<void>>& forgotten) {
-    if (record) {
-        forgotten.emplace_back(record, [](void* p) { delete static_cast<T*>(p); });
-        record = nullptr;
+void DataParse::dropOwner(const void* record) {
+    if (!record) {
+        return;
+    }
+    for (auto it = m_owners.begin(); it != m_owners.end(); ++it) {
+        if (it->get() == record) {
+            m_owners.erase(it);
+            return;
+        }
     }
 }
 
-template <typename T>
-void release(T*& record) {
-    delete record;
-    record = nullptr;
+void DataParse::adoptAll() {
+    adopt(m_g1Data);
+    adopt(m_g2Data);
+    adopt(m_g3Data);
+    adopt(m_g4Data);
+    adopt(m_g5Data);
+    adopt(m_g6Data);
+    adopt(m_g7Data);
+    adopt(m_g8Data);
+    adopt(m_g10Data);
+    adopt(m_g9Data);
 }
 
-}  // namespace
-
 void DataParse::init() {
-    forget(m_g1Data, m_forgotten);
-    forget(m_g2Data, m_forgotten);
-    forget(m_g3Data, m_forgotten);
-    forget(m_g4Data, m_forgotten);
-    forget(m_g5Data, m_forgotten);
-    forget(m_g6Data, m_forgotten);
-    forget(m_g7Data, m_forgotten);
-    forget(m_g8Data, m_forgotten);
-    forget(m_g10Data, m_forgotten);
-    forget(m_g9Data, m_forgotten);
+    // A running game layer may still point at a record: keep them all until free().
+    adoptAll();
+    m_forgotten.insert(m_forgotten.end(), m_owners.begin(), m_owners.end());
+    m_owners.clear();
+    m_g1Data = nullptr;
+    m_g2Data = nullptr;
+    m_g3Data = nullptr;
+    m_g4Data = nullptr;
+    m_g5Data = nullptr;
+    m_g6Data = nullptr;
+    m_g7Data = nullptr;
+    m_g8Data = nullptr;
+    m_g10Data = nullptr;
+    m_g9Data = nullptr;
 }
 
 void DataParse::init(const char* csv) {
@@ -62,16 +89,8 @@ void DataParse::free() {
 }
 
 void DataParse::releaseRecords() {
-    release(m_g1Data);
-    release(m_g2Data);
-    release(m_g3Data);
-    release(m_g4Data);
-    release(m_g5Data);
-    release(m_g6Data);
-    release(m_g7Data);
-    release(m_g8Data);
-    release(m_g10Data);
-    release(m_g9Data);
+    // Records still held by a live layer are freed when that layer goes.
+    init();
     m_forgotten.clear();
 }
 

@@ -2,8 +2,10 @@
 
 // Owner of the player's progress list and of the running game's level record.
 //
-// The singleton lives for the whole process. Each parseGN_data replaces the game's record (the
-// old one is released); game layers keep non-owning pointers to the record they were built with.
+// The singleton lives for the whole process. Each parseGN_data replaces the game's record. A
+// record is shared: DataParse holds the current one, and a game layer that was given a record
+// holds it too (holdRecord), so a new parse of the same game never frees a record under a live
+// layer. A record is freed when its last holder lets go.
 // A level that cannot be read (missing entry, malformed file) leaves an empty or all-zero record
 // in the slot and one log line saying what was wrong; a slot is never left null by a reader.
 
@@ -53,7 +55,11 @@ public:
     // A new cell record for a game-5 code (the caller owns it).
     static G5_Data::_data* getGame5Direction(const char* code);
 
-    // Records, owned; only the running game's is filled.
+    // A share of `record` (one of the slots below, current or replaced but still held), or null
+    // when DataParse never held it. A game layer keeps it for as long as it lives.
+    std::shared_ptr<const void> holdRecord(const void* record) const;
+
+    // Records, shared with the layers that hold them; only the running game's is filled.
     G1_Data* m_g1Data = nullptr;
     G2_Data* m_g2Data = nullptr;
     G3_Data* m_g3Data = nullptr;
@@ -69,8 +75,36 @@ public:
     std::vector<int> m_gateStates;
 
 private:
+    // Installs `fresh` (may be null) as the record of `slot`, dropping this object's share of
+    // the old one; a layer that holds the old record keeps it alive.
+    template <typename T>
+    void replaceRecord(T*& slot, T* fresh);
+    // Takes ownership of a record someone put into a slot by hand (tests do).
+    template <typename T>
+    void adopt(T* record);
+    void adoptAll();
+    void dropOwner(const void* record);
     void releaseRecords();
 
-    // Records forgotten by init(); freed by free() or the destructor.
+    // The owner of each slot's current record, by the record's address.
+    std::vector<std::shared_ptr<void>> m_owners;
+    // Records forgotten by init(); freed by free() or the destructor (or their last holder).
     std::vector<std::shared_ptr<void>> m_forgotten;
 };
+
+template <typename T>
+void DataParse::adopt(T* record) {
+    if (record && !holdRecord(record)) {
+        m_owners.emplace_back(record, [](void* p) { delete static_cast<T*>(p); });
+    }
+}
+
+template <typename T>
+void DataParse::replaceRecord(T*& slot, T* fresh) {
+    adopt(slot);
+    dropOwner(slot);
+    slot = fresh;
+    if (fresh) {
+        m_owners.emplace_back(fresh, [](void* p) { delete static_cast<T*>(p); });
+    }
+}

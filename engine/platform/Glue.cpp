@@ -123,10 +123,22 @@ void frame(float dt) {
     Director::getInstance()->mainLoop(dt);
 }
 
+bool insideScreen(float x, float y) {
+    View* view = Director::getInstance()->getView();
+    if (!view) return false;
+    const Size design = view->getDesignResolutionSize();
+    return x >= 0.f && y >= 0.f && x <= design.width && y <= design.height;
+}
+
 void touchDesign(int phase, int id, float x, float y) {
     if (!acceptsInput() || state().paused) return;
     if (!std::isfinite(x) || !std::isfinite(y)) {
         log("GLUE: touch at a point that is not a number ignored");
+        return;
+    }
+    if (phase == 0 && !insideScreen(x, y)) {
+        // A real screen cannot produce it; a node parked off screen must not be hit by it.
+        log("GLUE: touch beginning outside the screen at %.1f, %.1f ignored", x, y);
         return;
     }
     TouchPhase p;

@@ -41,9 +41,12 @@ bool isStarted();
 void frame(float dt);
 
 // phase: 0 down, 1 move, 2 up, 3 cancel; x, y in window pixels (origin top-left).
+// A touch that begins outside the design screen (negative, or beyond its size) is ignored.
 void touch(int phase, int id, float x, float y);
 // The same, in design points (origin bottom-left); what scripts and tests use.
 void touchDesign(int phase, int id, float x, float y);
+// True when the design point lies on the screen (edges included); false before start.
+bool insideScreen(float x, float y);
 // A key was released; `androidCode` as Android numbers it (4 = back).
 void key(int androidCode);
 

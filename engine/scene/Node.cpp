@@ -232,6 +232,12 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
     if (m_parent) m_parent->removeChild(this, cleanup);
 }
 
+void Node::removeFromParentKeepAlive() {
+    retain();
+    autorelease();
+    removeFromParent();
+}
+
 Node* Node::getChildByTag(int tag) const {
     for (Node* child : m_children) {
         if (child->m_tag == tag) return child;

@@ -136,6 +136,9 @@ public:
     virtual void removeAllChildren();
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent();
+    /// Removes this node from its parent (with cleanup) but keeps it alive until the frame ends,
+    /// so it may be called from inside the node's own action, timer or touch callback.
+    void removeFromParentKeepAlive();
     virtual void removeFromParentAndCleanup(bool cleanup);
     /// First child with the tag, or null.
     Node* getChildByTag(int tag) const;

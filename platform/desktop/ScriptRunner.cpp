@@ -18,6 +18,12 @@ namespace player {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+// The design screen every point of the protocol is in.
+constexpr float kScreenWidth = 750.f;
+constexpr float kScreenHeight = 1334.f;
+
+// A touch can only begin on the screen.
+bool onScreen(float x, float y) { return x >= 0.f && y >= 0.f && x <= kScreenWidth && y <= kScreenHeight; }
 constexpr double kMaxWaitSeconds = 3600.0;  // one command never stalls a driver for longer
 constexpr long kMaxFrames = static_cast<long>(kMaxWaitSeconds) * kFramesPerSecond;
 
@@ -166,6 +172,10 @@ bool ScriptRunner::touchCommand(const std::string& command, const std::string& r
         return false;
     }
     float x = static_cast<float>(p[0]), y = static_cast<float>(p[1]);
+    if ((command == "tap" || command == "down") && !onScreen(x, y)) {
+        error = "point outside the screen";
+        return false;
+    }
     if (command == "tap") {
         m_target.touch(TouchPhase::Down, x, y);
         advance(1);
@@ -185,6 +195,10 @@ bool ScriptRunner::swipe(const std::string& rest, std::string& error) {
     if (ok && args.size() == 5) ok = toNumber(args[4], p[4]) && p[4] >= 0 && p[4] <= 60;
     if (!ok) {
         error = "swipe wants X1 Y1 X2 Y2 [S] with S from 0 to 60, got '" + rest + "'";
+        return false;
+    }
+    if (!onScreen(static_cast<float>(p[0]), static_cast<float>(p[1]))) {
+        error = "point outside the screen";
         return false;
     }
     const int steps = std::max(1, static_cast<int>(std::lround(p[4] * kFramesPerSecond)));

@@ -32,20 +32,17 @@ struct MemoryCase {
     const char* expect;  // a word of the reason, or "" for clean
 };
 
-TEST(MemoryTaskRules, FlagsWhatTheBoardBuilderCannotDo) {
+// What play needs of a task is G1Problems' (tests/game1); these are the content's own rules.
+TEST(MemoryContentRules, FlagsUnitsThatOverflowAndEmptyCombinedDraws) {
     const MemoryCase cases[] = {
         {"plain", 3, 3, {2, 1, 0, 0}, {2, 1, 0, 0, 0, 0}, ""},
-        {"three units", 3, 3, {2, 1, 0}, {2, 0, 0, 0, 0, 0}, "needs 4"},
         {"units overflow board", 2, 2, {3, 2, 0, 0}, {3, 0, 0, 0, 0, 0}, "later kinds would be cut"},
-        {"no mission", 3, 3, {2, 1, 0, 0}, {0, 0, 0, 0, 0, 0}, "nothing to ask"},
-        {"asks more than shown", 3, 3, {2, 1, 0, 0}, {0, 2, 0, 0, 0, 0}, "blank_blue asks for 2"},
         {"combined with m 1", 4, 4, {3, 0, 1, 0}, {3, 0, 1, 0, 1, 0}, "unit_green_round"},
         {"combined triangle m 2", 4, 4, {2, 0, 0, 2}, {2, 0, 0, 2, 0, 1}, ""},
         {"combined triangle, green 1", 4, 4, {1, 0, 0, 3}, {1, 0, 0, 3, 0, 1}, "unit_green_triangle"},
-        {"empty board", 0, 3, {0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, "no cells"},
     };
     for (const MemoryCase& c : cases) {
-        Reasons r = memoryTaskProblems(c.cols, c.rows, c.units, c.mission);
+        Reasons r = memoryContentProblems(c.cols, c.rows, c.units, c.mission);
         if (std::string(c.expect).empty())
             EXPECT_TRUE(r.empty()) << c.name << ": " << joined(r);
         else

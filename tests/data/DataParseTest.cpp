@@ -243,3 +243,36 @@ TEST_F(GateLoading, ForgottenRecordsStayValidUntilFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layer given a record holds a share of it: a new parse of the same game replaces the slot but
+// frees nothing the layer reads; the record goes when the layer lets go, and DataParse's own
+// share goes with the next parse (nothing is kept for nobody).
+TEST_F(GateLoading, AHeldRecordSurvivesANewParseAndIsFreedByItsLastHolder) {
+    write("game10.json", kG10Levels);
+    MainScene::s_gameId = 10;
+    m_data.parseGameData(3);
+    G10_Data* given = m_data.m_g10Data;
+    std::shared_ptr<const void> layerShare = m_data.holdRecord(given);  // as PlayLayer takes it
+    ASSERT_EQ(layerShare.get(), given);
+    const std::weak_ptr<const void> watch = layerShare;
+
+    m_data.parseGameData(3);
+    EXPECT_NE(m_data.m_g10Data, given);
+    EXPECT_EQ(given->task, 8) << "the layer's record was freed by the new parse";
+    EXPECT_FALSE(watch.expired());
+
+    layerShare.reset();
+    EXPECT_TRUE(watch.expired()) << "the record outlived its last holder";
+
+    // Nobody holds the current record: the next parse frees it at once.
+    const std::weak_ptr<const void> current = m_data.holdRecord(m_data.m_g10Data);
+    m_data.parseGameData(3);
+    EXPECT_TRUE(current.expired());
+    EXPECT_EQ(m_data.holdRecord(nullptr), nullptr);
+    int unrelated = 0;
+    EXPECT_EQ(m_data.holdRecord(&unrelated), nullptr);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "core/g1/G1Problems.h"
 #include "core/g1/G1TaskBuilder.h"
 
 namespace {
@@ -163,6 +164,54 @@ TEST(G1TaskProblem, RefusesWhatTheBoardCannotPlay) {
     for (const Case& c : cases) {
         EXPECT_EQ(g1TaskProblem(c.task).empty(), c.playable) << c.name << ": " << g1TaskProblem(c.task);
     }
+}
+
+// G1Problems over whole records: every reason, the panel's message first. The cases the content
+// checker used to hold on its own (three units, no mission, more asked than shown, no cells) are
+// here now, with the game's rules: a board side above the builder's cap is refused, and a
+// combined mission with a small count is played (one block).
+TEST(G1Problems, EveryReasonOfARecordWithThePanelMessageFirst) {
+    struct Case {
+        const char* name;
+        std::vector<G1_Data::_data> tasks;
+        const char* shown;  // "" when playable
+        const char* reason;  // a piece of some reason
+    };
+    const G1_Data::_data fine = makeTask(3, 3, {2, 1, 0, 0}, {2, 1});
+    auto seven = [&](G1_Data::_data bad) {
+        std::vector<G1_Data::_data> tasks(7, fine);
+        tasks[3] = bad;
+        return tasks;
+    };
+    const Case cases[] = {
+        {"seven fine tasks", std::vector<G1_Data::_data>(7, fine), "", ""},
+        {"six tasks", std::vector<G1_Data::_data>(6, fine), "本关任务不足，无法开始", "has 6 tasks (play needs 7)"},
+        {"three unit counts", seven(makeTask(3, 3, {2, 1, 0}, {2})), "本关任务数据有误，无法开始", "task 4: "},
+        {"no mission", seven(makeTask(3, 3, {2, 1, 0, 0}, {})), "本关任务数据有误，无法开始", "no mission kind"},
+        {"asks more than shown", seven(makeTask(3, 3, {2, 1, 0, 0}, {0, 2})), "本关任务数据有误，无法开始",
+         "asks for 2 blocks"},
+        {"no cells", seven(makeTask(0, 3, {0, 0, 0, 0}, {1})), "本关任务数据有误，无法开始", "outside 1.."},
+        {"side above the cap", seven(makeTask(kG1MaxSide + 1, 2, {1, 0, 0, 0}, {1})), "本关任务数据有误，无法开始",
+         "outside 1.."},
+        {"negative unit count", seven(makeTask(3, 3, {2, -1, 0, 0}, {2})), "本关任务数据有误，无法开始",
+         "unit count 1 is negative"},
+        {"combined with m 1 plays one block", seven(makeTask(4, 4, {3, 0, 1, 0}, {3, 0, 1, 0, 1, 0})), "", ""},
+    };
+    for (const Case& c : cases) {
+        G1_Data record;
+        for (const G1_Data::_data& t : c.tasks) record.listStep.push_back(new G1_Data::_data(t));
+        const LevelProblems problems = G1Problems(&record);
+        std::string reasons;
+        for (const LevelProblem& p : problems) reasons += p.reason + "; ";
+        if (!*c.shown) {
+            EXPECT_TRUE(problems.empty()) << c.name << ": " << reasons;
+            continue;
+        }
+        ASSERT_FALSE(problems.empty()) << c.name;
+        EXPECT_EQ(problems.front().shown, c.shown) << c.name;
+        EXPECT_NE(reasons.find(c.reason), std::string::npos) << c.name << ": " << reasons;
+    }
+    EXPECT_EQ(G1Problems(nullptr).front().shown, "本关任务不足，无法开始");
 }
 
 }  // namespace

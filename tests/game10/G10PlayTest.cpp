@@ -12,6 +12,7 @@
 #include "tests/kit/bots/G10Bot.h"
 #include "core/g10/G10Board.h"
 #include "core/g10/G10Sprite.h"
+#include "core/g10/G10Problems.h"
 #include "core/g10/G10_NumberStack.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
@@ -323,27 +324,38 @@ INSTANTIATE_TEST_SUITE_P(TaskTwentyPassTen, G10GradeTest,
                              return "Cleared" + std::to_string(info.param.cleared);
                          });
 
-TEST(G10Playable, RefusesRecordsThatCannotBePlayed) {
+TEST(G10Problems, RefusesRecordsThatCannotBePlayed) {
     struct Case {
         int mapnumber, task, target, maptype;
-        bool playable;
+        const char* shown;  // "" when playable
     };
     const Case cases[] = {
-        {3, 10, 5, 1, true},  {3, 10, 10, 3, true}, {0, 10, 5, 1, false}, {3, 0, 0, 1, false},
-        {3, 10, 0, 1, false}, {3, 10, 11, 2, false}, {3, 10, 5, 0, false}, {3, 10, 5, 4, false},
+        {3, 10, 5, 1, ""},
+        {3, 10, 10, 3, ""},
+        {0, 10, 5, 1, "本关数据缺失，无法开始"},
+        {3, 0, 0, 1, "本关数据缺失，无法开始"},
+        {3, 10, 0, 1, "本关目标与任务数量不符，无法开始"},
+        {3, 10, 11, 2, "本关目标与任务数量不符，无法开始"},
+        {3, 10, 5, 0, "本关方块类型未知，无法开始"},
+        {3, 10, 5, 4, "本关方块类型未知，无法开始"},
     };
     for (const Case& c : cases) {
-        DataParse data;
-        data.m_g10Data = new G10_Data();
-        data.m_g10Data->mapnumber = c.mapnumber;
-        data.m_g10Data->task = c.task;
-        data.m_g10Data->target = c.target;
-        data.m_g10Data->maptype = c.maptype;
-        EXPECT_EQ(checkNumberStackPlayable(data).empty(), c.playable)
-            << c.mapnumber << " " << c.task << " " << c.target << " " << c.maptype;
+        G10_Data record;
+        record.mapnumber = c.mapnumber;
+        record.task = c.task;
+        record.target = c.target;
+        record.maptype = c.maptype;
+        const LevelProblems problems = G10Problems(&record);
+        const std::string what = std::to_string(c.mapnumber) + " " + std::to_string(c.task) + " " +
+                                 std::to_string(c.target) + " " + std::to_string(c.maptype);
+        if (std::string(c.shown).empty()) {
+            EXPECT_TRUE(problems.empty()) << what << ": " << problems.front().reason;
+        } else {
+            ASSERT_FALSE(problems.empty()) << what;
+            EXPECT_EQ(problems.front().shown, c.shown) << what;
+        }
     }
-    DataParse none;
-    EXPECT_FALSE(checkNumberStackPlayable(none).empty()) << "no record at all";
+    EXPECT_FALSE(G10Problems(nullptr).empty()) << "no record at all";
 }
 
 // For tuning the content: the bot's full-score rate per gate over many seeds. Skipped unless

@@ -96,6 +96,35 @@ TEST(Glue, WindowPixelsBecomeDesignPointsThroughExactFit) {
     EXPECT_EQ(probe->touches.size(), 3u);
 }
 
+// A real screen cannot start a touch off its edges; the map parked at x = -750 must not be hit by
+// one. A touch that began on the screen still ends wherever the finger leaves it.
+TEST(Glue, TouchesBeginningOutsideTheScreenAreIgnored) {
+    ProbeApp* probe = nullptr;
+    mgtest::HeadlessApp app([&probe] {
+        auto a = std::make_unique<ProbeApp>();
+        probe = a.get();
+        return a;
+    });
+    ASSERT_TRUE(app.start());
+    app.frames(1);
+    struct Case {
+        float x, y;
+    };
+    for (const Case& c : {Case{-1.f, 600.f}, Case{-375.f, 900.f}, Case{751.f, 10.f}, Case{10.f, -0.5f},
+                          Case{10.f, 1334.5f}}) {
+        engine::glue::touchDesign(0, 5, c.x, c.y);
+        engine::glue::touchDesign(2, 5, c.x, c.y);
+    }
+    EXPECT_TRUE(probe->touches.empty()) << "a touch that began off the screen was delivered";
+    EXPECT_FALSE(engine::glue::insideScreen(-0.1f, 5.f));
+    EXPECT_TRUE(engine::glue::insideScreen(750.f, 1334.f));
+
+    engine::glue::touchDesign(0, 6, 740.f, 600.f);
+    engine::glue::touchDesign(2, 6, 800.f, 600.f);
+    ASSERT_EQ(probe->touches.size(), 2u);
+    EXPECT_FLOAT_EQ(probe->touches[1].x, 800.f);
+}
+
 TEST(Glue, BackKeyCanEndTheAppAndNothingRunsAfterwards) {
     ProbeApp* probe = nullptr;
     mgtest::HeadlessApp app([&probe] {

@@ -137,7 +137,7 @@ int StubGame::s_replies = 0;
 
 engine::Layer* createStub(DataParse&) { return StubGame::create(); }
 engine::Layer* createNothing(DataParse&) { return nullptr; }
-std::string refuseAll(const DataParse&) { return "这一关暂时不能玩"; }
+LevelProblems refuseAll(const DataParse&) { return {{"这一关暂时不能玩", "refused by the test"}}; }
 
 bool stubInScene(const std::vector<engine::DumpNode>& nodes) {
     for (const auto& n : nodes) {

@@ -1,6 +1,7 @@
 // Game 1: seven tasks per gate, each a board the builder can fill and a mission it can ask.
 #include <vector>
 
+#include "core/g1/G1Problems.h"
 #include "data/LevelReaders.h"
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/GameRules.h"
@@ -28,13 +29,13 @@ void checkGame1(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no level entry \"map_" + std::to_string(gate) + "\" with tasks");
             continue;
         }
-        if (tasks.size() < size_t(kTasks))
-            out.add(kGame, gate, "has " + std::to_string(tasks.size()) + " tasks (play needs 7)");
+        addProblems(out, kGame, gate, G1Problems(record.get()));
         for (size_t t = 0; t < tasks.size() && t < size_t(kTasks); ++t) {
+            if (!tasks[t]) continue;
             const G1_Data::_data& task = *tasks[t];
             const std::string where = "task " + std::to_string(t + 1) + ":";
             std::vector<int> mission(task.mission, task.mission + 6);
-            addAll(out, kGame, gate, where, memoryTaskProblems(task.size[0], task.size[1], task.units, mission));
+            addAll(out, kGame, gate, where, memoryContentProblems(task.size[0], task.size[1], task.units, mission));
             if (layout && task.size[0] > 0 && task.size[1] > 0) {
                 BoardExtent board = centredBoardExtent(task.size[0], task.size[1], int(w + 10),
                                                        int(h + 10), w, h);

@@ -1,6 +1,7 @@
 // Game 10: a known block generator, a reachable pass mark and two positive fall speeds.
 #include <rapidjson/document.h>
 
+#include "core/g10/G10Problems.h"
 #include "data/LevelReaders.h"
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/GameRules.h"
@@ -46,8 +47,7 @@ void checkGame10(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no level entry with \"mapnumber\" " + std::to_string(gate));
             continue;
         }
-        addAll(out, kGame, gate, "", kindProblems("maptype", record->maptype));
-        addAll(out, kGame, gate, "", passMarkProblems("task", record->task, "target", record->target));
+        addProblems(out, kGame, gate, G10Problems(record.get()));
         addAll(out, kGame, gate, "",
                fallSpeedProblems(speedCount(doc, gate), record->speedStart, record->speedEnd));
     }

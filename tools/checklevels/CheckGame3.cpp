@@ -2,16 +2,17 @@
 // and (for picture questions) the pictures the table names.
 #include <set>
 
+#include "core/g3/G3Problems.h"
 #include "data/LevelReaders.h"
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/GameRules.h"
 #include "tools/checklevels/ReaderLog.h"
-#include "tools/checklevels/TimedQuestionGate.h"
 
 namespace levelcheck {
 
 namespace {
 
+// The colour table is the same for every gate: its faults are reported once.
 void checkColours(const G3_Data& record, ContentFiles& files, Violations& out) {
     constexpr int kGame = 3;
     if (record.units.size() < 2) {
@@ -43,7 +44,18 @@ void checkGame3(ContentFiles& files, Violations& out) {
         auto record = readers::parseG3_data(json, colours, gate);
         const bool refused = reportReaderErrors(log, out, kGame, gate);
         if (gate == 1) checkColours(*record, files, out);
-        checkTimedQuestionGate(*record, refused, kGame, gate, out);
+        if (record->mapnumber != gate) {
+            if (!refused) out.add(kGame, gate, "no level entry with \"mapnumber\" " + std::to_string(gate));
+            continue;
+        }
+        LevelProblems problems = G3Problems(record.get());
+        // The colour table's fault is reported once above, not for every gate.
+        std::erase_if(problems, [](const LevelProblem& p) { return p.reason.find("colour table") != std::string::npos; });
+        addProblems(out, kGame, gate, problems);
+        // Content beyond what play needs: a pass mark that asks something, a clock that runs.
+        if (record->target < 1)
+            out.add(kGame, gate, "target is " + std::to_string(record->target) + ": the level passes without play");
+        addAll(out, kGame, gate, "", timeProblems("time", record->time));
     }
 }
 

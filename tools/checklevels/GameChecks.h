@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/shell/LevelProblem.h"
 #include "tools/checklevels/ContentFiles.h"
 #include "tools/checklevels/Violations.h"
 
@@ -27,5 +28,8 @@ bool checkGame(int game, ContentFiles& files, Violations& out);
 
 // Adds each reason as "prefix reason" (prefix may be empty).
 void addAll(Violations& out, int game, int gate, const std::string& prefix, const Reasons& reasons);
+
+// Adds the reasons of the game's own playability check (G<N>Problems), every one of them.
+void addProblems(Violations& out, int game, int gate, const LevelProblems& problems);
 
 }  // namespace levelcheck

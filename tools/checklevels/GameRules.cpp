@@ -59,36 +59,16 @@ Reasons kindProblems(const std::string& name, int kind) {
     return {name + " " + str(kind) + " is not a question kind (1, 2 or 3)"};
 }
 
-Reasons memoryTaskProblems(int cols, int rows, const std::vector<int>& units,
-                           const std::vector<int>& mission) {
+Reasons memoryContentProblems(int cols, int rows, const std::vector<int>& units,
+                              const std::vector<int>& mission) {
     Reasons out;
-    if (cols < 1 || rows < 1) out.push_back("board " + str(cols) + "x" + str(rows) + " has no cells");
-    if (units.size() < 4) {
-        out.push_back("units holds " + str(int(units.size())) + " numbers (needs 4)");
-        return out;
-    }
-    if (mission.size() != 6) {
-        out.push_back("mission holds " + str(int(mission.size())) + " counts (needs 6)");
-        return out;
-    }
+    if (units.size() < 4 || mission.size() != 6) return out;  // play refuses it (G1Problems)
     int sum = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (units[k] < 0) out.push_back("unit count " + str(k) + " is negative");
-        sum += std::max(0, units[k]);
-    }
+    for (int k = 0; k < 4; ++k) sum += std::max(0, units[k]);
     const int cells = std::max(0, cols) * std::max(0, rows);
-    if (sum > cells)
+    if (cells > 0 && sum > cells)
         out.push_back("units need " + str(sum) + " blocks, the board has " + str(cells) +
                       " (later kinds would be cut)");
-    int candidates = 0;
-    for (int k = 0; k < 6; ++k)
-        if (mission[k] > 0) ++candidates;
-    if (candidates == 0) out.push_back("no mission count is above 0: nothing to ask");
-    for (int k = 0; k < 4; ++k) {
-        if (mission[k] > 0 && mission[k] > units[k])
-            out.push_back(std::string(kMissionKeys[k]) + " asks for " + str(mission[k]) +
-                          " blocks, the board holds " + str(units[k]));
-    }
     for (int k = 4; k < 6; ++k) {
         if (mission[k] <= 0) continue;
         int mark = k == 4 ? 2 : 3;

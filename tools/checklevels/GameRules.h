@@ -19,12 +19,11 @@ Reasons timeProblems(const std::string& name, double seconds);
 // A question kind handled by play: 1, 2 or 3.
 Reasons kindProblems(const std::string& name, int kind);
 
-// Game 1, one task: board cols x rows, units (green, blue, circle, triangle, ...) and the six
-// mission counts by block kind. Needs a board, four unit counts that fit it, at least one
-// mission, plain missions that the board can hold, and combined missions whose draw is defined
-// (the smaller of green and the mark's mission counts at least 2).
-Reasons memoryTaskProblems(int cols, int rows, const std::vector<int>& units,
-                           const std::vector<int>& mission);
+// Game 1, one task, beyond what play needs (G1Problems): units (green, blue, circle, triangle)
+// that fit the board, and combined missions whose draw range is not empty (the smaller of green
+// and the mark's mission counts at least 2; play picks one block otherwise).
+Reasons memoryContentProblems(int cols, int rows, const std::vector<int>& units,
+                              const std::vector<int>& mission);
 
 // Game 6, one task: the bombs asked for fit the blocks a path of up to dMax blocks leaves free
 // (play places as many as fit, so this is content only; what play refuses is G6Problems).

@@ -1,8 +1,6 @@
 #include "core/frame/GameLayer.h"
 
-#include "core/shell/MainScene.h"
 #include "core/shell/SelectMap.h"
-#include "core/frame/PlayFrameTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
@@ -36,6 +34,16 @@ const int kSoundLabelTag = 100;
 
 const char* soundText(bool on) { return on ? "开启声音" : "关闭声音"; }
 
+// Stops everything that could still run under `node`: its listeners, actions and callbacks.
+void freezeSubtree(Node* node, EventDispatcher* dispatcher) {
+    dispatcher->removeEventListenersForTarget(node);
+    node->stopAllActions();
+    node->unscheduleAllCallbacks();
+    for (Node* child : node->getChildren()) {
+        freezeSubtree(child, dispatcher);
+    }
+}
+
 }  // namespace
 
 GameLayer::GameLayer() {
@@ -46,6 +54,11 @@ GameLayer::GameLayer() {
 
 GameLayer::~GameLayer() {
     GAME_LOG("");
+    if (SelectMap* map = SelectMap::getInstance()) {
+        if (map->m_gameLayer == this) {
+            map->m_gameLayer = nullptr;
+        }
+    }
     if (m_observing) {
         NotificationCenter::getInstance()->removeAllObservers(this);
     }
@@ -99,7 +112,7 @@ void GameLayer::ShowMenu(bool paused) {
 }
 
 void GameLayer::ShowPauseMenu(Ref*) {
-    if (m_pausePanel) {
+    if (m_pausePanel || m_leaving) {
         return;
     }
     ShowMenu(true);
@@ -215,15 +228,29 @@ void GameLayer::toggleSound() {
     UserDefault::getInstance()->setBoolForKey(kMusicKey, m_soundOn);
 }
 
-void GameLayer::RestartGame() {
+bool GameLayer::beginLeaving() {
     if (m_leaving) {
-        return;
+        return false;
     }
     m_leaving = true;
-    // Keep this object alive until the frame ends: we are inside one of our own callbacks.
-    retain();
-    autorelease();
-    removeFromParent();
+    setKeyboardEnabled(false);
+    if (m_observing) {
+        NotificationCenter::getInstance()->removeAllObservers(this);
+        m_observing = false;
+    }
+    // The listeners go with the subtree below; forget our references to them first.
+    m_pauseTouchListener = nullptr;
+    setTouchListener(nullptr);
+    freezeSubtree(this, Director::getInstance()->getEventDispatcher());
+    return true;
+}
+
+void GameLayer::RestartGame() {
+    if (!beginLeaving()) {
+        return;
+    }
+    // We are inside one of our own callbacks: stay alive until the frame ends.
+    removeFromParentKeepAlive();
     if (SelectMap* map = SelectMap::getInstance()) {
         map->restartGame();
     }
@@ -251,11 +278,9 @@ void GameLayer::callNextGate(Ref* item) {
 }
 
 void GameLayer::backSelectMap(Ref*) {
-    if (m_leaving) {
+    if (!beginLeaving()) {
         return;
     }
-    m_leaving = true;
-    setKeyboardEnabled(false);
     runAction(Sequence::create(MoveTo::create(0.3f, Vec2(750.f, 0.f)), RemoveSelf::create(), nullptr));
     if (SelectMap* map = SelectMap::getInstance()) {
         map->show();
@@ -264,18 +289,9 @@ void GameLayer::backSelectMap(Ref*) {
 }
 
 void GameLayer::onKeyReleased(KeyCode, Event*) {
-    switch (frame::playFrameValues(MainScene::s_gameId).backKey) {
-    case frame::BackKeyKind::PauseToggle:
-        if (m_paused) {
-            ClosePause();
-        } else {
-            ShowPauseMenu(nullptr);
-        }
-        break;
-    case frame::BackKeyKind::LeaveLevel:
-        backSelectMap(nullptr);
-        break;
-    case frame::BackKeyKind::Ignored:
-        break;
+    if (m_paused) {
+        ClosePause();
+        return;
     }
+    ShowPauseMenu(nullptr);
 }

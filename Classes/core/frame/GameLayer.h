@@ -4,8 +4,12 @@
 // A game derives from GameLayer first and PlatformDelegate second; the scene graph owns the layer,
 // and every node reference below is non-owning.
 //
-// The play frame every level follows (countdown, top bar, end request, result card) lives in
-// core/frame/PlayFrame.h; its header shows how a game uses both.
+// Games do not derive from GameLayer directly: PlayLayer (core/frame/PlayLayer.h), the level
+// skeleton, derives from it and adds everything else a level has.
+//
+// Leaving: from the moment the layer starts to leave (back to the map, restart, next gate) only
+// its slide-out and its removal run. beginLeaving() stops every timer, update, action and
+// listener of the layer and of everything under it, the pause panel's buttons included.
 
 #include "engine/scene/Layer.h"
 
@@ -45,8 +49,7 @@ public:
     // Slides the layer out to the right, removes it, and brings the map back. Runs once.
     virtual void backSelectMap(engine::Ref* sender);
 
-    // The back key, by the running game's row of the play-frame table: pause toggle, leave the
-    // level, or nothing.
+    // The back key: closes the pause panel when it is open, else opens it.
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
     // Handler of the four pause-panel buttons, by tag (1 resume, 2 WhatPlay, 3 restart, 4 sound,
@@ -58,6 +61,10 @@ public:
     bool isLeaving() const { return m_leaving; }
 
 protected:
+    // The layer starts to leave: keys, touches, timers, updates and actions of the layer and its
+    // whole subtree stop, and the background observer goes. False when it was leaving already.
+    bool beginLeaving();
+
     bool m_paused = false;
     engine::Menu* m_pauseMenu = nullptr;
     engine::Node* m_pausePanel = nullptr;

@@ -3,36 +3,35 @@
 #include <string>
 
 #include "PlatformInterface.h"
-#include "core/shell/SelectMap.h"
+#include "util/Function.h"
 #include "engine/scene/Node.h"
 #include "util/GameLog.h"
 
 namespace frame {
 
-bool LevelEnd::request(PlatformDelegate* delegate, const PlayFrameValues& values, int done, int total,
+bool LevelEnd::request(PlatformDelegate* delegate, const PlayFrameValues& values, int gate, int done, int total,
                        int passCount, int* stars) {
     const int grade = starGrade(values.grade, done, total, passCount);
     if (stars) {
         *stars = grade;
     }
-    return requestWithGrade(delegate, values.idSent, grade);
+    return requestWithGrade(delegate, values.idSent, gate, grade);
 }
 
-bool LevelEnd::requestWithGrade(PlatformDelegate* delegate, const char* idSent, int stars) {
-    if (m_ended || m_left) {
+bool LevelEnd::requestWithGrade(PlatformDelegate* delegate, const char* idSent, int gate, int stars) {
+    if (m_ended) {
         return false;
     }
     m_ended = true;
     m_stars = stars;
     PlatformInterface::setDelegate(delegate);
-    const SelectMap* map = SelectMap::getInstance();
-    const std::string gate = std::to_string(map ? map->m_curGate : 0);
-    PlatformInterface::onRequest(PlatformInterface::m_userid.c_str(), idSent, gate.c_str(), stars, "aaa");
+    const std::string gateText = int2str(gate);
+    PlatformInterface::onRequest(PlatformInterface::m_userid.c_str(), idSent, gateText.c_str(), stars, "aaa");
     return true;
 }
 
 bool LevelEnd::endWithoutRequest() {
-    if (m_ended || m_left) {
+    if (m_ended) {
         return false;
     }
     m_ended = true;
@@ -40,7 +39,7 @@ bool LevelEnd::endWithoutRequest() {
 }
 
 void LevelEnd::onResponse(engine::Node* layer, std::function<void()> show) {
-    if (!m_ended || m_replied || m_left || !layer) {
+    if (!m_ended || m_replied || !layer) {
         return;
     }
     m_replied = true;

@@ -1,89 +1,102 @@
 #include "core/frame/PlayFrameTable.h"
 
+#include "core/GameIds.h"
+
 namespace frame {
 
 namespace {
 
-PlayFrameValues makeRow(int id, const char* title, const char* idSent, GradeRule grade, ResultForm form,
-                        const char* resultFunction) {
-    PlayFrameValues v;
-    v.gameId = id;
-    v.title = title;
-    v.idSent = idSent;
-    v.grade = grade;
-    v.form = form;
-    v.resultFunction = resultFunction;
-    return v;
-}
-
-struct Table {
-    PlayFrameValues rows[11];
-
-    Table() {
-        rows[1] = makeRow(1, "强力记忆", "1", GradeRule::FullThenPass, ResultForm::AnswerMarks, "showResultLayer");
-        rows[1].markCount = 7;
-        rows[1].markA = 0.13f;
-        rows[1].markB = 0.125f;
-        rows[1].logNavigation = true;
-
-        rows[2] = makeRow(2, "滚球", "2", GradeRule::FullThenPass, ResultForm::AnswerMarks, "showResultLayer");
-        rows[2].backKey = BackKeyKind::LeaveLevel;
-        rows[2].markCount = 6;
-        rows[2].markA = 0.22f;
-        rows[2].markB = 0.12f;
-        rows[2].logNavigation = true;
-
-        rows[3] = makeRow(3, "颜色混淆", "3", GradeRule::PassThenFull, ResultForm::PassBar, "finish");
-
-        rows[4] = makeRow(4, "堆叠圆盘", "4", GradeRule::FullThenPass, ResultForm::PassInfo, "showResultLayer");
-        rows[4].tipEndMargins = 2;
-        rows[4].logResultStart = true;
-
-        rows[5] = makeRow(5, "管道工", "5", GradeRule::GameOwn, ResultForm::AnswerMarks, "finish");
-        rows[5].markCount = 4;
-        rows[5].markA = 0.2f;
-        rows[5].markB = 0.2f;
-        rows[5].logGateStates = true;
-
-        // Game 6 reports the grade its own result card judges (more than 4 right passes, 7 is full).
-        rows[6] = makeRow(6, "连线避炸弹", "6", GradeRule::FullThenPass, ResultForm::AnswerMarks, "finish");
-        rows[6].countdown = CountdownKind::Immediate;
-        rows[6].markCount = 0;
-        rows[6].markA = 0.13f;
-        rows[6].markB = 0.11f;
-        rows[6].logNavigation = true;
-        rows[6].logGateStates = true;
-
-        rows[7] = makeRow(7, "符号识别", "7", GradeRule::FullThenPass, ResultForm::PassInfo, "showResultLayer");
-        rows[7].gateLine = GateLineKind::FocusDecimal;
-        rows[7].nextItemAtLastGate = true;
-        rows[7].logResultStart = true;
-        rows[7].logTipHide = true;
-
-        rows[8] = makeRow(8, "数字与字母", "8", GradeRule::PassThenFull, ResultForm::PassBar, "finish");
-
-        // Games 9 and 10 send their own number, like the other eight.
-        rows[9] = makeRow(9, "消除方块", "9", GradeRule::FullThenPass, ResultForm::PassBar, "finish");
-        rows[9].countdown = CountdownKind::None;
-        rows[9].backKey = BackKeyKind::Ignored;
-        rows[9].logNavigation = true;
-
-        rows[10] = makeRow(10, "数字排排坐", "10", GradeRule::FullThenPass, ResultForm::PassInfo, "showResultLayer");
-        rows[10].gateLine = GateLineKind::FocusDecimal;
-        rows[10].nextItemAtLastGate = true;
-        rows[10].logResultStart = true;
-        rows[10].logTipHide = true;
-    }
+const PlayFrameValues kRows[kGameCount + 1] = {
+    {},
+    {.gameId = 1,
+     .title = "强力记忆",
+     .idSent = "1",
+     .grade = GradeRule::FullThenPass,
+     .form = ResultForm::AnswerMarks,
+     .markA = 0.13f,
+     .markB = 0.125f,
+     .logNavigation = true},
+    {.gameId = 2,
+     .title = "滚球",
+     .backKey = BackKeyKind::LeaveLevel,
+     .idSent = "2",
+     .grade = GradeRule::FullThenPass,
+     .form = ResultForm::AnswerMarks,
+     .markA = 0.22f,
+     .markB = 0.12f,
+     .logNavigation = true},
+    {.gameId = 3,
+     .title = "颜色混淆",
+     .idSent = "3",
+     .grade = GradeRule::PassThenFull,
+     .form = ResultForm::PassBar},
+    {.gameId = 4,
+     .title = "堆叠圆盘",
+     .idSent = "4",
+     .grade = GradeRule::FullThenPass,
+     .form = ResultForm::PassInfo,
+     .tipEndMargins = 2,
+     .logResultStart = true},
+    {.gameId = 5,
+     .title = "管道工",
+     .idSent = "5",
+     .grade = GradeRule::GameOwn,
+     .form = ResultForm::AnswerMarks,
+     .markA = 0.2f,
+     .markB = 0.2f,
+     .logGateStates = true},
+    // Game 6 reports the grade its own result card judges (more than 4 right passes, 7 is full).
+    {.gameId = 6,
+     .title = "连线避炸弹",
+     .countdown = CountdownKind::Immediate,
+     .idSent = "6",
+     .grade = GradeRule::FullThenPass,
+     .form = ResultForm::AnswerMarks,
+     .markA = 0.13f,
+     .markB = 0.11f,
+     .logNavigation = true,
+     .logGateStates = true},
+    {.gameId = 7,
+     .title = "符号识别",
+     .idSent = "7",
+     .grade = GradeRule::FullThenPass,
+     .form = ResultForm::PassInfo,
+     .gateLine = GateLineKind::FocusDecimal,
+     .nextItemAtLastGate = true,
+     .logResultStart = true,
+     .logTipHide = true},
+    {.gameId = 8,
+     .title = "数字与字母",
+     .idSent = "8",
+     .grade = GradeRule::PassThenFull,
+     .form = ResultForm::PassBar},
+    // Games 9 and 10 send their own number, like the other eight.
+    {.gameId = 9,
+     .title = "消除方块",
+     .countdown = CountdownKind::None,
+     .backKey = BackKeyKind::Ignored,
+     .idSent = "9",
+     .grade = GradeRule::FullThenPass,
+     .form = ResultForm::PassBar,
+     .logNavigation = true},
+    {.gameId = 10,
+     .title = "数字排排坐",
+     .idSent = "10",
+     .grade = GradeRule::FullThenPass,
+     .form = ResultForm::PassInfo,
+     .gateLine = GateLineKind::FocusDecimal,
+     .nextItemAtLastGate = true,
+     .logResultStart = true,
+     .logTipHide = true},
 };
 
 }  // namespace
 
 const PlayFrameValues& playFrameValues(int gameId) {
-    static const Table table;
-    if (gameId < 1 || gameId > 10) {
-        return table.rows[0];
+    if (!isGameId(gameId)) {
+        return kRows[0];
     }
-    return table.rows[gameId];
+    return kRows[gameId];
 }
 
 int starGrade(GradeRule rule, int done, int total, int passCount) {

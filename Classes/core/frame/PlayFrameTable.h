@@ -1,6 +1,7 @@
 #pragma once
 // What differs per game in the play frame: countdown, back key, id sent to the host, grade rule,
-// result-screen form and texts. The frame reads these values; a game states them once here.
+// result-screen form and texts. The level skeleton (PlayLayer) reads every column; a game states
+// its values once here.
 
 #include <string>
 
@@ -43,10 +44,8 @@ struct PlayFrameValues {
     const char* idSent = "";        // game id string of the end-of-level request
     GradeRule grade = GradeRule::PassThenFull;
     ResultForm form = ResultForm::PassBar;
-    const char* resultFunction = "";  // name the game's result builder carries in the log
     GateLineKind gateLine = GateLineKind::ChineseNumerals;
-    // Form A: number of marks (0 = one per task of the level) and their x = w * (markA + markB * i).
-    int markCount = 0;
+    // Form A: the marks (one per task the game reports) sit at x = w * (markA + markB * i).
     float markA = 0.f;
     float markB = 0.f;
     // Whether a pass on gate 30 still shows the next-gate item (it only brings the map back).
@@ -55,7 +54,7 @@ struct PlayFrameValues {
     int tipEndMargins = 1;
     bool logResultStart = false;      // form B2 games log "显示游戏结果....." when the screen starts
     bool logTipHide = false;          // games 7 and 10 log an empty line when the tip hides
-    bool logNavigation = false;       // games 1, 2, 6 and 9 log RestartGame and ShowMenu (the game does)
+    bool logNavigation = false;       // games 1, 2, 6 and 9 log RestartGame and ShowMenu
     bool logGateStates = false;       // games 5 and 6 log the whole progress list on the result screen
 };
 

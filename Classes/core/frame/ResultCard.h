@@ -3,6 +3,7 @@
 // growing in, the gate line, the middle in one of three forms (answer marks, pass bar, pass info),
 // the count line, the verdict, the progress update with its IQ badge, and the buttons.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct EndBar {
     float width = 0.f;
     int tipEndMargins = 1;
     bool logTipHide = false;
+    // What the 0.01 s timer calls (the layer's refershEndPro); by default watch() itself.
+    std::function<void(float)> watcher;
 
     // One watcher step (refershEndPro). Returns true when the watcher should stop.
     bool watch(float dt);

@@ -62,6 +62,10 @@ ProgressTimer* barTimer() {
 
 void startWatcher(GameLayer* layer, EndBar* endBar) {
     endBar->elapsed = 0.f;
+    if (endBar->watcher) {
+        layer->schedule(endBar->watcher, 0.01f, kWatcherKey);
+        return;
+    }
     layer->schedule(
         [layer, endBar](float dt) {
             if (endBar->watch(dt)) {

@@ -20,7 +20,7 @@ float markX(int count, int total, float width) {
     return static_cast<float>(count) * width / static_cast<float>(total);
 }
 
-bool TopBarProgress::build(Node* topBar, int passCount, int total, bool withNumbers) {
+bool TopBarProgress::build(Node* topBar, int passCount, int total, bool withNumbers, const std::string& markFolder) {
     if (!topBar) {
         return false;
     }
@@ -65,8 +65,8 @@ bool TopBarProgress::build(Node* topBar, int passCount, int total, bool withNumb
     }
 
     const float passX = markX(passCount, total, bg.width);
-    CREATE_SP(background, "game3/progressPoint.png", Vec2(passX, 0.5f * bg.height), 1.f);
-    CREATE_SP(background, "game3/progressEnd.png", Vec2(0.97f * bg.width, 0.5f * bg.height), 1.f);
+    CREATE_SP(background, markFolder + "/progressPoint.png", Vec2(passX, 0.5f * bg.height), 1.f);
+    CREATE_SP(background, markFolder + "/progressEnd.png", Vec2(0.97f * bg.width, 0.5f * bg.height), 1.f);
     if (withNumbers) {
         CREATE_LB(background, std::to_string(passCount), 20, Vec2(passX, 2.f * bg.height), "Thonburi");
         CREATE_LB(background, std::to_string(total), 20, Vec2(0.97f * bg.width, 2.f * bg.height), "Thonburi");

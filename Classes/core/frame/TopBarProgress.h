@@ -2,6 +2,8 @@
 // The progress bar on a game's top bar ("main/top_bg.png", tag 111): a fill, an end cap that
 // follows the fill's end, the count of done tasks, and marks at the pass count and the end.
 
+#include <string>
+
 namespace engine {
 class Label;
 class Node;
@@ -14,8 +16,10 @@ namespace frame {
 class TopBarProgress {
 public:
     // Builds the bar on `topBar`. With `withNumbers`, the pass count and the total are written
-    // above their marks. Returns false (and logs) when an image is missing.
-    bool build(engine::Node* topBar, int passCount, int total, bool withNumbers);
+    // above their marks, the images "<markFolder>/progressPoint.png" and "progressEnd.png".
+    // Returns false (and logs) when an image is missing.
+    bool build(engine::Node* topBar, int passCount, int total, bool withNumbers,
+               const std::string& markFolder = "game3");
 
     // Shows done / total; the end cap hides from 97 % on.
     void refresh(int done, int total);

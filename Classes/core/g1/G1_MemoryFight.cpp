@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "core/g1/G1Block.h"
+#include "core/g1/G1Problems.h"
 #include "core/g1/G1TaskBuilder.h"
-#include "core/shell/SelectMap.h"
-#include "data/DataParse.h"
+#include "engine/base/Create.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
@@ -27,7 +27,6 @@ using engine::StringUtils::format;
 
 namespace {
 
-const int kTopBarTag = 111;
 const int kBannerTag = 2;
 const int kBannerMarkTag = 1;
 const int kBannerTextTag = 3;
@@ -76,42 +75,28 @@ FiniteTimeAction* shrinkAway(float delay) {
 
 }  // namespace
 
-G1_MemoryFight* G1_MemoryFight::create(G1_Data* data) {
-    auto* layer = new G1_MemoryFight();
-    if (!layer->init(data)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+G1_MemoryFight* G1_MemoryFight::create(G1_Data* data) { return engine::create<G1_MemoryFight>(data); }
+
+G1_MemoryFight::G1_MemoryFight() : PlayLayer(1) {}
 
 G1_MemoryFight::~G1_MemoryFight() { clearBlocks(); }
 
 bool G1_MemoryFight::init(G1_Data* data) {
-    const std::string problem = checkMemoryFightRecord(data);
-    if (!problem.empty()) {
-        GAME_LOG("level refused: " + problem);
+    const LevelProblems problems = G1Problems(data);
+    if (!problems.empty()) {
+        GAME_LOG("level refused: " + problems.front().reason);
         return false;
     }
-    if (!Layer::init()) {
+    if (!initPlay(data)) {
         return false;
     }
     m_data = data;
 
-    m_bg = CREATE_SP(this, "main/bg.png", Vec2(0.f, 0.f), 1.f);
-    if (!m_bg) {
-        GAME_LOG("background missing");
-        return false;
-    }
-    m_bg->setAnchorPoint(Vec2(0.f, 0.f));
     m_blockLayer = Layer::create();
     m_bg->addChild(m_blockLayer);
 
-    Sprite* topBar = CREATE_SP(m_bg, "main/top_bg.png", Vec2(0.f, 1334.f), 1.f);
+    Sprite* topBar = buildTopBar(1334.f);
     if (topBar) {
-        topBar->setAnchorPoint(Vec2(0.f, 1.f));
-        topBar->setTag(kTopBarTag);
         const Size bar = topBar->getContentSize();
         for (int i = 0; i < kTaskCount; ++i) {
             Sprite* icon = CREATE_SP(topBar, iconImage(-1), Vec2(0.75f * bar.width + 25.f * i, 0.3f * bar.height), 1.f);
@@ -142,37 +127,13 @@ bool G1_MemoryFight::init(G1_Data* data) {
     m_pauseTime = 0.f;
     m_missionLayer = nullptr;
     m_resultLayer = nullptr;
-    if (!m_countdown.start(m_bg, [this](Node* sender) { reverseTime(sender); })) {
-        // Without the card the level still starts.
-        scheduleOnce([this](float) { startLevel(); }, 0.f, "startNow");
-    }
+    startCountdown();
     return true;
 }
 
-void G1_MemoryFight::reverseTime(Node*) {
-    if (m_started) {
-        return;
-    }
-    if (!m_countdown.tick()) {
-        return;
-    }
-    startLevel();
-}
-
-void G1_MemoryFight::startLevel() {
-    if (m_started) {
-        return;
-    }
-    m_started = true;
-    setKeyboardEnabled(true);
-    initPauseUI(true);
+void G1_MemoryFight::startPlay() {
     schedule([this](float dt) { update(dt); }, 0.01f, kUpdateKey);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    setTouchListener(listener);
+    listenToTouches();
 }
 
 void G1_MemoryFight::update(float dt) {
@@ -218,9 +179,6 @@ void G1_MemoryFight::update(float dt) {
 }
 
 void G1_MemoryFight::clearBlocks() {
-    for (Block* block : m_blocks) {
-        block->release();
-    }
     m_blocks.clear();
     m_pickedBlocks.clear();
     m_touchedBlock = nullptr;
@@ -292,7 +250,6 @@ void G1_MemoryFight::createBlock() {
             block->setScale(0.1f);
             block->setVisible(false);
             m_blockLayer->addChild(block);
-            block->retain();
             m_blocks.push_back(block);
 
             const int lead = static_cast<int>(nextDraw() & 6);
@@ -411,7 +368,7 @@ G1_MemoryFight::Block* G1_MemoryFight::findBlockByPoint(const Vec2& point) const
 }
 
 bool G1_MemoryFight::onTouchBegan(Touch* touch, Event*) {
-    if (!touch || m_paused || m_resultLayer || m_end.hasEnded()) {
+    if (!touch || m_paused || m_resultLayer || hasEnded()) {
         return false;
     }
     if (static_cast<int>(m_pickedBlocks.size()) >= m_mission || (m_state != WaitPick && m_state != JudgePick)) {
@@ -456,7 +413,7 @@ void G1_MemoryFight::clickBlock(Block* block) {
     }
     // A second finger may end its touch after the task was decided: nothing more counts then.
     if (m_wrongPick || static_cast<int>(m_pickedBlocks.size()) >= m_mission ||
-        (m_state != WaitPick && m_state != JudgePick) || m_end.hasEnded()) {
+        (m_state != WaitPick && m_state != JudgePick) || hasEnded()) {
         return;
     }
     m_state = JudgePick;
@@ -564,10 +521,7 @@ int G1_MemoryFight::rightCount() const {
 }
 
 void G1_MemoryFight::finishRequest() {
-    if (m_end.hasEnded() || isLeaving()) {
-        return;
-    }
-    if (!m_end.request(this, m_values, rightCount(), kTaskCount, kPassCount)) {
+    if (!endLevel(rightCount(), kTaskCount, kPassCount)) {
         return;
     }
     removeMissionLayer();
@@ -577,20 +531,11 @@ void G1_MemoryFight::finishRequest() {
     }
     m_resultLayer = Layer::create();
     m_bg->addChild(m_resultLayer);
-    setKeyboardEnabled(false);
+    setResultHolder(m_resultLayer);
 }
 
-void G1_MemoryFight::onResponse() {
-    m_end.onResponse(this, [this]() { showResultLayer(0.f); });
-}
-
-void G1_MemoryFight::showResultLayer(float) {
-    if (!m_resultLayer) {
-        return;
-    }
-    const SelectMap* map = SelectMap::getInstance();
+frame::ResultSummary G1_MemoryFight::resultSummary() const {
     frame::ResultSummary summary;
-    summary.gate = map ? map->m_curGate : 0;
     summary.done = rightCount();
     summary.total = kTaskCount;
     summary.passCount = kPassCount;
@@ -599,61 +544,12 @@ void G1_MemoryFight::showResultLayer(float) {
     for (int result : m_results) {
         summary.marks.push_back(result == 1);
     }
-    // The top bar is retitled: its icons and labels go with their old children.
+    return summary;
+}
+
+void G1_MemoryFight::onResultShown(const frame::ResultScreen&) {
+    // The top bar was retitled: its icons and labels went with its old children.
     m_resultIcons.clear();
     m_remainLabel = nullptr;
     m_remainCaption = nullptr;
-    frame::showResultScreen(this, m_resultLayer, m_bg->getChildByTag(kTopBarTag), m_values, summary, nullptr);
-}
-
-void G1_MemoryFight::ShowMenu(bool paused) {
-    GameLayer::ShowMenu(paused);
-    GAME_LOG("");
-}
-
-void G1_MemoryFight::RestartGame() {
-    GAME_LOG("");
-    m_end.markLeft();
-    GameLayer::RestartGame();
-}
-
-void G1_MemoryFight::ExitGame() { backSelectMap(nullptr); }
-
-void G1_MemoryFight::backSelectMap(Ref* sender) {
-    m_end.markLeft();
-    GameLayer::backSelectMap(sender);
-}
-
-std::string checkMemoryFightRecord(const G1_Data* record) {
-    if (!record) {
-        return "no level record";
-    }
-    if (record->listStep.size() < static_cast<size_t>(G1_MemoryFight::kTaskCount)) {
-        return format("%d tasks, seven needed", static_cast<int>(record->listStep.size()));
-    }
-    for (int t = 0; t < G1_MemoryFight::kTaskCount; ++t) {
-        const G1_Data::_data* task = record->listStep[static_cast<size_t>(t)];
-        if (!task) {
-            return format("task %d missing", t + 1);
-        }
-        const std::string problem = g1TaskProblem(*task);
-        if (!problem.empty()) {
-            return format("task %d: %s", t + 1, problem.c_str());
-        }
-    }
-    return "";
-}
-
-engine::Layer* createMemoryFight(DataParse& data) { return G1_MemoryFight::create(data.m_g1Data); }
-
-std::string checkMemoryFightPlayable(const DataParse& data) {
-    const std::string problem = checkMemoryFightRecord(data.m_g1Data);
-    if (problem.empty()) {
-        return "";
-    }
-    GAME_LOG("game 1: " + problem);
-    if (!data.m_g1Data || data.m_g1Data->listStep.size() < static_cast<size_t>(G1_MemoryFight::kTaskCount)) {
-        return "本关任务不足，无法开始";
-    }
-    return "本关任务数据有误，无法开始";
 }

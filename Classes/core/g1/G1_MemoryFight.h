@@ -12,17 +12,13 @@
 //      TaskDone clears into the next NewTask, or LevelDone after the seventh task, which sends
 //      the request to the host (once) and parks in WaitPick until the reply brings the card.
 
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "PlatformDelegate.h"
+#include "core/frame/PlayLayer.h"
 #include "core/g1/G1TaskBuilder.h"
-#include "core/frame/GameLayer.h"
-#include "core/frame/PlayFrame.h"
 #include "data/GameData.h"
-
-class DataParse;
+#include "engine/base/RetainedVector.h"
 
 namespace engine {
 class Event;
@@ -33,7 +29,7 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
-class G1_MemoryFight : public GameLayer, public PlatformDelegate {
+class G1_MemoryFight : public PlayLayer {
 public:
     class Block;
 
@@ -48,11 +44,11 @@ public:
 
     static constexpr int kTaskCount = 7;
 
-    // The layer for `data` (not owned; DataParse keeps it), autoreleased; null when the record
-    // cannot be played (see checkMemoryFightRecord).
+    // The layer for `data` (shared with DataParse), autoreleased; null when the record cannot be
+    // played (see G1Problems).
     static G1_MemoryFight* create(G1_Data* data);
 
-    G1_MemoryFight() = default;
+    G1_MemoryFight();
     ~G1_MemoryFight() override;
 
     using engine::Layer::init;
@@ -60,16 +56,10 @@ public:
     const char* typeName() const override { return "G1_MemoryFight"; }
 
     void update(float dt) override;
-    void ShowMenu(bool paused) override;
-    void RestartGame() override;
-    void ExitGame() override;
-    void backSelectMap(engine::Ref* sender) override;
-    void onResponse() override;
 
-    void reverseTime(engine::Node* sender);
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void createBlock();
     void changeAllBlock();
@@ -84,7 +74,6 @@ public:
     void refershUI();
     bool allBlockHasStop() const;
     void finishRequest();
-    void showResultLayer(float dt);
 
     State state() const { return m_state; }
 
@@ -92,8 +81,13 @@ public:
     // generator from the clock in seconds and draws with lrand48.
     void setDrawSource(G1Draw draw) { m_drawSource = std::move(draw); }
 
+protected:
+    // The countdown's last tick: the state machine's clock and the touches.
+    void startPlay() override;
+    frame::ResultSummary resultSummary() const override;
+    void onResultShown(const frame::ResultScreen& screen) override;
+
 private:
-    void startLevel();
     void clearBlocks();
     void setRemainText();
     void fadeRemain(bool in);
@@ -103,15 +97,13 @@ private:
     long nextDraw();
 
     unsigned int m_taskIndex = 0;
-    engine::Sprite* m_bg = nullptr;
     engine::Layer* m_blockLayer = nullptr;
     engine::Node* m_missionLayer = nullptr;
     G1_Data* m_data = nullptr;
     State m_state = NewTask;
-    frame::StartCountdown m_countdown;
     int m_mission = 0;
     G1_Data::BlockColor m_missionColor = G1_Data::Normal;
-    std::vector<Block*> m_blocks;        // retained until cleared
+    engine::RetainedVector<Block> m_blocks;  // kept alive until cleared
     std::vector<Block*> m_pickedBlocks;  // right picks of the task, not owned
     std::vector<engine::Sprite*> m_resultIcons;
     int m_results[kTaskCount] = {-1, -1, -1, -1, -1, -1, -1};
@@ -125,17 +117,5 @@ private:
     float m_memorizeTime = 0.f;
     float m_pauseTime = 0.f;
     bool m_lastPickRight = false;
-    bool m_started = false;
     G1Draw m_drawSource;
-
-    const frame::PlayFrameValues& m_values = frame::playFrameValues(1);
-    frame::LevelEnd m_end;
 };
-
-// Why the loaded record cannot be played ("" when it can): fewer than seven tasks, or a task
-// the board builder cannot use (see g1TaskProblem).
-std::string checkMemoryFightRecord(const G1_Data* record);
-
-// Game 1's row of the game registry.
-engine::Layer* createMemoryFight(DataParse& data);
-std::string checkMemoryFightPlayable(const DataParse& data);

@@ -8,9 +8,8 @@
 
 #include "core/g10/G10Rules.h"
 #include "core/g10/G10Sprite.h"
-#include "core/shell/SelectMap.h"
-#include "data/DataParse.h"
 #include "data/GameData.h"
+#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
@@ -26,8 +25,6 @@ using namespace engine;
 
 namespace {
 
-const int kTopBarTag = 111;
-
 // Wall-clock milliseconds in 32-bit arithmetic (seconds * 1000 + microseconds / 1000).
 long clockSeed() {
     struct timeval tv;
@@ -38,32 +35,18 @@ long clockSeed() {
 
 }  // namespace
 
-G10_NumberStack* G10_NumberStack::create(G10_Data* data) {
-    auto* layer = new G10_NumberStack();
-    if (!layer->init(data)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+G10_NumberStack* G10_NumberStack::create(G10_Data* data) { return engine::create<G10_NumberStack>(data); }
 
 G10_NumberStack::~G10_NumberStack() = default;
 
 bool G10_NumberStack::init(G10_Data* data) {
-    if (!data || !Layer::init()) {
-        GAME_LOG("no level record");
+    if (!initPlay(data)) {
         return false;
     }
     m_data = data;
-    m_bg = CREATE_SP(this, "main/bg.png", Vec2(0.f, 0.f), 1.f);
-    if (!m_bg) {
-        GAME_LOG("background missing");
-        return false;
-    }
-    m_bg->setAnchorPoint(Vec2(0.f, 0.f));
     m_resultLayer = Layer::create();
     addChild(m_resultLayer, 2);
+    setResultHolder(m_resultLayer);
 
     G10BoardConfig config;
     config.speedStart = data->speedStart;
@@ -76,31 +59,14 @@ bool G10_NumberStack::init(G10_Data* data) {
     }
     addChild(m_blockLayer, 1);
 
-    if (!m_countdown.start(m_bg, [this](Node* sender) { reverseTime(sender); })) {
-        // Without the card the level still starts.
-        scheduleOnce(
-            [this](float) {
-                while (m_countdown.counter() > 0 && !m_countdown.tick()) {
-                }
-                reverseTime(nullptr);
-            },
-            0.f, "startNow");
-    }
+    startCountdown();
     setKeyboardEnabled(true);
     return true;
 }
 
-void G10_NumberStack::reverseTime(Node* sender) {
-    if (m_started) return;
-    if (sender && !m_countdown.tick()) return;
-    m_started = true;
+void G10_NumberStack::startPlay() {
     initUI();
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    setTouchListener(listener);
+    listenToTouches();
     m_blockLayer->createQuestion();
 }
 
@@ -110,10 +76,8 @@ void G10_NumberStack::initUI() {
     srand48(seed);
     GAME_LOG("seed " + std::to_string(seed));
 
-    Sprite* topBar = CREATE_SP(m_bg, "main/top_bg.png", Vec2(0.f, 1304.f), 1.f);
+    Sprite* topBar = buildTopBar(1304.f);
     if (topBar) {
-        topBar->setAnchorPoint(Vec2(0.f, 1.f));
-        topBar->setTag(kTopBarTag);
         m_progress.build(topBar, m_data->target, m_data->task, true);
     }
     buildTargetStrip();
@@ -153,7 +117,7 @@ void G10_NumberStack::onTouchMoved(Touch*, Event*) {}
 
 void G10_NumberStack::onTouchEnded(Touch* touch, Event*) {
     // Once the level has ended the board no longer changes: the result was already sent.
-    if (!touch || m_paused || m_end.hasEnded() || m_blockLayer->gameOver()) return;
+    if (!touch || m_paused || hasEnded() || m_blockLayer->gameOver()) return;
     if (!cancelTouchTarget(touch)) isTouchTarget(touch);
     isClearTouchTarget();
 }
@@ -180,59 +144,8 @@ void G10_NumberStack::setNumTarget() {
 
 void G10_NumberStack::refershProgress() { m_progress.refresh(m_doneCount, m_data->task); }
 
-void G10_NumberStack::finishRequest() {
-    if (m_end.hasEnded() || isLeaving()) return;
-    setKeyboardEnabled(false);
-    m_end.request(this, m_values, m_doneCount, m_data->task, m_data->target);
-}
+void G10_NumberStack::finishRequest() { endLevel(m_doneCount, m_data->task, m_data->target); }
 
-void G10_NumberStack::onResponse() {
-    m_end.onResponse(this, [this]() { showResultLayer(0.f); });
-}
-
-void G10_NumberStack::showResultLayer(float) {
-    const SelectMap* map = SelectMap::getInstance();
-    const int gate = map ? map->m_curGate : 0;
-    const frame::ResultSummary summary = frame::summaryFromCounts(gate, m_doneCount, m_data->task, m_data->target);
-    frame::showResultScreen(this, m_resultLayer, m_bg->getChildByTag(kTopBarTag), m_values, summary, &m_endBar);
-}
-
-void G10_NumberStack::refershEndPro(float dt) {
-    if (m_endBar.watch(dt)) unschedule("refershEndPro");
-}
-
-void G10_NumberStack::onKeyReleased(KeyCode key, Event* event) { GameLayer::onKeyReleased(key, event); }
-
-// Falls go on under the pause panel; only a spawn that falls due waits (see G10Board).
-void G10_NumberStack::ShowMenu(bool paused) { GameLayer::ShowMenu(paused); }
-
-void G10_NumberStack::RestartGame() {
-    m_end.markLeft();
-    GameLayer::RestartGame();
-}
-
-void G10_NumberStack::ExitGame() { backSelectMap(nullptr); }
-
-void G10_NumberStack::backSelectMap(Ref* sender) {
-    m_end.markLeft();
-    GameLayer::backSelectMap(sender);
-}
-
-engine::Layer* createNumberStack(DataParse& data) { return G10_NumberStack::create(data.m_g10Data); }
-
-std::string checkNumberStackPlayable(const DataParse& data) {
-    const G10_Data* record = data.m_g10Data;
-    if (!record || record->mapnumber == 0 || record->task <= 0) {
-        GAME_LOG("game 10: no level entry for this gate");
-        return "本关数据缺失，无法开始";
-    }
-    if (record->target < 1 || record->target > record->task) {
-        GAME_LOG("game 10: pass count outside 1..task");
-        return "本关目标与任务数量不符，无法开始";
-    }
-    if (record->maptype < 1 || record->maptype > 3) {
-        GAME_LOG("game 10: unknown block generator " + std::to_string(record->maptype));
-        return "本关方块类型未知，无法开始";
-    }
-    return "";
+frame::ResultSummary G10_NumberStack::resultSummary() const {
+    return frame::summaryFromCounts(gate(), m_doneCount, m_data->task, m_data->target);
 }

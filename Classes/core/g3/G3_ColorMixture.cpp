@@ -1,9 +1,8 @@
 #include "core/g3/G3_ColorMixture.h"
 
 #include "core/g3/G3Card.h"
-#include "core/shell/SelectMap.h"
-#include "data/DataParse.h"
 #include "data/GameData.h"
+#include "engine/base/Create.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
@@ -26,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-const int kTopBarTag = 111;
 const int kBannerTag = 2;
 const char* const kClockKey = "updateTime";
 
@@ -54,21 +52,12 @@ int tagOf(Ref* item) {
 
 }  // namespace
 
-G3_ColorMixture* G3_ColorMixture::create(G3_Data* data) {
-    auto* layer = new G3_ColorMixture();
-    if (!layer->init(data)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+G3_ColorMixture* G3_ColorMixture::create(G3_Data* data) { return engine::create<G3_ColorMixture>(data); }
 
 G3_ColorMixture::~G3_ColorMixture() = default;
 
 bool G3_ColorMixture::init(G3_Data* data) {
-    if (!data || !Layer::init()) {
-        GAME_LOG("no level record");
+    if (!initPlay(data)) {
         return false;
     }
     m_data = data;
@@ -76,34 +65,15 @@ bool G3_ColorMixture::init(G3_Data* data) {
     m_results.assign(static_cast<size_t>(m_remainCount), 0);
     m_answers.assign(static_cast<size_t>(m_remainCount), 0);
 
-    m_bg = CREATE_SP(this, "main/bg.png", Vec2(0.f, 0.f), 1.f);
-    if (!m_bg) {
-        GAME_LOG("background missing");
-        return false;
-    }
-    m_bg->setAnchorPoint(Vec2(0.f, 0.f));
     m_cardLayer = Layer::create();
     m_bg->addChild(m_cardLayer);
 
     m_timeLeft = static_cast<float>(data->time);
-    if (!m_countdown.start(m_bg, [this](Node* sender) { reverseTime(sender); })) {
-        // Without the countdown card the level still starts.
-        scheduleOnce([this](float) { startLevel(); }, 0.f, "startLevel");
-    }
+    startCountdown();
     return true;
 }
 
-void G3_ColorMixture::update(float) {}
-
-void G3_ColorMixture::reverseTime(Node*) {
-    if (m_countdown.tick()) {
-        startLevel();
-    }
-}
-
-void G3_ColorMixture::startLevel() {
-    initPauseUI(true);
-    setKeyboardEnabled(true);
+void G3_ColorMixture::startPlay() {
     createBlock();
     initUI();
 }
@@ -170,10 +140,8 @@ void G3_ColorMixture::initUI() {
         question->runAction(Sequence::create(DelayTime::create(3.f), FadeOut::create(1.f), nullptr));
     }
 
-    Sprite* topBar = CREATE_SP(m_bg, "main/top_bg.png", Vec2(0.f, 1334.f), 1.f);
+    Sprite* topBar = buildTopBar(1334.f);
     if (topBar) {
-        topBar->setAnchorPoint(Vec2(0.f, 1.f));
-        topBar->setTag(kTopBarTag);
         m_progress.build(topBar, m_data->target, task, true);
         if (Sprite* timeImage = Sprite::create("game3/timeProgress.png")) {
             m_timeBar = ProgressTimer::create(timeImage);
@@ -218,7 +186,7 @@ void G3_ColorMixture::initUI() {
 }
 
 void G3_ColorMixture::menuCallBack(Ref* item) {
-    if (m_remainCount <= 0 || m_paused || m_end.hasEnded()) {
+    if (m_remainCount <= 0 || m_paused || hasEnded()) {
         return;
     }
     const int tag = tagOf(item);
@@ -287,7 +255,7 @@ void G3_ColorMixture::addErrorHint(Sprite* card, float duration) {
 
 void G3_ColorMixture::continueGame(Node*) {
     // The clock may have ended the level during the wrong-answer animation.
-    if (m_end.hasEnded() || isLeaving()) {
+    if (hasEnded()) {
         return;
     }
     if (m_remainCount == 0) {
@@ -358,7 +326,7 @@ int G3_ColorMixture::rightCount() const {
 void G3_ColorMixture::refershProgress() { m_progress.refresh(rightCount(), static_cast<int>(m_results.size())); }
 
 void G3_ColorMixture::requestFinish() {
-    if (m_end.hasEnded() || isLeaving()) {
+    if (hasEnded() || isLeaving()) {
         return;
     }
     GAME_LOG("requestFinish");
@@ -366,21 +334,16 @@ void G3_ColorMixture::requestFinish() {
     unscheduleUpdate();
     m_clockRunning = false;
     unschedule(kClockKey);
-    setKeyboardEnabled(false);
     if (m_noItem) {
         m_noItem->setVisible(false);
     }
     if (m_yesItem) {
         m_yesItem->setVisible(false);
     }
-    m_end.request(this, m_values, rightCount(), static_cast<int>(m_results.size()), m_data->target);
+    endLevel(rightCount(), static_cast<int>(m_results.size()), m_data->target);
 }
 
-void G3_ColorMixture::onResponse() {
-    m_end.onResponse(this, [this]() { finish(0.f); });
-}
-
-void G3_ColorMixture::finish(float) {
+void G3_ColorMixture::clearPlay() {
     if (m_cardLayer) {
         m_cardLayer->removeFromParent();
     }
@@ -388,52 +351,10 @@ void G3_ColorMixture::finish(float) {
     m_cards.clear();
     m_noItem = nullptr;
     m_yesItem = nullptr;
-    const SelectMap* map = SelectMap::getInstance();
-    const int gate = map ? map->m_curGate : 0;
-    const frame::ResultSummary summary =
-        frame::summaryFromCounts(gate, rightCount(), static_cast<int>(m_results.size()), m_data->target);
-    const frame::ResultScreen screen =
-        frame::showResultScreen(this, m_bg, m_bg->getChildByTag(kTopBarTag), m_values, summary, &m_endBar);
-    GAME_LOG(screen.gateLine);
 }
 
-void G3_ColorMixture::refershEndPro(float dt) {
-    if (m_endBar.watch(dt)) {
-        unschedule("refershEndPro");
-    }
+frame::ResultSummary G3_ColorMixture::resultSummary() const {
+    return frame::summaryFromCounts(gate(), rightCount(), static_cast<int>(m_results.size()), m_data->target);
 }
 
-void G3_ColorMixture::onKeyReleased(KeyCode key, Event* event) { GameLayer::onKeyReleased(key, event); }
-
-void G3_ColorMixture::ShowMenu(bool paused) { GameLayer::ShowMenu(paused); }
-
-void G3_ColorMixture::RestartGame() {
-    m_end.markLeft();
-    GameLayer::RestartGame();
-}
-
-void G3_ColorMixture::ExitGame() { backSelectMap(nullptr); }
-
-void G3_ColorMixture::backSelectMap(Ref* sender) {
-    m_end.markLeft();
-    GameLayer::backSelectMap(sender);
-}
-
-engine::Layer* createColorMixture(DataParse& data) { return G3_ColorMixture::create(data.m_g3Data); }
-
-std::string checkColorMixturePlayable(const DataParse& data) {
-    const G3_Data* record = data.m_g3Data;
-    if (!record || record->mapnumber == 0 || record->task <= 0) {
-        GAME_LOG("game 3: no level entry for this gate");
-        return "本关数据缺失，无法开始";
-    }
-    if (record->units.size() < 2) {
-        GAME_LOG("game 3: fewer than two colours in the colour table");
-        return "颜色数据不足，无法开始";
-    }
-    if (record->target > record->task) {
-        GAME_LOG("game 3: pass count above the number of cards");
-        return "本关目标超过题目数量，无法开始";
-    }
-    return "";
-}
+void G3_ColorMixture::onResultShown(const frame::ResultScreen& screen) { GAME_LOG(screen.gateLine); }

@@ -1,49 +1,69 @@
 #include "core/shell/GameRegistry.h"
 
-#include "core/g10/G10_NumberStack.h"
+#include "core/GameIds.h"
+#include "core/g1/G1Problems.h"
 #include "core/g1/G1_MemoryFight.h"
+#include "core/g10/G10Problems.h"
+#include "core/g10/G10_NumberStack.h"
+#include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
+#include "data/DataParse.h"
 
 namespace {
 
-// Index 0 is unused so that row g belongs to game g.
-// Each game's colleague replaces its { nullptr, nullptr } with { factory, check }.
-const GameRegistryEntry kRows[11] = {
-    {},                    // (unused)
-    {createMemoryFight, checkMemoryFightPlayable},    // 1 G1_MemoryFight
-    {nullptr, nullptr},    // 2 G2_ScrollBall
-    {createColorMixture, checkColorMixturePlayable},  // 3 G3_ColorMixture
-    {nullptr, nullptr},    // 4 G4_StackDisk
-    {nullptr, nullptr},    // 5 G5_Plumber
-    {nullptr, nullptr},    // 6 G6_AvoidBomb
-    {nullptr, nullptr},    // 7 G7_SymbolRec
-    {nullptr, nullptr},    // 8 G8_NumberLetter
-    {nullptr, nullptr},    // 9 G9_BlockCrash
-    {createNumberStack, checkNumberStackPlayable},  // 10 G10_NumberStack
+// Index 0 is unused so that row g belongs to game g. A row is the game's factory (its layer for
+// the record the ready panel just loaded) and its check (G<N>Problems of that record); a game not
+// built yet has an empty row, and its ready panel says so.
+const GameRegistryEntry kRows[kGameCount + 1] = {
+    {},  // (unused)
+    // 1 G1_MemoryFight
+    {[](DataParse& d) -> engine::Layer* { return G1_MemoryFight::create(d.m_g1Data); },
+     [](const DataParse& d) { return G1Problems(d.m_g1Data); }},
+    {},  // 2 G2_ScrollBall
+    // 3 G3_ColorMixture
+    {[](DataParse& d) -> engine::Layer* { return G3_ColorMixture::create(d.m_g3Data); },
+     [](const DataParse& d) { return G3Problems(d.m_g3Data); }},
+    {},  // 4 G4_StackDisk
+    {},  // 5 G5_Plumber
+    {},  // 6 G6_AvoidBomb
+    {},  // 7 G7_SymbolRec
+    {},  // 8 G8_NumberLetter
+    {},  // 9 G9_BlockCrash
+    // 10 G10_NumberStack
+    {[](DataParse& d) -> engine::Layer* { return G10_NumberStack::create(d.m_g10Data); },
+     [](const DataParse& d) { return G10Problems(d.m_g10Data); }},
 };
 
 const GameRegistryEntry kNone{};
 
 // Rows replaced by a live GameRegistryOverride.
-GameRegistryEntry s_override[11];
-bool s_overridden[11] = {};
+GameRegistryEntry s_override[kGameCount + 1];
+bool s_overridden[kGameCount + 1] = {};
 
 }  // namespace
 
 const GameRegistryEntry& gameRegistryEntry(int gameId) {
-    if (gameId < 1 || gameId > 10) return kNone;
-    if (s_overridden[gameId]) return s_override[gameId];
+    if (!isGameId(gameId)) {
+        return kNone;
+    }
+    if (s_overridden[gameId]) {
+        return s_override[gameId];
+    }
     return kRows[gameId];
 }
 
 GameRegistryOverride::GameRegistryOverride(int gameId, GameRegistryEntry entry) : m_gameId(gameId) {
-    if (gameId < 1 || gameId > 10) return;
+    if (!isGameId(gameId)) {
+        return;
+    }
     s_override[gameId] = entry;
     s_overridden[gameId] = true;
 }
 
 GameRegistryOverride::~GameRegistryOverride() {
-    if (m_gameId < 1 || m_gameId > 10) return;
+    if (!isGameId(m_gameId)) {
+        return;
+    }
     s_overridden[m_gameId] = false;
     s_override[m_gameId] = {};
 }

@@ -2,7 +2,7 @@
 // How the map starts a level: one row per game id (1..10). Each game's own unit fills in its row
 // in GameRegistry.cpp; a null factory means the game is not built yet, and its ready panel says so.
 
-#include <string>
+#include "core/shell/LevelProblem.h"
 
 namespace engine {
 class Layer;
@@ -13,13 +13,13 @@ class DataParse;
 // panel just loaded into `data`, or returns null when it cannot be built.
 using GameLayerFactory = engine::Layer* (*)(DataParse& data);
 
-// Returns "" when the loaded record can be played; otherwise a short Chinese message shown to the
-// player on the ready panel (the check also writes the reason to the run log).
-using GamePlayableCheck = std::string (*)(const DataParse& data);
+// Every reason the record just loaded into `data` cannot be played (none: it can); the game's
+// G<N>Problems applied to its record. The ready panel shows the first and refuses to start.
+using GameProblemsCheck = LevelProblems (*)(const DataParse& data);
 
 struct GameRegistryEntry {
     GameLayerFactory create = nullptr;
-    GamePlayableCheck playable = nullptr;
+    GameProblemsCheck problems = nullptr;
 };
 
 // The row of `gameId`, or an empty row (both null) for an id outside 1..10.

@@ -86,8 +86,14 @@ bool ReadyPanel::initPanel(int gameId, int gate, const DataParse& data) {
     if (!values->recordLoaded(data)) {
         GAME_LOG("game " + std::to_string(gameId) + " gate " + std::to_string(gate) + ": no level record");
         m_refusal = kNoRecord;
-    } else if (GamePlayableCheck check = gameRegistryEntry(gameId).playable) {
-        m_refusal = check(data);
+    } else if (GameProblemsCheck check = gameRegistryEntry(gameId).problems) {
+        const LevelProblems problems = check(data);
+        for (const LevelProblem& problem : problems) {
+            GAME_LOG("game " + std::to_string(gameId) + " gate " + std::to_string(gate) + ": " + problem.reason);
+        }
+        if (!problems.empty()) {
+            m_refusal = problems.front().shown.empty() ? kNoRecord : problems.front().shown;
+        }
     }
     if (!m_refusal.empty()) showMessage(m_refusal);
     return true;

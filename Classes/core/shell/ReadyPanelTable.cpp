@@ -1,5 +1,7 @@
 #include "core/shell/ReadyPanelTable.h"
 
+#include "core/GameIds.h"
+
 #include <cstdio>
 
 #include "data/DataParse.h"
@@ -28,7 +30,7 @@ std::string colourQuestionPicture(const DataParse& d) {
 const char* const kChoose = "根据提示选择出现的方块";
 const char* const kYesNo = "根据问题选择是和否";
 
-const ReadyPanelValues kRows[11] = {
+const ReadyPanelValues kRows[kGameCount + 1] = {
     {},
     {"强力记忆", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromLeft,
      [](const DataParse&) { return square(1); },
@@ -93,7 +95,7 @@ const ReadyPanelValues kRows[11] = {
 }  // namespace
 
 const ReadyPanelValues* readyPanelValues(int gameId) {
-    if (gameId < 1 || gameId > 10) return nullptr;
+    if (!isGameId(gameId)) return nullptr;
     return &kRows[gameId];
 }
 

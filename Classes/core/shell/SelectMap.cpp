@@ -1,5 +1,7 @@
 #include "core/shell/SelectMap.h"
 
+#include "core/GameIds.h"
+
 #include "core/shell/GameRegistry.h"
 #include "core/shell/MainScene.h"
 #include "core/shell/ReadyPanel.h"
@@ -43,7 +45,7 @@ struct MapRow {
     void (SelectMap::*showReady)(Ref*);
 };
 
-const MapRow kMapRows[11] = {
+const MapRow kMapRows[kGameCount + 1] = {
     {"", nullptr},
     {"强力记忆", &SelectMap::callShowReady_1},
     {"滚球", &SelectMap::callShowReady_2},
@@ -58,7 +60,7 @@ const MapRow kMapRows[11] = {
 };
 
 const MapRow* mapRow(int gameId) {
-    if (gameId < 1 || gameId > 10) return nullptr;
+    if (!isGameId(gameId)) return nullptr;
     return &kMapRows[gameId];
 }
 

@@ -53,7 +53,7 @@ SeenQuestion readQuestion(const std::vector<engine::DumpNode>& nodes) {
             continue;
         }
         // An option: a transparent touch area whose children are the rings.
-        if (n.opacity() != 0 || n.type != "TouchDisk") continue;
+        if (n.type != "TouchDisk") continue;
         SeenOption option;
         n.centre(option.x, option.y);
         for (size_t j = i + 1; j < nodes.size() && nodes[j].depth > n.depth; ++j) {

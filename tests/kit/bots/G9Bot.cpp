@@ -1,10 +1,12 @@
 #include "tests/kit/bots/G9Bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 namespace g9bot {
 
@@ -285,4 +287,95 @@ std::vector<Tap> solve(const SeenGrid& play, const SeenGrid& target, long budget
     return taps;
 }
 
+std::vector<Tap> spoil(const SeenGrid& play, const SeenGrid& target) {
+    std::vector<Tap> taps;
+    SeenGrid grid = play;
+    const int goal = target.occupied();
+    while (grid.occupied() >= goal && grid.occupied() > 0) {
+        bool tapped = false;
+        for (int i = 0; i < grid.cols && !tapped; ++i) {
+            for (int j = 0; j < grid.rows && !tapped; ++j) {
+                const int g = grid.at(i, j);
+                if (g < 0) continue;
+                SeenGrid next = grid;
+                removeGroup(next, g);
+                fall(next);
+                if (next.sameCells(target)) continue;
+                Tap tap;
+                tap.group = g;
+                tap.col = i;
+                tap.row = j;
+                grid.centre(i, j, tap.x, tap.y);
+                taps.push_back(tap);
+                grid = std::move(next);
+                tapped = true;
+            }
+        }
+        if (!tapped) break;
+    }
+    return taps;
+}
+
 }  // namespace g9bot
+
+namespace {
+
+bool resultIn(const std::vector<engine::DumpNode>& nodes) {
+    for (const engine::DumpNode& n : nodes) {
+        if (n.visible() && n.image() == "game1/resultBg.png") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void G9Bot::frames(int n) {
+    m_driver.frames(n);
+    m_waited += static_cast<float>(n) / 60.f;
+}
+
+bool G9Bot::resultShown() { return resultIn(m_driver.dump()); }
+
+bool G9Bot::waitForMap(float limit) {
+    for (float t = 0.f; t < limit; t += 3.f / 60.f) {
+        const std::vector<engine::DumpNode> nodes = m_driver.dump();
+        if (resultIn(nodes)) return false;
+        const g9bot::SeenBoards seen = g9bot::readBoards(nodes);
+        if (seen.found && seen.settled && seen.play.occupied() > seen.target.occupied()) return true;
+        frames(3);
+    }
+    return false;
+}
+
+bool G9Bot::playMap(bool fail) {
+    const g9bot::SeenBoards seen = g9bot::readBoards(m_driver.dump());
+    if (!seen.found || !seen.settled) {
+        m_error = "no settled board on screen";
+        return false;
+    }
+    const std::vector<g9bot::Tap> taps = fail ? g9bot::spoil(seen.play, seen.target) : g9bot::solve(seen.play, seen.target);
+    if (taps.empty()) {
+        m_error = "no removal found";
+        return false;
+    }
+    // Each tap lands on where its group will rest: the game has moved it there on its grid.
+    for (const g9bot::Tap& tap : taps) {
+        m_driver.tap(tap.x, tap.y);
+        m_waited += 2.f / 60.f;
+    }
+    return true;
+}
+
+int G9Bot::playStage(const std::vector<int>& failMaps, float limit) {
+    int played = 0;
+    const float start = m_waited;
+    while (m_waited - start < limit) {
+        if (!waitForMap(limit - (m_waited - start))) break;
+        ++played;
+        const bool fail = std::find(failMaps.begin(), failMaps.end(), played) != failMaps.end();
+        if (!playMap(fail)) break;
+        // The last fall (0.2 s) and the wait before the next map (1 s) come next.
+        frames(30);
+    }
+    return played;
+}

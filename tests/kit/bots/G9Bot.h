@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/BotDriver.h"
 
 namespace g9bot {
 
@@ -59,4 +60,40 @@ struct Tap {
 };
 std::vector<Tap> solve(const SeenGrid& play, const SeenGrid& target, long budget = 200000);
 
+// A removal that fails the map: groups whose removal does not give the target, one after the
+// other, until fewer blocks are left than the target holds.
+std::vector<Tap> spoil(const SeenGrid& play, const SeenGrid& target);
+
 }  // namespace g9bot
+
+// Plays game 9 through a driver: waits for each new map to settle, taps the groups the search
+// found (the next one as soon as the last tap is in, while the blocks still fall) and goes on
+// until the result card is up.
+//
+//   G9Bot bot(session.botDriver());
+//   bot.playStage();       // every map solved
+//   bot.playStage({1, 3}); // maps 1 and 3 (1-based) failed on purpose, the rest solved
+class G9Bot {
+public:
+    explicit G9Bot(mgtest::BotDriver driver) : m_driver(std::move(driver)) {}
+
+    // Waits (up to `limit` seconds) for a map to play: both boards settled and more blocks on the
+    // play board than on the target. False when the result card came up or the time ran out.
+    bool waitForMap(float limit = 6.f);
+    // Plays the map on screen: solves it, or spoils it when `fail` is set. False when no board
+    // was read or the search found nothing.
+    bool playMap(bool fail = false);
+    // Plays maps until the result card is up (or `limit` seconds passed). Returns the maps played.
+    int playStage(const std::vector<int>& failMaps = {}, float limit = 300.f);
+
+    bool resultShown();
+    float waited() const { return m_waited; }
+    const std::string& lastError() const { return m_error; }
+
+private:
+    void frames(int n);
+
+    mgtest::BotDriver m_driver;
+    float m_waited = 0.f;
+    std::string m_error;
+};
