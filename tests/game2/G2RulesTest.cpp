@@ -96,11 +96,17 @@ TEST(G2Rules, TapAnswersWithTheNearestUnselectedBallWithin100Points) {
     EXPECT_EQ(pickBall({}, 0.f, 0.f), -1) << "no balls";
 }
 
-// A record of six copies of `task`, with `count` tasks kept.
+// A record of `count` copies of `task`.
 std::unique_ptr<G2_Data> makeRecord(const G2_Data::_data& task, size_t count = 6) {
     auto record = std::make_unique<G2_Data>();
     for (size_t i = 0; i < count; ++i) record->listStep.push_back(new G2_Data::_data(task));
     return record;
+}
+
+std::vector<std::string> shownOf(const LevelProblems& problems) {
+    std::vector<std::string> out;
+    for (const LevelProblem& p : problems) out.push_back(p.shown);
+    return out;
 }
 
 TEST(G2Problems, RefusesWhatPlayCannotUse) {
@@ -109,51 +115,60 @@ TEST(G2Problems, RefusesWhatPlayCannotUse) {
     good.second_units = 3;
     good.speed = {22.f, 25.f};
     good.spin = {90.f, 120.f};
-    EXPECT_TRUE(G2Problems(*makeRecord(good)).empty());
+    EXPECT_TRUE(G2Problems(makeRecord(good).get()).empty());
 
     struct Case {
         const char* name;
         void (*spoil)(G2_Data::_data&);
-        std::string first;
+        std::string shown;
+        std::string reason;
     };
     const Case cases[] = {
-        {"no ball to follow", [](G2_Data::_data& t) { t.first_units = 0; }, "第1题没有要关注的球，无法开始"},
-        {"negative second stage", [](G2_Data::_data& t) { t.second_units = -1; }, "第1题后加入的球数为负，无法开始"},
-        {"too many balls", [](G2_Data::_data& t) { t.second_units = 30; }, "第1题的球多于24个，无法开始"},
-        {"empty speed list", [](G2_Data::_data& t) { t.speed.clear(); }, "第1题缺少速度，无法开始"},
-        {"zero speed", [](G2_Data::_data& t) { t.speed[1] = 0.f; }, "第1题的速度不能让球滚动，无法开始"},
-        {"speed not a number", [](G2_Data::_data& t) { t.speed[0] = std::nanf(""); }, "第1题的速度不能让球滚动，无法开始"},
-        {"short spin list", [](G2_Data::_data& t) { t.spin.pop_back(); }, "第1题的旋转列表短于速度列表，无法开始"},
-        {"infinite spin", [](G2_Data::_data& t) { t.spin[0] = INFINITY; }, "第1题的旋转速度无效，无法开始"},
+        {"no ball to follow", [](G2_Data::_data& t) { t.first_units = 0; }, "第1题没有要关注的球，无法开始",
+         "task 1: first_units 0: no ball to follow"},
+        {"negative second stage", [](G2_Data::_data& t) { t.second_units = -1; }, "第1题后加入的球数为负，无法开始",
+         "task 1: second_units -1 is negative"},
+        {"too many balls", [](G2_Data::_data& t) { t.second_units = 30; }, "第1题的球多于24个，无法开始",
+         "task 1: 32 balls, more than 24 fit the field"},
+        {"empty speed list", [](G2_Data::_data& t) { t.speed.clear(); }, "第1题缺少速度，无法开始",
+         "task 1: speed list is empty"},
+        {"zero speed", [](G2_Data::_data& t) { t.speed[1] = 0.f; }, "第1题的速度不能让球滚动，无法开始",
+         "task 1: speed 0.000000 does not move a ball"},
+        {"speed not a number", [](G2_Data::_data& t) { t.speed[0] = std::nanf(""); }, "第1题的速度不能让球滚动，无法开始",
+         "task 1: speed nan does not move a ball"},
+        {"short spin list", [](G2_Data::_data& t) { t.spin.pop_back(); }, "第1题的旋转列表短于速度列表，无法开始",
+         "task 1: spin list (1) is shorter than speed list (2)"},
+        {"infinite spin", [](G2_Data::_data& t) { t.spin[0] = INFINITY; }, "第1题的旋转速度无效，无法开始",
+         "task 1: a spin entry is not a number"},
     };
     for (const Case& c : cases) {
-        G2_Data::_data bad = good;
-        c.spoil(bad);
         auto record = makeRecord(good);
-        *record->listStep[0] = bad;
-        const std::vector<std::string> reasons = G2Problems(*record);
-        ASSERT_FALSE(reasons.empty()) << c.name;
-        EXPECT_EQ(reasons.front(), c.first) << c.name;
+        c.spoil(*record->listStep[0]);
+        const LevelProblems problems = G2Problems(record.get());
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        EXPECT_EQ(problems[0].shown, c.shown) << c.name;
+        EXPECT_EQ(problems[0].reason, c.reason) << c.name;
     }
 
+    EXPECT_EQ(shownOf(G2Problems(nullptr)), std::vector<std::string>{"本关数据缺失，无法开始"});
     G2_Data empty;
-    EXPECT_EQ(G2Problems(empty), std::vector<std::string>{"本关数据缺失，无法开始"});
-    const std::vector<std::string> five = G2Problems(*makeRecord(good, 5));
+    EXPECT_EQ(shownOf(G2Problems(&empty)), std::vector<std::string>{"本关数据缺失，无法开始"});
+    const LevelProblems five = G2Problems(makeRecord(good, 5).get());
     ASSERT_EQ(five.size(), 1u);
-    EXPECT_EQ(five[0], "本关只有5题，需要6题，无法开始");
+    EXPECT_EQ(five[0].shown, "本关只有5题，需要6题，无法开始");
+    EXPECT_EQ(five[0].reason, "has 5 tasks (play needs 6)");
 
     G2_Data::_data spoiled = good;
     spoiled.first_units = 0;
     auto seventh = makeRecord(good, 7);
     *seventh->listStep[6] = spoiled;
-    EXPECT_TRUE(G2Problems(*seventh).empty()) << "play uses the first six tasks only";
+    EXPECT_TRUE(G2Problems(seventh.get()).empty()) << "play uses the first six tasks only";
     auto late = makeRecord(good);
     *late->listStep[4] = spoiled;
     late->listStep[5]->speed.clear();
-    const std::vector<std::string> both = G2Problems(*late);
-    ASSERT_EQ(both.size(), 2u) << "every reason is listed";
-    EXPECT_EQ(both[0], "第5题没有要关注的球，无法开始");
-    EXPECT_EQ(both[1], "第6题缺少速度，无法开始");
+    EXPECT_EQ(shownOf(G2Problems(late.get())),
+              (std::vector<std::string>{"第5题没有要关注的球，无法开始", "第6题缺少速度，无法开始"}))
+        << "every reason is listed";
 }
 
 }  // namespace

@@ -75,6 +75,31 @@ TEST(G2Tracker, KeepsTheFirstBalls) {
     for (const Case& c : cases) EXPECT_TRUE(followsTargets(c.movers, 360)) << c.name;
 }
 
+// A faint new ball appears on a target and the world pushes the target out from under it, much
+// farther than a ball rolls in a frame: the eye stays on the solid ball.
+TEST(G2Tracker, StaysOnTheSolidBallPushedOutFromUnderANewOne) {
+    Tracker tracker;
+    tracker.expectNewTask(true);
+    SeenBall target;
+    target.x = 400.f;
+    target.y = 500.f;
+    target.opacity = 255;
+    tracker.observe({target});
+    tracker.observe({target});
+    ASSERT_EQ(tracker.targets().size(), 1u) << "the first ball the eye finds, still there";
+    SeenBall fresh = target;
+    fresh.opacity = 4;
+    tracker.observe({target, fresh});
+    SeenBall pushed = target;
+    pushed.x = 470.f;
+    pushed.y = 540.f;
+    fresh.opacity = 13;
+    tracker.observe({fresh, pushed});
+    ASSERT_EQ(tracker.targets().size(), 1u);
+    EXPECT_FLOAT_EQ(tracker.targets()[0].x, 470.f);
+    EXPECT_FLOAT_EQ(tracker.targets()[0].y, 540.f);
+}
+
 TEST(G2Tracker, BallsOfTheTaskBeforeAreNotTargets) {
     Tracker tracker;
     tracker.expectNewTask();
@@ -89,9 +114,32 @@ TEST(G2Tracker, BallsOfTheTaskBeforeAreNotTargets) {
     tracker.observe({old});
     EXPECT_FALSE(tracker.founded());
     tracker.observe({old, fresh});
+    EXPECT_FALSE(tracker.founded()) << "known once it grows brighter";
+    fresh.opacity = 8;
+    tracker.observe({old, fresh});
     ASSERT_TRUE(tracker.founded());
     ASSERT_EQ(tracker.targets().size(), 1u);
     EXPECT_FLOAT_EQ(tracker.targets()[0].x, 500.f);
+
+    // The next task: the old balls fade out and are gone in the frame the new ones fade in,
+    // one of them close to where an old one was.
+    tracker.expectNewTask();
+    SeenBall leaving = old;
+    for (int opacity : {30, 21, 13, 4}) {
+        leaving.opacity = opacity;
+        tracker.observe({leaving});
+    }
+    EXPECT_FALSE(tracker.founded()) << "a ball first seen fading out is not a target";
+    SeenBall arriving;
+    arriving.x = 230.f;
+    arriving.y = 180.f;
+    arriving.opacity = 4;
+    SeenBall other = arriving;
+    other.x = 600.f;
+    tracker.observe({arriving, other});
+    arriving.opacity = other.opacity = 13;
+    tracker.observe({arriving, other});
+    EXPECT_EQ(tracker.targets().size(), 2u) << "a ball that faded away does not take a new one";
 }
 
 }  // namespace

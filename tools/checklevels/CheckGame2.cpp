@@ -17,7 +17,7 @@ void checkGame2(ContentFiles& files, Violations& out) {
     for (int gate = 1; gate <= kGates; ++gate) {
         auto record = readers::parseG2_data(json, maps, gate);
         reportReaderErrors(log, out, kGame, gate);
-        addAll(out, kGame, gate, "", G2Problems(*record));
+        addProblems(out, kGame, gate, G2Problems(record.get()));
     }
 }
 

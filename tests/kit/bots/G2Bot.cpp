@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <tuple>
 
 using engine::DumpNode;
@@ -27,6 +29,9 @@ bool shownOver(const DumpNode& n) { return n.visible() && n.opacity() > 0; }
 constexpr float kFadePenalty = 2.f;       // points of distance per step of opacity
 constexpr float kCloseCall = 30.f;        // another ball this near the match point is a close call
 constexpr int kJustAppeared = 128;        // a ball first seen fainter than this is fading in
+// No ball jumps this far between two looks: they roll a few points a frame, and even a ball
+// pushed out from under one that appeared on top of it moves less than a ball's width.
+constexpr float kMaxJump = 120.f;
 
 }  // namespace
 
@@ -75,14 +80,19 @@ std::vector<std::string> taskIcons(const std::vector<DumpNode>& nodes) {
     return icons;
 }
 
-void Tracker::expectNewTask() {
+void Tracker::expectNewTask(bool firstLook) {
     m_tracks.clear();
     m_founded = false;
     m_waiting = true;
+    m_firstLook = firstLook;
     m_closeCalls = 0;
 }
 
 void Tracker::observe(const std::vector<SeenBall>& balls) {
+    // A ball that was fading out and is about to be gone is not looked for again.
+    m_tracks.erase(std::remove_if(m_tracks.begin(), m_tracks.end(),
+                                  [](const Track& t) { return t.opacity + t.dOpacity <= 0; }),
+                   m_tracks.end());
     // Nearest pairs first: (cost, track, ball).
     std::vector<std::tuple<float, size_t, size_t>> pairs;
     for (size_t t = 0; t < m_tracks.size(); ++t) {
@@ -91,6 +101,7 @@ void Tracker::observe(const std::vector<SeenBall>& balls) {
         const float py = tr.y + tr.vy;
         for (size_t b = 0; b < balls.size(); ++b) {
             const float d = std::hypot(balls[b].x - px, balls[b].y - py);
+            if (d > kMaxJump) continue;
             const float fade = kFadePenalty * static_cast<float>(std::abs(balls[b].opacity - tr.opacity));
             pairs.emplace_back(d + fade, t, b);
         }
@@ -108,6 +119,7 @@ void Tracker::observe(const std::vector<SeenBall>& balls) {
 
     std::vector<Track> next;
     bool close = false;
+    bool founding = false;
     for (size_t t = 0; t < m_tracks.size(); ++t) {
         if (ballOf[t] < 0) continue;  // its ball is gone
         const SeenBall& ball = balls[static_cast<size_t>(ballOf[t])];
@@ -124,26 +136,34 @@ void Tracker::observe(const std::vector<SeenBall>& balls) {
         tr.vy = ball.y - tr.y;
         tr.x = ball.x;
         tr.y = ball.y;
+        tr.dOpacity = ball.opacity - tr.opacity;
         tr.opacity = ball.opacity;
+        // A candidate that grew brighter is fading in: one of the first balls.
+        if (tr.candidate && (tr.dOpacity > 0 || (m_firstLook && tr.dOpacity >= 0))) {
+            tr.target = true;
+            founding = true;
+        }
+        tr.candidate = false;
         next.push_back(tr);
     }
     if (close) ++m_closeCalls;
-    // New balls. The first ones to fade in together after expectNewTask() are the targets; the
-    // balls of the task before are already followed (or covered, or marked) when they first show.
-    bool founding = false;
+    // New balls. The first ones to fade in together after expectNewTask() are the targets: a ball
+    // first seen faint and then brighter. The balls of the task before fade out, or are covered
+    // or marked.
     for (size_t b = 0; b < balls.size(); ++b) {
         if (taken[b]) continue;
         Track tr;
         tr.x = balls[b].x;
         tr.y = balls[b].y;
         tr.opacity = balls[b].opacity;
-        tr.target = m_waiting && balls[b].opacity < kJustAppeared && !balls[b].covered && !balls[b].marked;
-        founding = founding || tr.target;
+        tr.candidate = m_waiting && (m_firstLook || balls[b].opacity < kJustAppeared) && !balls[b].covered &&
+                       !balls[b].marked;
         next.push_back(tr);
     }
     if (founding) {
         m_waiting = false;
         m_founded = true;
+        for (Track& tr : next) tr.candidate = false;
     }
     m_tracks = std::move(next);
 }
@@ -156,7 +176,7 @@ std::vector<Tracker::Track> Tracker::targets() const {
     return out;
 }
 
-LevelPlay playLevel(const BotDriver& driver, float timeLimit) {
+LevelPlay playLevel(const BotDriver& driver, int framesPerLook, float timeLimit) {
     LevelPlay play;
     const int frameLimit = static_cast<int>(timeLimit * 60.f);
     auto advance = [&](int n) {
@@ -166,7 +186,7 @@ LevelPlay playLevel(const BotDriver& driver, float timeLimit) {
     Tracker tracker;
     for (int task = 0; task < 6; ++task) {
         TaskPlay seen;
-        tracker.expectNewTask();
+        tracker.expectNewTask(task == 0);
         int firstFrame = -1;
         // Watch until every ball is covered.
         while (true) {
@@ -177,6 +197,13 @@ LevelPlay playLevel(const BotDriver& driver, float timeLimit) {
             const std::vector<DumpNode> nodes = driver.dump();
             const std::vector<SeenBall> balls = readBalls(nodes);
             tracker.observe(balls);
+            if (std::getenv("G2_BOT_TRACE")) {
+                std::printf("task %d frame %d:", task + 1, play.framesRun);
+                for (const SeenBall& b : balls) std::printf(" (%.0f,%.0f o%d c%d m%d)", b.x, b.y, b.opacity, b.covered, b.marked);
+                std::printf(" | targets");
+                for (const Tracker::Track& t : tracker.targets()) std::printf(" (%.0f,%.0f)", t.x, t.y);
+                std::printf("\n");
+            }
             if (tracker.founded() && firstFrame < 0) firstFrame = play.framesRun;
             const bool allCovered = !balls.empty() && std::all_of(balls.begin(), balls.end(), [](const SeenBall& b) {
                 return b.covered && !b.marked && b.opacity == 255;
@@ -185,7 +212,7 @@ LevelPlay playLevel(const BotDriver& driver, float timeLimit) {
                 seen.remainShown = remainCount(nodes);
                 break;
             }
-            advance(1);
+            advance(std::max(1, framesPerLook));
         }
         const std::vector<Tracker::Track> targets = tracker.targets();
         seen.targets = static_cast<int>(targets.size());

@@ -35,8 +35,10 @@ int remainCount(const std::vector<engine::DumpNode>& nodes);
 std::vector<std::string> taskIcons(const std::vector<engine::DumpNode>& nodes);
 
 // Follows balls from frame to frame. Every ball seen gets a track; each frame every track is
-// matched to the nearest ball to where it was heading (nearest pairs first), a faded ball never
-// standing in for a solid one. Balls no track takes get new tracks; tracks that find no ball end.
+// matched to the nearest ball to where it was heading (nearest pairs first, never one that jumped
+// farther than a ball rolls between two looks), a faded ball never standing in for a solid one.
+// Balls no track takes get new tracks; tracks that find no ball end, and so do tracks of balls
+// that were fading out and should be gone by now.
 class Tracker {
 public:
     struct Track {
@@ -45,11 +47,15 @@ public:
         float vx = 0.f;  // points per frame
         float vy = 0.f;
         int opacity = 0;
+        int dOpacity = 0;  // since the look before
         bool target = false;
+        bool candidate = false;  // new and faint: a target if it shows brighter next time
     };
 
-    // Forget everything; the next balls to appear together become the targets.
-    void expectNewTask();
+    // Forget everything; the next balls to fade in together become the targets (known the look
+    // after they first show, once they are seen growing brighter). With `firstLook` (the eye just
+    // arrived, nothing was seen before) the first balls seen are the targets unless fading out.
+    void expectNewTask(bool firstLook = false);
     void observe(const std::vector<SeenBall>& balls);
 
     // Where the targets are now.
@@ -63,6 +69,7 @@ private:
     std::vector<Track> m_tracks;
     bool m_founded = false;
     bool m_waiting = true;
+    bool m_firstLook = false;
     int m_closeCalls = 0;
 };
 
@@ -80,9 +87,10 @@ struct LevelPlay {
     int framesRun = 0;
 };
 
-// Plays the six tasks of a level from its countdown on: watches each task, taps its targets once
-// they are covered and waits for the next. Stops after the sixth task's taps (the level then
-// ends on its own) or on a time-out.
-LevelPlay playLevel(const BotDriver& driver, float timeLimit = 120.f);
+// Plays the six tasks of a level, looking from its countdown or its first balls on: watches each
+// task, taps its targets once they are covered and waits for the next. Stops after the sixth
+// task's taps (the level then ends on its own) or on a time-out. The eye looks every
+// `framesPerLook` frames while the balls roll (1: every frame); the matching is the same.
+LevelPlay playLevel(const BotDriver& driver, int framesPerLook = 1, float timeLimit = 120.f);
 
 }  // namespace g2bot
