@@ -255,13 +255,14 @@ TEST_F(G9PlayTest, NextMapComesOneSecondAfterTheLastFall) {
     }));
     ASSERT_TRUE(m_bot->playMap());
     ASSERT_EQ(layer()->state(), G9_BlockCrash::MapDone);
-    // Taps after the decision change nothing.
+    // Taps after the decision change nothing (counted once the last fall is over).
+    wait(0.25f);
     const int left = seen().play.occupied();
     for (float x = 120.f; x < 650.f; x += 100.f) tap(x, 130.f);
     EXPECT_EQ(seen().play.occupied(), left);
     EXPECT_EQ(layer()->mapIndex(), 1);
-    // The last fall takes at most 0.2 s, then 1 s of wait (0.2 s of taps above).
-    wait(0.7f);
+    // The last fall takes at most 0.2 s, then 1 s of wait (0.45 s of waiting and taps above).
+    wait(0.45f);
     EXPECT_EQ(layer()->mapIndex(), 1) << "1 s of wait has not passed";
     wait(0.55f);
     EXPECT_EQ(layer()->mapIndex(), 2);
