@@ -7,6 +7,8 @@
 #include "core/g10/G10_NumberStack.h"
 #include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
+#include "core/g6/G6Problems.h"
+#include "core/g6/G6_AvoidBomb.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -25,7 +27,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
      [](const DataParse& d) { return G3Problems(d.m_g3Data); }},
     {},  // 4 G4_StackDisk
     {},  // 5 G5_Plumber
-    {},  // 6 G6_AvoidBomb
+    // 6 G6_AvoidBomb
+    {[](DataParse& d) -> engine::Layer* { return G6_AvoidBomb::create(d.m_g6Data); },
+     [](const DataParse& d) { return G6Problems(d.m_g6Data); }},
     {},  // 7 G7_SymbolRec
     {},  // 8 G8_NumberLetter
     {},  // 9 G9_BlockCrash
