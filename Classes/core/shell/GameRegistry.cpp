@@ -7,8 +7,12 @@
 #include "core/g10/G10_NumberStack.h"
 #include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
+#include "core/g5/G5Problems.h"
+#include "core/g5/G5_Plumber.h"
 #include "core/g6/G6Problems.h"
 #include "core/g6/G6_AvoidBomb.h"
+#include "core/g7/G7Problems.h"
+#include "core/g7/G7_SymbolRec.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -26,11 +30,15 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {[](DataParse& d) -> engine::Layer* { return G3_ColorMixture::create(d.m_g3Data); },
      [](const DataParse& d) { return G3Problems(d.m_g3Data); }},
     {},  // 4 G4_StackDisk
-    {},  // 5 G5_Plumber
+    // 5 G5_Plumber
+    {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
+     [](const DataParse& d) { return G5Problems(d.m_g5Data); }},
     // 6 G6_AvoidBomb
     {[](DataParse& d) -> engine::Layer* { return G6_AvoidBomb::create(d.m_g6Data); },
      [](const DataParse& d) { return G6Problems(d.m_g6Data); }},
-    {},  // 7 G7_SymbolRec
+    // 7 G7_SymbolRec
+    {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.m_g7Data); },
+     [](const DataParse& d) { return G7Problems(d.m_g7Data); }},
     {},  // 8 G8_NumberLetter
     {},  // 9 G9_BlockCrash
     // 10 G10_NumberStack
