@@ -13,6 +13,8 @@
 #include "core/g6/G6_AvoidBomb.h"
 #include "core/g7/G7Problems.h"
 #include "core/g7/G7_SymbolRec.h"
+#include "core/g9/G9Problems.h"
+#include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -40,7 +42,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.m_g7Data); },
      [](const DataParse& d) { return G7Problems(d.m_g7Data); }},
     {},  // 8 G8_NumberLetter
-    {},  // 9 G9_BlockCrash
+    // 9 G9_BlockCrash
+    {[](DataParse& d) -> engine::Layer* { return G9_BlockCrash::create(d.m_g9Data); },
+     [](const DataParse& d) { return G9Problems(d.m_g9Data); }},
     // 10 G10_NumberStack
     {[](DataParse& d) -> engine::Layer* { return G10_NumberStack::create(d.m_g10Data); },
      [](const DataParse& d) { return G10Problems(d.m_g10Data); }},
