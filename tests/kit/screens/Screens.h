@@ -54,6 +54,7 @@ const DriverRow* driverFor(int game);
 bool g1Screens(Shots& shots);
 bool g3Screens(Shots& shots);
 bool g5Screens(Shots& shots);
+bool g6Screens(Shots& shots);
 bool g9Screens(Shots& shots);
 bool g10Screens(Shots& shots);
 

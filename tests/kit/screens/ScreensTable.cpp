@@ -9,6 +9,7 @@ const DriverRow kDrivers[] = {
     {1, 1, &g1Screens},
     {3, 1, &g3Screens},
     {5, 1, &g5Screens},
+    {6, 1, &g6Screens},
     {9, 1, &g9Screens},
     {10, 1, &g10Screens},
 };
