@@ -7,6 +7,8 @@
 #include "core/g10/G10_NumberStack.h"
 #include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
+#include "core/g8/G8Problems.h"
+#include "core/g8/G8_NumberLetter.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -27,7 +29,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {},  // 5 G5_Plumber
     {},  // 6 G6_AvoidBomb
     {},  // 7 G7_SymbolRec
-    {},  // 8 G8_NumberLetter
+    // 8 G8_NumberLetter
+    {[](DataParse& d) -> engine::Layer* { return G8_NumberLetter::create(d.m_g8Data); },
+     [](const DataParse& d) { return G8Problems(d.m_g8Data); }},
     {},  // 9 G9_BlockCrash
     // 10 G10_NumberStack
     {[](DataParse& d) -> engine::Layer* { return G10_NumberStack::create(d.m_g10Data); },
