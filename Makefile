@@ -4,7 +4,10 @@ GAME ?= 3
 BUILD := build
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps play test release test-build fuzz-build bench clean
+# `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
+SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
+
+.PHONY: deps play screens test release test-build fuzz-build bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -15,6 +18,9 @@ release: deps
 
 play: release
 	scripts/play.sh $(BUILD)/release $(GAME)
+
+screens: release
+	$(BUILD)/release/tests/kit/screens/mg-screens --game $(SCREENS_GAME) --out screenshots
 
 test-build: release
 	cmake -S . -B $(BUILD)/test $(CMAKE_FLAGS) -DMG_SANITIZE=ON -DMG_WERROR=ON \

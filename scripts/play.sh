@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the player of BUILD_DIR for GAME: in a window when a display is there, else headless,
-# writing screenshots. Usage: scripts/play.sh BUILD_DIR [GAME]
+# writing the game's screens with mg-screens (tests/kit/screens). Usage: scripts/play.sh BUILD_DIR [GAME]
 set -euo pipefail
 
 build=${1:?usage: scripts/play.sh BUILD_DIR [GAME]}
@@ -26,13 +26,10 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 shots="${MG_SCREENSHOT_DIR:-$build/screenshots}"
-mkdir -p "$shots"
-echo "play: no display; running headless, screenshots go to $shots"
-# A game with its own screenshot driver plays its key screens through the script protocol.
-screens="$(dirname "$0")/../tests/game${game}/screens.py"
-if [ -n "$game" ] && [ -x "$screens" ] && [ -x /usr/bin/python3 ]; then
-  # The map and gate 1's panel first, as for every game.
-  MG_SCREENSHOT_DIR="$shots" "$player" --headless "${args[@]}"
-  exec /usr/bin/python3 "$screens" "$player" "$shots"
+screens="$build/tests/kit/screens/mg-screens"
+if [ ! -x "$screens" ]; then
+  echo "play: $screens is missing; build it first (make release)" >&2
+  exit 1
 fi
-MG_SCREENSHOT_DIR="$shots" exec "$player" --headless "${args[@]}"
+echo "play: no display; running headless, screenshots go to $shots"
+exec "$screens" --game "${game:-all}" --out "$shots"

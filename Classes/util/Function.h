@@ -80,3 +80,7 @@ engine::Label* CREATE_LB(engine::Node* parent, const std::string& text, int font
 // is set unless it is -1.
 engine::MenuItemSprite* CREATE_MISP(const std::string& image, const engine::Vec2& position,
                                     const std::function<void(engine::Ref*)>& callback, int tag);
+// A menu item whose normal and pressed images are the same sprite image (no dimmed copy): the
+// pause button and the result card's buttons. Not added anywhere; tag -1 keeps the default.
+engine::MenuItemSprite* createSameImageItem(const std::string& image, const engine::Vec2& position,
+                                            const std::function<void(engine::Ref*)>& callback, int tag);

@@ -32,18 +32,32 @@ Label* CREATE_LB(Node* parent, const std::string& text, int fontSize, const Vec2
     return label;
 }
 
-MenuItemSprite* CREATE_MISP(const std::string& image, const Vec2& position,
-                            const std::function<void(Ref*)>& callback, int tag) {
+namespace {
+
+MenuItemSprite* makeItem(const std::string& image, const Vec2& position, const std::function<void(Ref*)>& callback,
+                         int tag, uint8_t pressedOpacity) {
     Sprite* normal = Sprite::create(image);
     Sprite* pressed = Sprite::create(image);
     if (!normal || !pressed) {
         GAME_LOG("menu item image not created: " + image);
         return nullptr;
     }
-    pressed->setOpacity(178);
+    pressed->setOpacity(pressedOpacity);
     MenuItemSprite* item = MenuItemSprite::create(normal, pressed, callback);
     if (!item) return nullptr;
     item->setPosition(position);
     if (tag != -1) item->setTag(tag);
     return item;
+}
+
+}  // namespace
+
+MenuItemSprite* CREATE_MISP(const std::string& image, const Vec2& position,
+                            const std::function<void(Ref*)>& callback, int tag) {
+    return makeItem(image, position, callback, tag, 178);
+}
+
+MenuItemSprite* createSameImageItem(const std::string& image, const Vec2& position,
+                                    const std::function<void(Ref*)>& callback, int tag) {
+    return makeItem(image, position, callback, tag, 255);
 }

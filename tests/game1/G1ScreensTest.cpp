@@ -1,21 +1,19 @@
-// Game 1's screens drawn offscreen and saved as PNG: the faces shown, the mission banner, a wrong
-// pick revealed, and the result card. A few pixels are checked; the pictures are for people.
+// Game 1's screens drawn offscreen: the faces shown, the mission banner, a wrong pick revealed, and
+// the result card, with a few pixels checked. (Pictures for people come from mg-screens.)
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "tests/kit/bots/G1Bot.h"
 #include "GameApplication.h"
-#include "tests/kit/HeadlessApp.h"
 #include "PlatformInterface.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/SDLRenderer.h"
-#include "engine/render/Screenshot.h"
+#include "tests/kit/HeadlessApp.h"
 #include "tests/kit/Progress.h"
 #include "tests/kit/RecordingHostChannel.h"
+#include "tests/kit/bots/G1Bot.h"
 
 using engine::DumpNode;
 
@@ -24,11 +22,6 @@ namespace {
 std::string resourceDir() {
     const char* env = std::getenv("MG_RESOURCES");
     return env && *env ? env : "Resources";
-}
-
-std::string shotDir() {
-    const char* env = std::getenv("MG_SHOT_DIR");
-    return env && *env ? env : G1_SHOT_DIR;
 }
 
 class G1ScreensTest : public ::testing::Test {
@@ -46,7 +39,6 @@ protected:
         ASSERT_NE(m_renderer, nullptr);
         ASSERT_TRUE(m_app->start());
         m_app->frames(2);
-        std::filesystem::create_directories(shotDir());
     }
     void TearDown() override {
         m_app.reset();
@@ -80,10 +72,8 @@ protected:
     }
 
     mgtest::Frame shoot(const std::string& name) {
-        const std::string path = shotDir() + "/" + name;
         mgtest::Frame frame = capture();
-        EXPECT_TRUE(frame.valid() && engine::savePNG(frame.surface(), path)) << path;
-        std::printf("[ game1 screen ] %s\n", path.c_str());
+        EXPECT_TRUE(frame.valid()) << name << ": nothing drawn";
         return frame;
     }
 

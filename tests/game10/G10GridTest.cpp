@@ -233,11 +233,13 @@ TEST(G10Grid, EnterRefusesTakenAndOutsideCells) {
 TEST(G10Rules, TimePerRowSteps) {
     struct Case { int spawns; float expected; };
     const Case cases[] = {{0, 0.5f}, {19, 0.5f}, {20, 0.46f}, {39, 0.46f}, {40, 0.42f},
-                          {199, 0.14f}, {200, 0.1f}, {219, 0.1f}, {240, 0.05f}, {1000, 0.05f}};
+                          {199, 0.14f}, {200, 0.1f}, {219, 0.1f}, {240, 0.02f}, {259, 0.02f},
+                          {260, kMinTimePerRow}, {1000, kMinTimePerRow}};
     for (const Case& c : cases) {
         EXPECT_NEAR(timePerRow(0.5f, 0.1f, c.spawns), c.expected, 1e-5) << c.spawns;
     }
     EXPECT_FLOAT_EQ(timePerRow(0.f, 0.f, 0), kMinTimePerRow) << "a record without speeds still moves";
+    EXPECT_NEAR(timePerRow(0.03f, 0.03f, 0), 0.03f, 1e-6) << "a short positive time is not raised";
 }
 
 TEST(G10Rules, GroupOperandsStayInTheirTable) {

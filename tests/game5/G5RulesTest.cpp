@@ -195,9 +195,9 @@ TEST(G5Problems, RefusesRecordsPlayCannotUse) {
     const std::vector<Case> cases = {
         {"four good boards", 100, 0, good, ""},
         {"no clock", 0, 0, good, "时间"},
-        {"a board missing", 100, 2, {}, "本关数据缺失"},
+        {"a board missing", 100, 2, {}, "board 3 has 0 rows"},
         {"a short row", 100, 1, {"a2", "null", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
-         "第4行"},
+         "row 4 has 3 cells"},
         {"an unknown code", 100, 3,
          {"a2", "null", "a4", "b", "b", "x9", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"}, "\"x9\""},
         {"one end pipe", 100, 0,
@@ -212,17 +212,19 @@ TEST(G5Problems, RefusesRecordsPlayCannotUse) {
         record.timeLimit = c.timeLimit;
         for (int m = 0; m < 4; ++m) {
             const std::vector<std::string>& codes = m == c.board ? c.codes : good;
-            if (codes.empty()) continue;
-            record.maps[size_t(m)] = mapOf(codes);
+            if (!codes.empty()) record.maps[size_t(m)] = mapOf(codes);
         }
-        const std::vector<std::string> problems = G5Problems(record);
+        const LevelProblems problems = G5Problems(&record);
         if (std::string(c.want).empty()) {
-            EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems[0]);
-        } else {
-            ASSERT_FALSE(problems.empty()) << c.name;
-            EXPECT_NE(problems[0].find(c.want), std::string::npos) << c.name << ": " << problems[0];
-            EXPECT_NE(problems[0].find("无法开始"), std::string::npos) << c.name;
+            EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems[0].reason);
+            continue;
         }
+        ASSERT_FALSE(problems.empty()) << c.name;
+        EXPECT_NE((problems[0].shown + " " + problems[0].reason).find(c.want), std::string::npos)
+            << c.name << ": " << problems[0].shown << " / " << problems[0].reason;
+        EXPECT_NE(problems[0].shown.find("无法开始"), std::string::npos) << c.name;
     }
-    EXPECT_FALSE(G5Problems(G5_Data()).empty()) << "an empty record";
+    G5_Data empty;
+    EXPECT_FALSE(G5Problems(&empty).empty()) << "an empty record";
+    EXPECT_FALSE(G5Problems(nullptr).empty()) << "no record";
 }

@@ -1,10 +1,10 @@
 #include "tests/kit/GameSession.h"
 
-#include <cmath>
-#include <iostream>
-#include <cstdlib>
-#include <memory>
 #include <unistd.h>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
 
 #include "GameApplication.h"
 #include "PlatformInterface.h"
@@ -75,9 +75,8 @@ bool GameSession::start(int gameId, const std::string& progress, bool withRender
     PlatformInterface::setHostChannel(&m_host);
     PlatformInterface::setGameId(gameId);
     PlatformInterface::setGameData(progress.c_str());
-    m_app = std::make_unique<HeadlessApp>([] { return std::make_unique<GameApplication>(); }, 375, 667,
-                                                  resourceDir());
-    if (withRenderer) m_app->withRenderer();
+    m_app = std::make_unique<HeadlessApp>([] { return std::make_unique<GameApplication>(); }, 375, 667, resourceDir());
+    if (withRenderer) m_app->withRenderer().drawOnlyOnCapture(m_drawOnlyOnCapture);
     const Check started = m_app->start();
     if (!started) {
         fail("the game did not start: " + started.why());

@@ -38,6 +38,8 @@ public:
     // is on screen. False (reported) when the engine could not start. A running game is shut
     // down first. withRenderer: draw offscreen, for app().capture() and screenshots.
     bool start(int gameId, const std::string& progress, bool withRenderer = false);
+    // Before start(): with a renderer, draw only for captures and screenshots.
+    void setDrawOnlyOnCapture(bool on) { m_drawOnlyOnCapture = on; }
     // Shuts the running game down (nothing when none runs).
     void stop();
 
@@ -97,6 +99,7 @@ private:
     RecordingHostChannel m_host;
     std::unique_ptr<HeadlessApp> m_app;
     std::function<void(const std::string&)> m_failure;
+    bool m_drawOnlyOnCapture = false;
 };
 
 }  // namespace mgtest

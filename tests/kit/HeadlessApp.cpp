@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -76,7 +76,9 @@ Check colourNear(const Rgba& actual, const Rgba& expected, int tolerance) {
 
 HeadlessApp::HeadlessApp(Factory factory, int windowWidth, int windowHeight, std::string resourceDir,
                          std::string dataDir)
-    : m_factory(std::move(factory)), m_windowWidth(windowWidth), m_windowHeight(windowHeight),
+    : m_factory(std::move(factory)),
+      m_windowWidth(windowWidth),
+      m_windowHeight(windowHeight),
       m_dataDir(std::move(dataDir)) {
     if (!resourceDir.empty()) m_resourceDirs.push_back(resourceDir);
     if (m_dataDir.empty()) {
@@ -110,6 +112,11 @@ HeadlessApp& HeadlessApp::withRenderer(bool on) {
     return *this;
 }
 
+HeadlessApp& HeadlessApp::drawOnlyOnCapture(bool on) {
+    m_drawOnlyOnCapture = on;
+    return *this;
+}
+
 Check HeadlessApp::start() {
     if (m_started) return Check::fail("already started");
     if (engine::glue::isStarted()) return Check::fail("another application is running");
@@ -126,7 +133,7 @@ Check HeadlessApp::start() {
     config.resourceDirs = m_resourceDirs;
     config.writablePath = m_dataDir;
     config.settingsFile = m_dataDir + "/settings.xml";
-    config.renderer = m_renderer.get();
+    config.renderer = m_drawOnlyOnCapture ? nullptr : m_renderer.get();
     m_started = true;  // shut down even after a failed launch
     if (!engine::glue::start(config)) return Check::fail("the application failed to launch");
     return Check::pass();
@@ -240,7 +247,7 @@ Check HeadlessApp::tapLabel(const std::string& text) {
 }
 
 Frame HeadlessApp::capture() {
-    if (!m_renderer || !engine::glue::draw()) return Frame();
+    if (!m_renderer || !engine::glue::draw(m_renderer.get())) return Frame();
     Frame frame(m_renderer->readPixels());
     engine::Size design = engine::Director::getInstance()->getWinSize();
     frame.setDesignSize(design.width, design.height);

@@ -50,7 +50,10 @@ public:
     Rgba at(int x, int y) const;
     // Pixel under a design point (origin bottom-left).
     Rgba atDesign(float x, float y) const;
-    void setDesignSize(float w, float h) { m_designW = w; m_designH = h; }
+    void setDesignSize(float w, float h) {
+        m_designW = w;
+        m_designH = h;
+    }
     SDL_Surface* surface() const { return m_surface; }
 
 private:
@@ -67,8 +70,8 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // resourceDir: first content folder ("" none); dataDir: "" for a fresh temporary folder.
-    explicit HeadlessApp(Factory factory, int windowWidth = 375, int windowHeight = 667,
-                         std::string resourceDir = "", std::string dataDir = "");
+    explicit HeadlessApp(Factory factory, int windowWidth = 375, int windowHeight = 667, std::string resourceDir = "",
+                         std::string dataDir = "");
     ~HeadlessApp();
     HeadlessApp(const HeadlessApp&) = delete;
     HeadlessApp& operator=(const HeadlessApp&) = delete;
@@ -76,6 +79,9 @@ public:
     // Before start(): more content folders (searched after the first), and an offscreen renderer.
     HeadlessApp& addResourceDir(const std::string& dir);
     HeadlessApp& withRenderer(bool on = true);
+    // With a renderer: draw only in capture() and screenshot(), not every frame (much faster for
+    // long runs that keep a few pictures).
+    HeadlessApp& drawOnlyOnCapture(bool on = true);
 
     // Creates the application and launches it. Fails (with the reason) when another app runs,
     // the factory gives nothing or the launch hook fails.
@@ -139,6 +145,7 @@ private:
     std::string m_dataDir;
     bool m_ownsDataDir = false;
     bool m_wantRenderer = false;
+    bool m_drawOnlyOnCapture = false;
     bool m_started = false;
     std::unique_ptr<engine::SDLRenderer> m_renderer;
     std::unique_ptr<engine::Application> m_app;

@@ -4,8 +4,8 @@
 
 namespace mgtest {
 
-bool RecordingHostChannel::sendRequest(const std::string& userId, const std::string& gameId,
-                                       const std::string& gate, int stars, const std::string& extra) {
+bool RecordingHostChannel::sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate,
+                                       int stars, const std::string& extra) {
     if (!m_reachable) return false;
     m_requests.push_back({userId, gameId, gate, stars, extra});
     m_pending = true;

@@ -19,8 +19,8 @@ struct RecordedRequest {
 
 class RecordingHostChannel : public HostChannel {
 public:
-    bool sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate,
-                     int stars, const std::string& extra) override;
+    bool sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate, int stars,
+                     const std::string& extra) override;
 
     // Automatic reply `seconds` after each request (default 0.3 s).
     void replyAfter(float seconds) { m_delay = seconds; }

@@ -78,6 +78,18 @@ protected:
         return count;
     }
 
+    // Gate `gate` where the map has it at this frame (x < 0 while it is off screen).
+    Point gateNow(int gate) {
+        for (const engine::DumpNode& n : dump()) {
+            if (n.has("enabled") && n.tag() == gate && n.visible() && n.depth <= 5) {
+                Point p;
+                n.centre(p.x, p.y);
+                return p;
+            }
+        }
+        return Point{-1.f, -1.f};
+    }
+
     // Gate `gate` on the map as it stands when the map is shown.
     Point gateCentre(int gate) {
         for (const engine::DumpNode& n : dump()) {
@@ -143,13 +155,16 @@ protected:
             }
             tap(button.x, button.y);
         }
-        // The slide: every few frames the old panel's buttons, the gate under the finger.
-        for (int step = 0; step < 5; ++step) {
+        // The slide: the old screen's buttons, and gate 1 wherever the incoming map has it now.
+        for (int step = 0; step < 8; ++step) {
             tap(resume.x, resume.y);
-            tap(gate.x, gate.y);
+            const Point now = gateNow(1);
+            if (now.x >= 0.f && now.x <= 750.f) {
+                tap(now.x, now.y);
+            }
             tap(restart.x, restart.y);
-            tap(gate.x, gate.y);
         }
+        (void)gate;
     }
 };
 

@@ -82,7 +82,8 @@ public:
 
 private:
     static Reasons problems(const G5_Data::Map& map) {
-        Reasons out = g5BoardProblems(map);
+        Reasons out;
+        for (const LevelProblem& p : g5BoardProblems(map)) out.push_back(p.reason);
         if (!out.empty()) return out;
         // Play takes the first two end pipes and lets a third stop the walk; content has two.
         int ends = 0;
@@ -135,10 +136,12 @@ void checkGame5(ContentFiles& files, Violations& out) {
         auto record = readers::parseG5_data(json, maps, times, gate, start);
         for (const std::string& e : log.take())
             if (readerErrors.insert(e).second) out.add(kGame, 0, "reader: " + e);
-        if (timed.insert(gate).second)
+        if (timed.insert(gate).second) {
+            addProblems(out, kGame, gate, g5ClockProblems(*record));
             addAll(out, kGame, gate, "", timeProblems("the time limit (game5_2.json \"stage" +
                                                           std::to_string(gate) + "\")",
                                                       record->timeLimit));
+        }
         const std::string where = "map_row entries " + std::to_string(window) + ".. (maps " +
                                   windowText(row, window) + "):";
         int filled = 0;

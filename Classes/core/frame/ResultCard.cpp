@@ -11,6 +11,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -63,9 +64,9 @@ void addButtons(GameLayer* layer, Sprite* card, bool nextItem, float nextY) {
     const Size c = card->getContentSize();
     auto onNext = [layer](Ref* sender) { layer->callNextGate(sender); };
     MenuItemSprite* first = nextItem
-                                ? CREATE_MISP("main/nextgate.png", Vec2(0.5f * c.width, nextY * c.height), onNext, 1)
-                                : CREATE_MISP("main/restart.png", Vec2(0.5f * c.width, nextY * c.height), onNext, 2);
-    MenuItemSprite* back = CREATE_MISP("main/backSelect.png", Vec2(0.5f * c.width, -0.3f * c.height),
+                                ? createSameImageItem("main/nextgate.png", Vec2(0.5f * c.width, nextY * c.height), onNext, 1)
+                                : createSameImageItem("main/restart.png", Vec2(0.5f * c.width, nextY * c.height), onNext, 2);
+    MenuItemSprite* back = createSameImageItem("main/backSelect.png", Vec2(0.5f * c.width, -0.3f * c.height),
                                        [layer](Ref* sender) { layer->backSelectMap(sender); }, -1);
     Menu* menu = Menu::create();
     if (!menu) {
@@ -90,7 +91,7 @@ ResultScreen showResultScreen(GameLayer* layer, Node* holder, Node* topBar, cons
         return screen;
     }
     if (values.logResultStart) {
-        GAME_LOG("显示游戏结果.....");
+        engine::log("显示游戏结果.....");  // a plain line in the engine's debug log
     }
     layer->hidePauseBtn(true);
     retitleTopBar(topBar, values.title);

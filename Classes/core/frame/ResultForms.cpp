@@ -13,6 +13,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/io/TextureCache.h"
 #include "engine/scene/Label.h"
@@ -90,7 +91,7 @@ bool EndBar::watch(float dt) {
         const float limit = width - static_cast<float>(tipEndMargins) * tip->getContentSize().width;
         const bool show = x > 5.f && x < limit;
         if (!show && logTipHide) {
-            GAME_LOG("");
+            engine::log("%s", "");  // a plain empty line in the engine's debug log
         }
         tip->setVisible(show);
     }

@@ -67,9 +67,10 @@ float timePerRow(float speedStart, float speedEnd, int spawnCount) {
         double s1 = speedEnd;
         t = s0 - (s0 - s1) * ((spawnCount / 20) * 0.1);
     }
-    // Long levels (or a record without speeds) would reach zero or negative durations.
-    float f = static_cast<float>(t);
-    return f < kMinTimePerRow ? kMinTimePerRow : f;
+    // Long levels (or a record without speeds) would reach zero or negative durations; a positive
+    // time, however short, follows the formula.
+    const float f = static_cast<float>(t);
+    return f > 0.f ? f : kMinTimePerRow;
 }
 
 int firstTarget() { return static_cast<int>(lrand48() % 12 + 8); }

@@ -27,7 +27,7 @@ int groupValue(int a, int b, OperateType op);
 std::string groupText(int a, int b, OperateType op);
 
 // Seconds per row after `spawnCount` spawns: speedStart up to 19 spawns, then a tenth of
-// (speedStart - speedEnd) less every 20 spawns. Never below kMinTimePerRow.
+// (speedStart - speedEnd) less every 20 spawns. A zero or negative time becomes kMinTimePerRow.
 float timePerRow(float speedStart, float speedEnd, int spawnCount);
 
 // The first target of every level: 8..19.

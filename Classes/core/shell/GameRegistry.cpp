@@ -7,6 +7,8 @@
 #include "core/g10/G10_NumberStack.h"
 #include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
+#include "core/g5/G5Problems.h"
+#include "core/g5/G5_Plumber.h"
 #include "core/g8/G8Problems.h"
 #include "core/g8/G8_NumberLetter.h"
 #include "data/DataParse.h"
@@ -26,7 +28,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {[](DataParse& d) -> engine::Layer* { return G3_ColorMixture::create(d.m_g3Data); },
      [](const DataParse& d) { return G3Problems(d.m_g3Data); }},
     {},  // 4 G4_StackDisk
-    {},  // 5 G5_Plumber
+    // 5 G5_Plumber
+    {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
+     [](const DataParse& d) { return G5Problems(d.m_g5Data); }},
     {},  // 6 G6_AvoidBomb
     {},  // 7 G7_SymbolRec
     // 8 G8_NumberLetter

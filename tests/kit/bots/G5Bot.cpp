@@ -107,7 +107,7 @@ Swipe swipeFor(const g5::Slide& slide) {
     return s;
 }
 
-LevelPlay playLevel(const mgtest::BotDriver& driver, const SwipeFn& swipe, float maxSeconds) {
+LevelPlay playLevel(const mgtest::BotDriver& driver, const SwipeFn& swipe, float maxSeconds, bool untilLit) {
     LevelPlay play;
     int framesSpent = 0;
     bool wasLit = false;
@@ -123,6 +123,7 @@ LevelPlay playLevel(const mgtest::BotDriver& driver, const SwipeFn& swipe, float
         }
         if (seen.lit > 0 && !wasLit) ++play.boards;
         wasLit = seen.lit > 0;
+        if (untilLit && seen.lit > 0) break;
         if (!seen.settled || seen.lit > 0 || seen.tiles == 0) {
             spend(3);
             continue;

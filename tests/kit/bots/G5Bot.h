@@ -48,7 +48,9 @@ struct LevelPlay {
 };
 
 // Plays the running level from the dump: waits for a settled board, swipes the first slide of a
-// shortest solution, looks again; until the result card shows or `maxSeconds` pass.
-LevelPlay playLevel(const mgtest::BotDriver& driver, const SwipeFn& swipe, float maxSeconds = 600.f);
+// shortest solution, looks again; until the result card shows or `maxSeconds` pass. With
+// `untilLit` it stops as soon as a joined path lights up (for a screenshot of it).
+LevelPlay playLevel(const mgtest::BotDriver& driver, const SwipeFn& swipe, float maxSeconds = 600.f,
+                    bool untilLit = false);
 
 }  // namespace g5bot

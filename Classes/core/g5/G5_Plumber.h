@@ -1,0 +1,94 @@
+#pragma once
+// Game 5, sliding pipes: four 4 x 4 boards against one clock of the record's timeLimit seconds.
+// The player swipes a movable tile into an empty neighbour; when a pipe path joins the two end
+// pipes it lights up, and 1.5 s later the board slides out and the next one slides in.
+//
+// updateCore (every 0.01 s, not while paused) steps the play state:
+//   Idle        waiting for a swipe (the only state that takes touches)
+//   BuildBoard  build the first board                                   -> Idle
+//   ShowSolved  the lit path stays 1.5 s                                -> NextBoard
+//   Settling    a slide or the board change runs; when no tile moves    -> Idle
+//   NextBoard   count the solved board; the fourth ends the level (EndLevel), else the board
+//               change                                                  -> Settling
+//   EndLevel    finishRequest()
+// A finished slide walks the path (calcMoveResult): joined -> ShowSolved, else -> Idle.
+// updateTime (every 0.1 s, not while paused) runs in every state; when it passes zero the level
+// ends with the boards solved so far. Only four solved boards send a request to the host; the
+// result card otherwise comes at once.
+//
+// Ownership: the scene graph owns every node; node fields are non-owning. The level record is
+// DataParse's (the skeleton holds a share for the layer's life).
+
+#include <array>
+#include <string>
+
+#include "core/frame/PlayLayer.h"
+#include "core/g5/G5Block.h"
+#include "data/GameData.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+class Node;
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+class G5Board;
+
+class G5_Plumber : public PlayLayer {
+public:
+    using Block = G5Block;
+
+    enum State { Idle = 0, BuildBoard = 1, ShowSolved = 2, Settling = 3, NextBoard = 4, EndLevel = 5 };
+
+    // The layer for `data` (shared with DataParse), autoreleased; null when it cannot be built.
+    static G5_Plumber* create(G5_Data* data);
+
+    G5_Plumber();
+    using GameLayer::init;
+    bool init(G5_Data* data);
+    const char* typeName() const override { return "G5_Plumber"; }
+
+    void updateCore(float dt);
+    void updateTime(float dt);
+    void finishRequest();
+    // Result tag 1: the map comes back and is redrawn before the next gate's panel opens.
+    void callNextGate(engine::Ref* item) override;
+
+    // Test hooks.
+    int state() const { return m_state; }
+    int solved() const { return m_solved; }
+    float timeLeft() const { return m_timeLeft; }
+    G5Board* board() const { return m_blockLayer; }
+
+protected:
+    void startPlay() override;
+    frame::ResultSummary resultSummary() const override;
+    void clearPlay() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    void showMissionLayer();
+    void refershUI();
+    void createBlock();
+    void moveBlock(const engine::Vec2& end);
+    void calcMoveResult();
+    void switchNewGame();
+    // The board that `createBlock` builds next, and the one after (the record's currentMap).
+    void advanceCurrentMap();
+
+    G5_Data* m_data = nullptr;                  // not owned
+    G5Board* m_blockLayer = nullptr;            // m_boardBg and the tiles live on it
+    engine::Node* m_missionLayer = nullptr;
+    Block* m_touchedBlock = nullptr;
+    engine::Vec2 m_touchStart;
+    float m_timeLeft = 0.f;
+    std::array<engine::Sprite*, 4> m_resultIcons{};
+    std::array<int, 4> m_results{{-1, -1, -1, -1}};  // -1 not played, 0 in play, 1 solved
+    engine::ProgressTimer* m_timeBar = nullptr;
+    float m_solvedWait = 0.f;
+    int m_state = Idle;
+    int m_solved = 0;
+    int m_builtBoards = 0;  // boards taken from the record so far
+};

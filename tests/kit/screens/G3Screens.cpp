@@ -1,0 +1,39 @@
+// Game 3: the first card, a wrong answer's hint, the pause panel, then the bot answers the rest
+// and the result card is shot.
+#include "tests/kit/bots/G3Bot.h"
+#include "tests/kit/screens/Screens.h"
+
+namespace screens {
+
+bool g3Screens(Shots& shots) {
+    mgtest::GameSession& session = shots.session();
+    G3Bot bot(session.botDriver());
+    if (!session.pressStart()) {
+        return shots.fail("the start button did not start the level");
+    }
+    bot.loadColoursFromRecord();
+    // pressStart waited 0.4 s of the countdown.
+    if (!bot.waitForLevelStart(0.4f) || !shots.shoot("play")) {
+        return shots.fail("no card came up");
+    }
+    if (!bot.answer(false)) {
+        return shots.fail("the bot could not read the first card");
+    }
+    session.wait(0.8f);
+    shots.shoot("wrong-hint");
+    session.wait(1.f);
+    if (session.tapItem("main/pause.png")) {
+        session.wait(0.2f);
+        shots.shoot("pause");
+        session.tapText("开始游戏");
+        session.wait(0.2f);
+    }
+    bot.playLevel(0);
+    if (!shots.waitForRequest(5.f)) {
+        return shots.fail("the level did not end");
+    }
+    session.wait(2.5f);  // the reply, the card sliding in, its marks
+    return shots.shoot("result");
+}
+
+}  // namespace screens

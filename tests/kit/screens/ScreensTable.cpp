@@ -1,0 +1,25 @@
+#include "tests/kit/screens/Screens.h"
+
+namespace screens {
+
+namespace {
+
+// One row per game: the gate to show and the driver that plays it.
+const DriverRow kDrivers[] = {
+    {1, 1, &g1Screens},
+    {3, 1, &g3Screens},
+    {10, 1, &g10Screens},
+};
+
+}  // namespace
+
+const DriverRow* driverFor(int game) {
+    for (const DriverRow& row : kDrivers) {
+        if (row.game == game) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace screens
