@@ -7,7 +7,7 @@ CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens test release test-build fuzz-build bench clean
+.PHONY: deps play screens test release test-build fuzz-build fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -35,6 +35,11 @@ fuzz-build: deps
 test: test-build fuzz-build
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD)/fuzz && ctest --output-on-failure -j $(JOBS)
+
+# The data-layer fuzz targets for SECONDS each (default 60), in parallel.
+SECONDS ?= 60
+fuzz: fuzz-build
+	scripts/fuzz.sh $(BUILD)/fuzz $(SECONDS) $(JOBS)
 
 bench: release
 	scripts/bench.sh $(BUILD)/release

@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include <climits>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -82,6 +83,7 @@ jstring newJavaString(JNIEnv* env, const std::string& utf8) {
             out.push_back(static_cast<char16_t>(cp));
         }
     }
+    if (out.size() > static_cast<size_t>(INT32_MAX)) return nullptr;  // beyond what a jsize counts
     return env->NewString(reinterpret_cast<const jchar*>(out.data()), static_cast<jsize>(out.size()));
 }
 
@@ -95,8 +97,12 @@ public:
         jstring jGame = newJavaString(env, gameId);
         jstring jGate = newJavaString(env, gate);
         jstring jExtra = newJavaString(env, extra);
-        if (jUser && jGame && jGate && jExtra) {
+        const bool built = jUser && jGame && jGate && jExtra;
+        if (built) {
             env->CallStaticVoidMethod(g_hostClass, g_onRequest, jUser, jGame, jGate, static_cast<jint>(stars), jExtra);
+        } else {
+            // Nothing reached the host: say so instead of reporting a request that was not made.
+            GAME_LOG("request not sent: its Java strings could not be built");
         }
         if (env->ExceptionCheck()) {
             // The host's handler threw: report it and keep the engine running.
@@ -108,7 +114,7 @@ public:
         if (jGame) env->DeleteLocalRef(jGame);
         if (jGate) env->DeleteLocalRef(jGate);
         if (jExtra) env->DeleteLocalRef(jExtra);
-        return true;
+        return built;
     }
 };
 

@@ -192,7 +192,7 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          [](BrokenCopy& c) {
              c.edit("game7.json", [](rapidjson::Document& d) { setInt(d, "/map_data/29/map_information/units_number", 60); });
          },
-         "game 7 gate 30: 本关符号数量60超过棋盘的54个位置，无法开始"},
+         "game 7 gate 30: units_number 60 exceeds the 54 board places"},
         {"game 7 split that can leave a lone symbol", 7,
          [](BrokenCopy& c) {
              c.edit("game7.json", [](rapidjson::Document& d) {
@@ -200,7 +200,7 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
                  setInt(d, "/map_data/3/map_information/units_number", 8);
              });
          },
-         "game 7 gate 4: 本关8个符号分给4种干扰符号，可能有一种只有1个，无法开始"},
+         "game 7 gate 4: units_number 8 over 4 kinds can leave a kind with 1 copies"},
         {"game 8 empty vowel list", 8,
          [](BrokenCopy& c) {
              c.edit("game8_1.json", [](rapidjson::Document& d) { setString(d, "/vowel", ""); });

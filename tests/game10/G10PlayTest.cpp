@@ -93,99 +93,27 @@ protected:
     }
 
     // The bot: plays the running level until its request is sent, clearing exactly `clears`
-    // targets and then letting the board fill. Returns the number of targets it cleared.
+    // targets and then letting the board fill. Returns the number of targets it cleared. Its looks
+    // are the game layer's part of the dump (see seen()).
     int botPlay(int clears, float timeLimit = 900.f) {
         const size_t before = host().requests().size();
-        int done = 0;
-        float t = 0.f;
-        g10bot::SeenBoard previous;  // the last look, when nothing was tapped since
-        bool havePrevious = false;
-        while (host().requests().size() == before && t < timeLimit) {
-            if (done >= clears) {
-                wait(0.5f);
-                t += 0.5f;
-                continue;
-            }
-            // At rest: at the same place on the grid in two looks (a falling block is between
-            // rows, and moves on between looks).
-            if (!havePrevious) {
-                previous = seen();
-                frames(1);
-                t += kFrame;
-            }
-            const g10bot::SeenBoard now = seen();
-            if (now.target < 0 || now.sum != 0) {
-                ADD_FAILURE() << "sum box shows " << now.sum << " between selections";
-                return done;
-            }
-            std::vector<g10bot::SeenBlock> resting;
-            for (const g10bot::SeenBlock& b : now.blocks) {
-                for (const g10bot::SeenBlock& a : previous.blocks) {
-                    if (a.x == b.x && a.y == b.y && a.value == b.value) {
-                        resting.push_back(b);
-                        break;
-                    }
-                }
-            }
-            const std::vector<int> pick = g10bot::findSubset(resting, now.target, now.heights);
-            if (std::getenv("G10_BOT_TRACE")) {
-                std::printf("t=%.2f target=%d resting=%zu seen=%zu pick=%zu done=%d\n", t, now.target, resting.size(),
-                            now.blocks.size(), pick.size(), done);
-            }
-            if (pick.empty()) {
-                previous = now;
-                havePrevious = true;
-                wait(0.3f);
-                t += 0.3f;
-                continue;
-            }
-            havePrevious = false;
-            // Tap the set, then read the top bar's count: one more means it cleared.
-            for (int index : pick) {
-                const g10bot::SeenBlock& b = resting[static_cast<size_t>(index)];
-                tap(b.x, b.y);
-                t += 2 * kFrame;
-            }
-            const g10bot::SeenBoard after = seen();
-            if (after.done == now.done + 1 && after.sum == 0) {
-                ++done;
-                continue;
-            }
-            std::vector<const g10bot::SeenBlock*> taken;
-            for (int index : pick) taken.push_back(&resting[static_cast<size_t>(index)]);
-            // A tap missed (the block had started to move): give back what was taken.
-            for (const g10bot::SeenBlock* b : taken) {
-                const int before = seen().sum;
-                if (before == 0) break;
-                tap(b->x, b->y);
-                t += 2 * kFrame;
-                // Something else stood there and got selected: take it back too.
-                if (seen().sum > before) tap(b->x, b->y);
-            }
-            // Whatever is still selected (it fell away from where it was tapped) is completed
-            // to the target instead.
-            for (int round = 0; round < 5 && seen().sum != 0; ++round) {
-                wait(0.5f);
-                t += 0.5f;
-                const g10bot::SeenBoard s = seen();
-                const std::vector<int> rest = g10bot::findSubset(s.blocks, s.target - s.sum, s.heights);
-                for (int index : rest) {
-                    tap(s.blocks[static_cast<size_t>(index)].x, s.blocks[static_cast<size_t>(index)].y);
-                    t += 2 * kFrame;
-                }
-                if (seen().done == s.done + 1) ++done;
-            }
-            if (seen().sum != 0) {
-                ADD_FAILURE() << "could not undo a selection";
-                return done;
-            }
+        mgtest::BotDriver driver = botDriver();
+        driver.dump = [this]() {
+            G10_NumberStack* game = layer();
+            return game ? engine::parseDump(engine::dumpScene(game)) : dump();
+        };
+        const g10bot::LevelPlay play =
+            g10bot::playLevel(driver, clears, [&]() { return host().requests().size() != before; }, timeLimit);
+        if (!play.error.empty()) {
+            ADD_FAILURE() << play.error;
+            return play.cleared;
         }
-        EXPECT_LT(t, timeLimit) << "the level did not end";
-        if (done < clears && std::getenv("G10_BOT_TRACE")) {
-            std::printf("ended after %.0f s with %d cleared:\n%s\n", t, done, boardPicture().c_str());
+        EXPECT_LT(play.seconds, timeLimit) << "the level did not end";
+        if (play.cleared < clears && std::getenv("G10_BOT_TRACE")) {
+            std::printf("ended after %.0f s with %d cleared:\n%s\n", play.seconds, play.cleared, boardPicture().c_str());
         }
-        m_playedSeconds += t;
-        return done;
+        m_playedSeconds += play.seconds;
+        return play.cleared;
     }
 };
 

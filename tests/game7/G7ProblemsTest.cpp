@@ -51,13 +51,14 @@ TEST(G7Problems, EachFaultIsNamed) {
     for (const Case& c : cases) {
         G7_Data d = playable();
         c.edit(d);
-        const std::vector<std::string> problems = G7Problems(d);
+        const LevelProblems problems = G7Problems(&d);
         if (std::string(c.first).empty()) {
-            EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems[0]);
+            EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems[0].reason);
             continue;
         }
         ASSERT_FALSE(problems.empty()) << c.name;
-        EXPECT_EQ(problems[0], c.first) << c.name;
+        EXPECT_EQ(problems[0].shown, c.first) << c.name;
+        EXPECT_FALSE(problems[0].reason.empty()) << c.name;
     }
 }
 
@@ -67,7 +68,8 @@ TEST(G7Problems, EveryReasonIsListed) {
     d.time = -1;
     d.map_type = 9;
     d.units_number = 60;
-    EXPECT_EQ(G7Problems(d).size(), 5u) << "no questions, pass mark, time, variant, places";
+    EXPECT_EQ(G7Problems(&d).size(), 5u) << "no questions, pass mark, time, variant, places";
+    EXPECT_FALSE(G7Problems(nullptr).empty()) << "no record at all";
 }
 
 TEST(G7Problems, FewestCopiesOverEveryDrawOfTheSplit) {
@@ -99,7 +101,7 @@ TEST(G7Problems, EveryShippedGateIsPlayable) {
     for (int gate = 1; gate <= 30; ++gate) {
         auto record = readers::parseG7_data(json.c_str(), gate);
         ASSERT_TRUE(record);
-        const auto problems = G7Problems(*record);
-        EXPECT_TRUE(problems.empty()) << "gate " << gate << ": " << (problems.empty() ? "" : problems[0]);
+        const LevelProblems problems = G7Problems(record.get());
+        EXPECT_TRUE(problems.empty()) << "gate " << gate << ": " << (problems.empty() ? "" : problems[0].reason);
     }
 }

@@ -20,7 +20,7 @@ void checkGame7(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no level entry with \"mapnumber\" " + std::to_string(gate));
             continue;
         }
-        addAll(out, kGame, gate, "", G7Problems(*record));
+        addProblems(out, kGame, gate, G7Problems(record.get()));
     }
 }
 

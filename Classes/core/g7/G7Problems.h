@@ -1,11 +1,10 @@
 #pragma once
-// Whether a game-7 level record can be played: every reason it cannot, as the short Chinese
-// message the ready panel shows (the first one) and the content checker lists (all of them).
-// A pure function of the record; no engine dependency.
+// Whether a game-7 level record can be played: every reason it cannot (none: playable), each with
+// the short Chinese line the ready panel shows (the first one) and the words the run log and the
+// content checker write. A pure function of the record; no engine dependency.
 
-#include <string>
-#include <vector>
+#include "core/shell/LevelProblem.h"
 
 class G7_Data;
 
-std::vector<std::string> G7Problems(const G7_Data& record);
+LevelProblems G7Problems(const G7_Data* record);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace g10bot {
@@ -138,6 +139,109 @@ std::vector<int> findSubset(const std::vector<SeenBlock>& blocks, int target, co
         search(0, target, 0, size);
     }
     return best;
+}
+
+LevelPlay playLevel(const mgtest::BotDriver& driver, int clears, const std::function<bool()>& levelEnded,
+                    float timeLimit) {
+    constexpr float kFrame = 1.f / 60.f;
+    LevelPlay play;
+    float& t = play.seconds;
+    int& done = play.cleared;
+    const auto seen = [&driver]() { return readBoard(driver.dump()); };
+    const auto tap = [&driver, &t](float x, float y) {
+        driver.tap(x, y);
+        t += 2 * kFrame;
+    };
+    const auto wait = [&driver, &t](float seconds) {
+        driver.wait(seconds);
+        t += seconds;
+    };
+    SeenBoard previous;  // the last look, when nothing was tapped since
+    bool havePrevious = false;
+    while (!levelEnded() && t < timeLimit) {
+        if (done >= clears) {
+            wait(0.5f);
+            continue;
+        }
+        // At rest: at the same place on the grid in two looks (a falling block is between rows,
+        // and moves on between looks).
+        if (!havePrevious) {
+            previous = seen();
+            driver.frames(1);
+            t += kFrame;
+        }
+        const SeenBoard now = seen();
+        if (now.target < 0 || now.sum != 0) {
+            play.error = "sum box shows " + std::to_string(now.sum) + " between selections";
+            return play;
+        }
+        std::vector<SeenBlock> resting;
+        for (const SeenBlock& b : now.blocks) {
+            for (const SeenBlock& a : previous.blocks) {
+                if (a.x == b.x && a.y == b.y && a.value == b.value) {
+                    resting.push_back(b);
+                    break;
+                }
+            }
+        }
+        const std::vector<int> pick = findSubset(resting, now.target, now.heights);
+        if (std::getenv("G10_BOT_TRACE")) {
+            std::printf("t=%.2f target=%d resting=%zu seen=%zu pick=%zu done=%d\n", t, now.target, resting.size(),
+                        now.blocks.size(), pick.size(), done);
+        }
+        if (pick.empty()) {
+            previous = now;
+            havePrevious = true;
+            wait(0.3f);
+            continue;
+        }
+        havePrevious = false;
+        // Tap the set, then read the top bar's count: one more means it cleared.
+        for (int index : pick) {
+            const SeenBlock& b = resting[static_cast<size_t>(index)];
+            tap(b.x, b.y);
+        }
+        const SeenBoard after = seen();
+        if (after.done == now.done + 1 && after.sum == 0) {
+            ++done;
+            continue;
+        }
+        std::vector<const SeenBlock*> taken;
+        for (int index : pick) {
+            taken.push_back(&resting[static_cast<size_t>(index)]);
+        }
+        // A tap missed (the block had started to move): give back what was taken.
+        for (const SeenBlock* b : taken) {
+            const int before = seen().sum;
+            if (before == 0) {
+                break;
+            }
+            tap(b->x, b->y);
+            // Something else stood there and got selected: take it back too.
+            if (seen().sum > before) {
+                driver.tap(b->x, b->y);
+            }
+        }
+        // Whatever is still selected (it fell away from where it was tapped) is completed to the
+        // target instead.
+        for (int round = 0; round < 5 && seen().sum != 0; ++round) {
+            wait(0.5f);
+            const SeenBoard s = seen();
+            const std::vector<int> rest = findSubset(s.blocks, s.target - s.sum, s.heights);
+            for (int index : rest) {
+                tap(s.blocks[static_cast<size_t>(index)].x, s.blocks[static_cast<size_t>(index)].y);
+            }
+            if (seen().done == s.done + 1) {
+                ++done;
+            }
+        }
+        if (seen().sum != 0) {
+            play.error = "could not undo a selection";
+            return play;
+        }
+    }
+    play.ended = levelEnded();
+    return play;
 }
 
 }  // namespace g10bot

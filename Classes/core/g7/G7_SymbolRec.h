@@ -1,0 +1,80 @@
+#pragma once
+// Game 7, symbol recognition ("符号识别"): each question flies a target symbol and its look-alike
+// distractors (each kind at least twice) onto a 54-place board; the player taps the one symbol
+// without a twin. Right answers fill the top bar; the level ends after `task` answers or when the
+// level clock runs out, whichever comes first, and is graded on the right answers against `task`
+// (full score) and `aim` (pass).
+//
+// Flow: countdown card -> startPlay (top bar with progress and time bar, the desk, the 0.1 s
+// level clock, touches, the first question) -> questions (the desk: fly in, answer, mark) ->
+// finishRequest (one request) -> the host's reply -> the pass-info card (PlayLayer::showResult).
+
+#include <optional>
+
+#include "core/frame/PlayLayer.h"
+#include "core/g7/G7Desk.h"
+
+class G7_Data;
+
+namespace engine {
+class Event;
+class Layer;
+class ProgressTimer;
+class Touch;
+}  // namespace engine
+
+class G7_SymbolRec : public PlayLayer, public G7DeskListener {
+public:
+    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
+    static G7_SymbolRec* create(G7_Data* data);
+
+    G7_SymbolRec() : PlayLayer(7) {}
+    ~G7_SymbolRec() override;
+
+    using GameLayer::init;
+    bool init(G7_Data* data);
+    const char* typeName() const override { return "G7_SymbolRec"; }
+
+    void initUI();
+    void initQuestionPoint();
+    void createQuestion();
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    // The level clock, every 0.1 s; frozen while paused.
+    void countDown(float dt);
+    void refershProgress();
+    void finishRequest();
+
+    // G7DeskListener
+    void questionAnswered(bool right) override;
+    void answerShown() override;
+    void questionFailed() override;
+
+    // For tests.
+    int rightCount() const { return m_rightCount; }
+    int questionIndex() const { return m_questionIndex; }
+    float timeLeft() const { return m_timeLeft; }
+    const G7Desk& desk() const { return m_desk; }
+    engine::ProgressTimer* timeBar() const { return m_timeBar; }
+    // Pins the seed initUI gives the random generator, so a test can replay a level; by default
+    // it is the wall clock in milliseconds. Takes effect when set before the countdown runs out.
+    void pinSeed(long seed) { m_pinnedSeed = seed; }
+
+protected:
+    void startPlay() override;
+    frame::ResultSummary resultSummary() const override;
+    void clearPlay() override;
+
+private:
+    G7_Data* m_data = nullptr;
+    float m_timeLeft = 0.f;
+    int m_questionIndex = 0;
+    int m_rightCount = 0;
+    engine::Layer* m_resultLayer = nullptr;
+    engine::ProgressTimer* m_timeBar = nullptr;
+    G7Desk m_desk;
+    std::optional<long> m_pinnedSeed;
+};
