@@ -34,17 +34,12 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
      [](const DataParse& d) { return G5Problems(d.m_g5Data); }},
     {},  // 6 G6_AvoidBomb
-<<<<<<< HEAD
-    {},  // 7 G7_SymbolRec
-    // 8 G8_NumberLetter
-    {[](DataParse& d) -> engine::Layer* { return G8_NumberLetter::create(d.m_g8Data); },
-     [](const DataParse& d) { return G8Problems(d.m_g8Data); }},
-=======
     // 7 G7_SymbolRec
     {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.m_g7Data); },
      [](const DataParse& d) { return G7Problems(d.m_g7Data); }},
-    {},  // 8 G8_NumberLetter
->>>>>>> main
+    // 8 G8_NumberLetter
+    {[](DataParse& d) -> engine::Layer* { return G8_NumberLetter::create(d.m_g8Data); },
+     [](const DataParse& d) { return G8Problems(d.m_g8Data); }},
     {},  // 9 G9_BlockCrash
     // 10 G10_NumberStack
     {[](DataParse& d) -> engine::Layer* { return G10_NumberStack::create(d.m_g10Data); },
