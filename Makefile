@@ -7,7 +7,7 @@ CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens test release test-build fuzz-build fuzz bench clean
+.PHONY: deps play screens test release test-build fuzz-build fuzz monkey bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -40,6 +40,13 @@ test: test-build fuzz-build
 SECONDS ?= 60
 fuzz: fuzz-build
 	scripts/fuzz.sh $(BUILD)/fuzz $(SECONDS) $(JOBS)
+
+# The protocol monkey against the sanitized player: EVENTS per game (default 100000), from SEED.
+EVENTS ?= 100000
+SEED ?= 1
+monkey: test-build
+	/usr/bin/python3 tools/monkey/monkey.py --player $(BUILD)/test/platform/desktop/mindgates-player \
+	  --game $(if $(filter command line environment,$(origin GAME)),$(GAME),all) --events $(EVENTS) --seed $(SEED)
 
 bench: release
 	scripts/bench.sh $(BUILD)/release

@@ -34,16 +34,19 @@ void BM_G5BotThirtyGates(benchmark::State& state) {
         };
         gates = 0;
         gameSeconds = 0.0;
+        if (!session.openGate(1)) break;
         for (int gate = 1; gate <= 30; ++gate) {
-            if (!session.openGate(gate) || !session.pressStart()) break;
+            if (!session.panelShown() || !session.pressStart()) break;
             session.wait(3.5f);
             const g5bot::LevelPlay play = g5bot::playLevel(driver, swipe);
             if (!play.resultShown) break;
             gameSeconds += 3.5 + play.seconds;
             ++gates;
-            session.tapItem("main/backSelect.png");
+            // On to the next gate's panel through the result card (gate 30 has none).
             session.wait(1.f);
-            gameSeconds += 1.0;
+            if (gate < 30 && !session.tapItem("main/nextgate.png")) break;
+            session.wait(1.f);
+            gameSeconds += 2.0;
         }
         session.stop();
     }

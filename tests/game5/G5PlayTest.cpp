@@ -278,6 +278,49 @@ TEST_F(G5PlayTest, FourBoardsInTimeSendGradeThreeOnce) {
     EXPECT_TRUE(hasText("管道工"));
 }
 
+TEST_F(G5PlayTest, ImpatientTouchesAndTheBackgroundNeverBreakTheLevel) {
+    ASSERT_TRUE(enter(1, [&](G5_Data& r) {
+        for (int m = 0; m < 4; ++m) setBoard(r, m, kOneSlide);
+    }));
+    for (int m = 0; m < 4; ++m) {
+        SCOPED_TRACE("board " + std::to_string(m + 1));
+        swipeCell(5, 0.f, 90.f);
+        if (m == 1) {
+            // The app goes to the background mid-slide: the pause panel opens and stays.
+            background();
+            wait(0.5f);
+            foreground();
+            wait(0.5f);
+            EXPECT_TRUE(hasText("游戏暂停"));
+            swipeCell(15, -90.f, 0.f);  // under the panel, off its buttons: nothing reaches the board
+            keyBack();
+            EXPECT_FALSE(hasText("游戏暂停"));
+        }
+        for (int i = 0; i < 120 && seen().lit == 0; ++i) frames(1);
+        ASSERT_EQ(seen().lit, 3);
+        // On the lit board (about 0.25 s) and during the change that starts 1.5 s after the
+        // path lit: every touch is refused.
+        swipeCell(1, 90.f, 0.f);
+        swipeCell(1, 0.f, -90.f);
+        swipeCell(1, 90.f, 0.f);
+        tap(g5::cellX(1), g5::cellY(0));
+        wait(1.3f);
+        swipeCell(5, 0.f, 90.f);
+        swipeCell(1, 0.f, -90.f);
+        wait(0.6f);
+        if (m < 3) {
+            const g5bot::SeenBoard b = seen();
+            EXPECT_TRUE(b.settled);
+            EXPECT_EQ(b.lit, 0);
+            EXPECT_TRUE(b.board[1].empty) << "the next board came in untouched";
+        }
+    }
+    wait(1.f);
+    ASSERT_EQ(host().requests().size(), 1u);
+    EXPECT_EQ(host().requests()[0].stars, 3);
+    EXPECT_TRUE(hasText("非常好"));
+}
+
 TEST_F(G5PlayTest, RestartFromTheResultCardAndThePausePanelReloadsTheBoards) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("game5_start_index", 40);
