@@ -210,7 +210,7 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          [](BrokenCopy& c) {
              c.edit("game9_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/0/map_information/bace_map", 2); });
          },
-         "game 9 gate 1: 第1张地图步数设置有误，无法开始"},
+         "game 9 gate 1: map 1: bace_map 2 is not in 0..target_map-1 (target_map 2)"},
         {"game 10 one speed value", 10,
          [](BrokenCopy& c) {
              c.edit("game10.json", [](rapidjson::Document& d) { setString(d, "/map_data/11/speed", "0.5"); });

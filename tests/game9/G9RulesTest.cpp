@@ -456,9 +456,10 @@ TEST_P(Playability, FirstReason) {
     G9_Data record;
     goodStage(record);
     GetParam().edit(record);
-    const std::vector<std::string> reasons = G9Problems(record);
-    const std::string first = reasons.empty() ? "" : reasons.front();
+    const LevelProblems reasons = G9Problems(&record);
+    const std::string first = reasons.empty() ? "" : reasons.front().shown;
     EXPECT_EQ(first, GetParam().firstReason);
+    for (const LevelProblem& p : reasons) EXPECT_FALSE(p.reason.empty()) << p.shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -520,9 +521,12 @@ TEST(Playability, ListsEveryReason) {
     record.time = -5;
     record.maps[0]->cols = 0;
     record.maps[2]->units_size.clear();
-    const std::vector<std::string> reasons = G9Problems(record);
+    const LevelProblems reasons = G9Problems(&record);
     ASSERT_EQ(reasons.size(), 3u);
-    EXPECT_EQ(reasons[0], "本关时间设置有误，无法开始");
-    EXPECT_EQ(reasons[1], "第1张地图尺寸有误，无法开始");
-    EXPECT_EQ(reasons[2], "第3张地图没有方块组大小，无法开始");
+    EXPECT_EQ(reasons[0].shown, "本关时间设置有误，无法开始");
+    EXPECT_EQ(reasons[0].reason, "stage_time is -5 seconds");
+    EXPECT_EQ(reasons[1].shown, "第1张地图尺寸有误，无法开始");
+    EXPECT_EQ(reasons[1].reason, "map 1: board 0x3 is outside 1..20 cells a side");
+    EXPECT_EQ(reasons[2].shown, "第3张地图没有方块组大小，无法开始");
+    EXPECT_EQ(G9Problems(nullptr).front().shown, "本关数据缺失，无法开始");
 }

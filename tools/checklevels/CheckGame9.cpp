@@ -27,7 +27,7 @@ void checkGame9(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no stage entry with \"stage_id\" " + std::to_string(gate));
             continue;
         }
-        addAll(out, kGame, gate, "", G9Problems(*record));
+        addProblems(out, kGame, gate, G9Problems(record.get()));
         // Playable, but the stage ends early and can never get full score.
         if (int(record->maps.size()) < record->task)
             out.add(kGame, gate, "plays " + std::to_string(record->task) + " maps but only " +

@@ -1,12 +1,10 @@
 #pragma once
-// Whether a game-9 level record can be played: every reason it cannot, as the short Chinese
-// message the ready panel shows (the first one) and the content checker lists (all of them).
-// Pure: it reads the record only.
+// Why game 9 cannot play a level record: every reason, each with the Chinese line the ready panel
+// shows (the first one) and the words the run log and the content checker write. Pure: it reads
+// the record only.
 
-#include <string>
-#include <vector>
-
-class G9_Data;
+#include "core/shell/LevelProblem.h"
+#include "data/GameData.h"
 
 namespace g9 {
 
@@ -20,6 +18,6 @@ int guaranteedGroups(int cols, int rows, int unitsNumber, int cap);
 
 }  // namespace g9
 
-// Empty when the record can be played. A stage whose map list is shorter than its task count is
+// None when the record can be played. A stage whose map list is shorter than its task count is
 // playable (it ends after its last map) as long as it can still be passed.
-std::vector<std::string> G9Problems(const G9_Data& record);
+LevelProblems G9Problems(const G9_Data* record);

@@ -13,6 +13,8 @@
 #include "core/g7/G7_SymbolRec.h"
 #include "core/g8/G8Problems.h"
 #include "core/g8/G8_NumberLetter.h"
+#include "core/g9/G9Problems.h"
+#include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
 
 namespace {
@@ -40,7 +42,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     // 8 G8_NumberLetter
     {[](DataParse& d) -> engine::Layer* { return G8_NumberLetter::create(d.m_g8Data); },
      [](const DataParse& d) { return G8Problems(d.m_g8Data); }},
-    {},  // 9 G9_BlockCrash
+    // 9 G9_BlockCrash
+    {[](DataParse& d) -> engine::Layer* { return G9_BlockCrash::create(d.m_g9Data); },
+     [](const DataParse& d) { return G9Problems(d.m_g9Data); }},
     // 10 G10_NumberStack
     {[](DataParse& d) -> engine::Layer* { return G10_NumberStack::create(d.m_g10Data); },
      [](const DataParse& d) { return G10Problems(d.m_g10Data); }},

@@ -337,11 +337,17 @@ void G9Bot::frames(int n) {
 bool G9Bot::resultShown() { return resultIn(m_driver.dump()); }
 
 bool G9Bot::waitForMap(float limit) {
+    // At rest: on the centres of cells, and the same in two looks (a block dropping in can pass
+    // a centre, but not stay on it).
+    g9bot::SeenBoards last;
     for (float t = 0.f; t < limit; t += 3.f / 60.f) {
         const std::vector<engine::DumpNode> nodes = m_driver.dump();
         if (resultIn(nodes)) return false;
         const g9bot::SeenBoards seen = g9bot::readBoards(nodes);
-        if (seen.found && seen.settled && seen.play.occupied() > seen.target.occupied()) return true;
+        const bool ready = seen.found && seen.settled && seen.play.occupied() > seen.target.occupied();
+        if (ready && last.settled && last.play.cells == seen.play.cells && last.target.cells == seen.target.cells)
+            return true;
+        last = ready ? seen : g9bot::SeenBoards();
         frames(3);
     }
     return false;

@@ -1,0 +1,412 @@
+// Game 9 played the way a player does: from the map through the ready panel, with real touches,
+// reading both boards through the dump. Covers the grades of a stage, the judgement of taps,
+// the map sequencer's timing, the clock, the back key, short map lists, maps without a play
+// board, and a bot that passes every gate of the content with full score.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/g9/G9MapBuilder.h"
+#include "core/g9/G9_BlockCrash.h"
+#include "data/DataParse.h"
+#include "data/GameData.h"
+#include "engine/platform/SceneDump.h"
+#include "tests/kit/FindNode.h"
+#include "tests/kit/GameHarness.h"
+#include "tests/kit/bots/G9Bot.h"
+
+using engine::DumpNode;
+
+namespace {
+
+bool visibleImage(const std::vector<DumpNode>& nodes, const std::string& image) {
+    for (const DumpNode& n : nodes) {
+        if (n.visible() && n.image() == image) return true;
+    }
+    return false;
+}
+
+// Replaces every map of the record with `count` maps of one shape.
+void setMaps(G9_Data& r, int count, int cols, int rows, int units, int cap, int bace, int target) {
+    for (auto* m : r.maps) delete m;
+    r.maps.clear();
+    for (int k = 0; k < count; ++k) {
+        auto* m = new G9_Data::_data();
+        m->cols = cols;
+        m->rows = rows;
+        m->units_number = units;
+        m->units_size.assign(static_cast<size_t>(cap), 1);
+        m->bace_map = bace;
+        m->target_map = target;
+        r.maps.push_back(m);
+    }
+}
+
+class G9PlayTest : public mgtest::GameHarness {
+protected:
+    // Opens `gate` from the map, lets `tweak` edit the loaded record, starts the level and waits
+    // for the first map to settle. Returns the running layer.
+    G9_BlockCrash* enter(int gate, const std::function<void(G9_Data&)>& tweak = {}) {
+        if (!start(9, mgtest::allOpen())) return nullptr;
+        if (!openGate(gate)) return nullptr;
+        G9_Data* record = DataParse::getInstance()->m_g9Data;
+        if (!record) return nullptr;
+        if (tweak) tweak(*record);
+        if (!pressStart()) return nullptr;
+        m_bot = std::make_unique<G9Bot>(botDriver());
+        if (!m_bot->waitForMap()) return nullptr;
+        return layer();
+    }
+
+    G9_BlockCrash* layer() { return mgtest::findLayer<G9_BlockCrash>(); }
+
+    // The bot's look at the game layer's part of the scene.
+    g9bot::SeenBoards seen() {
+        G9_BlockCrash* game = layer();
+        return g9bot::readBoards(game ? engine::parseDump(engine::dumpScene(game)) : dump());
+    }
+
+    std::vector<DumpNode> gameDump() {
+        G9_BlockCrash* game = layer();
+        return game ? engine::parseDump(engine::dumpScene(game)) : dump();
+    }
+
+    void tapCell(const g9bot::SeenGrid& grid, int col, int row) {
+        float x = 0.f, y = 0.f;
+        grid.centre(col, row, x, y);
+        tap(x, y);
+    }
+
+    std::unique_ptr<G9Bot> m_bot;
+};
+
+// A strip of three single blocks: the target lacks one of them and nothing falls.
+void strip(G9_Data& r) {
+    r.task = 1;
+    r.target = 1;
+    r.time = 60;
+    setMaps(r, 1, 3, 1, 3, 1, 0, 1);
+}
+
+}  // namespace
+
+// ---- grades ------------------------------------------------------------------------------------
+
+struct GradeCase {
+    const char* name;
+    std::vector<int> failMaps;  // 1-based maps the bot spoils
+    int solved;
+    bool request;
+    int stars;
+    const char* verdict;
+};
+
+void PrintTo(const GradeCase& c, std::ostream* os) { *os << c.name; }
+
+class G9Grades : public G9PlayTest, public testing::WithParamInterface<GradeCase> {};
+
+TEST_P(G9Grades, SolvedMapsOfFiveWithPassMarkThree) {
+    const GradeCase& c = GetParam();
+    ASSERT_TRUE(enter(1, [](G9_Data& r) {
+        r.task = 5;
+        r.target = 3;
+    }));
+    m_bot->playStage(c.failMaps, 120.f);
+    if (c.request) {
+        ASSERT_EQ(host().requests().size(), 1u);
+        const auto& request = host().requests().front();
+        EXPECT_EQ(request.game, "9");
+        EXPECT_EQ(request.gate, "1");
+        EXPECT_EQ(request.stars, c.stars);
+        wait(0.5f);  // the reply, then the card
+    } else {
+        EXPECT_TRUE(host().requests().empty()) << "a failed stage asks nothing of the host";
+    }
+    EXPECT_TRUE(m_bot->resultShown());
+    EXPECT_TRUE(hasText(c.verdict)) << dumpText();
+    EXPECT_TRUE(hasText(std::to_string(c.solved) + "题正确"));
+    EXPECT_TRUE(hasText("消除方块")) << "the title on the top bar";
+    EXPECT_TRUE(hasText("第 一 关")) << "the gate line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, G9Grades,
+                         testing::Values(GradeCase{"TwoSolvedFailAtOnce", {1, 3, 5}, 2, false, 0, "未过关"},
+                                         GradeCase{"ThreeSolvedPass", {2, 4}, 3, true, 1, "已过关"},
+                                         GradeCase{"FourSolvedPass", {5}, 4, true, 1, "已过关"},
+                                         GradeCase{"AllSolvedFullScore", {}, 5, true, 3, "已过关"}),
+                         [](const testing::TestParamInfo<GradeCase>& info) { return info.param.name; });
+
+// ---- taps and their judgement ------------------------------------------------------------------
+
+TEST_F(G9PlayTest, EqualCountOnOtherCellsGoesOnAndTheNextRemovalFails) {
+    ASSERT_TRUE(enter(1, strip));
+    const g9bot::SeenBoards before = seen();
+    ASSERT_EQ(before.play.occupied(), 3);
+    ASSERT_EQ(before.target.occupied(), 2);
+    // A block the target keeps: two blocks are left, but not on the target's cells.
+    int kept = -1;
+    for (int i = 0; i < 3 && kept < 0; ++i) {
+        if (before.target.at(i, 0) >= 0) kept = i;
+    }
+    ASSERT_GE(kept, 0);
+    tapCell(before.play, kept, 0);
+    wait(0.3f);
+    const auto nodes = gameDump();
+    EXPECT_FALSE(visibleImage(nodes, "game9/error.png")) << "not decided yet";
+    EXPECT_FALSE(visibleImage(nodes, "game9/scuess.png"));
+    EXPECT_EQ(seen().play.occupied(), 2);
+    EXPECT_EQ(layer()->state(), G9_BlockCrash::Playing);
+
+    // Any further removal leaves fewer blocks than the target: failed.
+    const g9bot::SeenBoards after = seen();
+    int other = -1;
+    for (int i = 0; i < 3 && other < 0; ++i) {
+        if (after.play.at(i, 0) >= 0) other = i;
+    }
+    tapCell(after.play, other, 0);
+    EXPECT_TRUE(visibleImage(gameDump(), "game9/error.png"));
+    EXPECT_EQ(layer()->state(), G9_BlockCrash::MapDone);
+    // The last map failed and the stage with it: the card at once, nothing sent.
+    wait(1.5f);
+    EXPECT_TRUE(m_bot->resultShown());
+    EXPECT_TRUE(hasText("未过关"));
+    EXPECT_TRUE(host().requests().empty());
+}
+
+TEST_F(G9PlayTest, TapsOutsideTheBoardOrOnEmptyCellsDoNothing) {
+    ASSERT_TRUE(enter(1, strip));
+    const g9bot::SeenBoards before = seen();
+    // The strip has one row: every cell above it is empty.
+    tapCell(before.play, 1, 2);
+    tap(40.f, 400.f);    // left of the board
+    tap(375.f, 60.f);    // below it
+    tap(700.f, 400.f);   // right of it
+    tap(375.f, 760.f);   // above it, between the boards
+    wait(0.3f);
+    EXPECT_EQ(seen().play.occupied(), 3);
+    EXPECT_EQ(layer()->state(), G9_BlockCrash::Playing);
+}
+
+namespace {
+
+// The seed (as pinSeed takes it for the second map) whose board takes both removals of a 4 x 4
+// board of single blocks from one column: tapping that column's bottom block twice solves it.
+long seedForOneColumn(const g9::MapShape& shape) {
+    for (long s = 1; s < 5000; ++s) {
+        srand48(s);
+        srand48(s);
+        g9::BuiltMap built;
+        if (!g9::buildMap(shape, built) || !built.play) continue;
+        int short_ = 0;
+        for (int i = 0; i < shape.cols; ++i) {
+            int count = 0;
+            for (int j = 0; j < shape.rows; ++j) count += built.target.grid.at(i, j) ? 1 : 0;
+            short_ += count == shape.rows - 2 ? 1 : 0;
+        }
+        if (short_ == 1) return s - 1;  // the second map is seeded with seed + 1
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(G9PlayTest, TapsDuringFallsAreAccepted) {
+    // Two maps of single blocks filling a 4 x 4 board, two to remove.
+    ASSERT_TRUE(enter(1, [](G9_Data& r) {
+        r.task = 2;
+        r.target = 1;
+        setMaps(r, 2, 4, 4, 16, 1, 0, 2);
+    }));
+    g9::MapShape shape;
+    shape.cols = shape.rows = 4;
+    shape.unitsNumber = 16;
+    shape.capLength = 1;
+    shape.baceMap = 0;
+    shape.targetMap = 2;
+    const long seed = seedForOneColumn(shape);
+    ASSERT_GE(seed, 0);
+    layer()->pinSeed(seed);
+    ASSERT_TRUE(m_bot->playMap());
+    ASSERT_TRUE(m_bot->waitForMap());
+    ASSERT_EQ(layer()->mapIndex(), 2);
+
+    const g9bot::SeenBoards board = seen();
+    ASSERT_EQ(board.play.occupied(), 16);
+    int column = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (board.target.at(i, 2) < 0) column = i;
+    }
+    ASSERT_GE(column, 0) << "the column two short";
+    tapCell(board.play, column, 0);
+    EXPECT_FALSE(seen().settled) << "the three blocks above are falling";
+    tapCell(board.play, column, 0);
+    EXPECT_TRUE(visibleImage(gameDump(), "game9/scuess.png")) << "solved during the fall";
+    EXPECT_EQ(layer()->solvedCount(), 2);
+}
+
+TEST_F(G9PlayTest, NextMapComesOneSecondAfterTheLastFall) {
+    ASSERT_TRUE(enter(1, [](G9_Data& r) {
+        r.task = 2;
+        r.target = 1;
+    }));
+    ASSERT_TRUE(m_bot->playMap());
+    ASSERT_EQ(layer()->state(), G9_BlockCrash::MapDone);
+    // Taps after the decision change nothing (counted once the last fall is over).
+    wait(0.25f);
+    const int left = seen().play.occupied();
+    for (float x = 120.f; x < 650.f; x += 100.f) tap(x, 130.f);
+    EXPECT_EQ(seen().play.occupied(), left);
+    EXPECT_EQ(layer()->mapIndex(), 1);
+    // The last fall takes at most 0.2 s, then 1 s of wait (0.45 s of waiting and taps above).
+    wait(0.45f);
+    EXPECT_EQ(layer()->mapIndex(), 1) << "1 s of wait has not passed";
+    wait(0.55f);
+    EXPECT_EQ(layer()->mapIndex(), 2);
+    EXPECT_EQ(layer()->state(), G9_BlockCrash::Playing);
+}
+
+// ---- the stage -----------------------------------------------------------------------------------
+
+TEST_F(G9PlayTest, ClockRunningOutEndsTheStage) {
+    ASSERT_TRUE(enter(1, [](G9_Data& r) { r.time = 2; }));
+    wait(2.5f);
+    EXPECT_TRUE(m_bot->resultShown());
+    EXPECT_TRUE(hasText("未过关"));
+    EXPECT_TRUE(hasText("0题正确"));
+    EXPECT_TRUE(host().requests().empty());
+}
+
+TEST_F(G9PlayTest, BackKeyDoesNothing) {
+    ASSERT_TRUE(enter(1));
+    keyBack();
+    wait(0.3f);
+    EXPECT_FALSE(hasText("游戏暂停"));
+    EXPECT_EQ(layer()->state(), G9_BlockCrash::Playing);
+    EXPECT_TRUE(m_bot->playMap());
+}
+
+TEST_F(G9PlayTest, PauseStopsTheClock) {
+    ASSERT_TRUE(enter(1));
+    background();
+    foreground();
+    wait(0.2f);
+    ASSERT_TRUE(hasText("游戏暂停"));
+    const float timeLeft = layer()->timeLeft();
+    wait(2.f);
+    EXPECT_FLOAT_EQ(layer()->timeLeft(), timeLeft);
+    ASSERT_TRUE(tapText("开始游戏"));
+    wait(0.5f);
+    EXPECT_LT(layer()->timeLeft(), timeLeft);
+}
+
+TEST_F(G9PlayTest, ShortMapListEndsAfterItsLastMap) {
+    // Five maps to play, three in the list: the stage ends after the third.
+    ASSERT_TRUE(enter(1, [](G9_Data& r) {
+        r.task = 5;
+        r.target = 2;
+        for (size_t k = 3; k < r.maps.size(); ++k) delete r.maps[k];
+        r.maps.resize(3);
+    }));
+    EXPECT_EQ(m_bot->playStage({}, 60.f), 3);
+    ASSERT_EQ(host().requests().size(), 1u);
+    EXPECT_EQ(host().requests().front().stars, 1) << "3 of 5 solved, pass mark 2";
+    wait(0.5f);
+    EXPECT_TRUE(hasText("3题正确"));
+}
+
+TEST_F(G9PlayTest, MapWithoutPlayBoardIsSkipped) {
+    ASSERT_TRUE(start(9, mgtest::allOpen()));
+    ASSERT_TRUE(openGate(1));
+    G9_Data* record = DataParse::getInstance()->m_g9Data;
+    ASSERT_NE(record, nullptr);
+    record->task = 3;
+    record->target = 2;
+    // The first map never reaches its copy step (the ready panel's check ran before this edit).
+    record->maps[0]->bace_map = record->maps[0]->target_map;
+    ASSERT_TRUE(pressStart());
+    G9Bot bot(botDriver());
+    EXPECT_EQ(bot.playStage({}, 60.f), 2);
+    EXPECT_TRUE(app().logContains("yields no play board, skipped"));
+    ASSERT_EQ(host().requests().size(), 1u);
+    EXPECT_EQ(host().requests().front().stars, 1) << "2 of 3 solved";
+}
+
+// ---- the bot on the content --------------------------------------------------------------------
+
+namespace {
+
+// Plays the level on screen to its end; true with a request of grade 3.
+bool playToFullScore(mgtest::GameHarness& session, G9Bot& bot, int gate, size_t requestsBefore, std::string& why) {
+    const int maps = bot.playStage({}, 300.f);
+    if (session.host().requests().size() != requestsBefore + 1) {
+        why = "gate " + std::to_string(gate) + ": no request after " + std::to_string(maps) + " maps (" + bot.lastError() + ")";
+        return false;
+    }
+    const auto& request = session.host().requests().back();
+    if (request.stars != 3 || request.game != "9" || request.gate != std::to_string(gate)) {
+        why = "gate " + std::to_string(gate) + ": request game " + request.game + " gate " + request.gate + " stars " +
+              std::to_string(request.stars);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Every gate of the shipped content, one after the other through the result card's next-gate
+// button (gate 30 from the map), each with full score at the first attempt.
+TEST_F(G9PlayTest, BotPassesEveryGateWithFullScore) {
+    ASSERT_TRUE(start(9, mgtest::progressText({2})));
+    G9Bot bot(botDriver());
+    for (int gate = 1; gate <= 30; ++gate) {
+        if (gate == 1) {
+            ASSERT_TRUE(openGate(1));
+            ASSERT_TRUE(pressStart());
+        }
+        std::string why;
+        ASSERT_TRUE(playToFullScore(*this, bot, gate, static_cast<size_t>(gate - 1), why)) << why;
+        wait(0.5f);  // the reply and the card
+        ASSERT_TRUE(hasText("已过关")) << "gate " << gate;
+        if (gate == 30) break;
+        ASSERT_TRUE(tapItem("main/nextgate.png")) << "gate " << gate;
+        wait(1.f);
+        ASSERT_TRUE(panelShown()) << "gate " << gate + 1;
+        ASSERT_TRUE(pressStart()) << "gate " << gate + 1;
+    }
+    // The map shows every gate with full score.
+    ASSERT_TRUE(tapItem("main/backSelect.png"));
+    wait(1.f);
+    const std::vector<int> states = gateStates();
+    for (int g = 0; g < 30; ++g) EXPECT_EQ(states[static_cast<size_t>(g)], 4) << "gate " << g + 1;
+    RecordProperty("game_seconds", std::to_string(bot.waited()));
+}
+
+// MG_G9_RATE_RUNS=N plays every gate N more times with the clock's seeds and prints the share
+// of full scores per gate (skipped otherwise: it takes a while).
+TEST_F(G9PlayTest, BotFullScoreRateOverSeeds) {
+    const char* env = std::getenv("MG_G9_RATE_RUNS");
+    const int runs = env ? std::atoi(env) : 0;
+    if (runs <= 0) GTEST_SKIP() << "set MG_G9_RATE_RUNS to measure";
+    int full = 0, played = 0;
+    ASSERT_TRUE(start(9, mgtest::allOpen()));
+    G9Bot bot(botDriver());
+    for (int gate = 1; gate <= 30; ++gate) {
+        for (int run = 0; run < runs; ++run) {
+            ASSERT_TRUE(openGate(gate));
+            ASSERT_TRUE(pressStart());
+            std::string why;
+            const size_t before = host().requests().size();
+            full += playToFullScore(*this, bot, gate, before, why) ? 1 : 0;
+            ++played;
+            wait(0.5f);
+            ASSERT_TRUE(tapItem("main/backSelect.png"));
+            wait(1.f);
+        }
+    }
+    std::printf("game 9: full score on %d of %d levels\n", full, played);
+    EXPECT_EQ(full, played);
+}
