@@ -327,19 +327,22 @@ std::unique_ptr<G4_Data> record(int cls, int number, int aim, int colours, std::
 }  // namespace
 
 TEST(G4Problems, RefusesWhatCannotBePlayed) {
+    EXPECT_FALSE(G4Problems(nullptr).empty()) << "no record at all";
     struct Case {
         const char* name;
         std::unique_ptr<G4_Data> data;
-        const char* first;  // on the ready panel; "" = playable
-        const char* detail = "";  // in some reason, for the content checker
+        const char* first;        // on the ready panel; "" = playable
+        const char* detail = "";  // in some reason, for the run log and the content checker
     };
     std::vector<Case> cases;
     cases.push_back({"playable class 1", record(1, 3, 2, 3, {{3, 2}, {4, 4}}, {1, 2, 2}), ""});
     cases.push_back({"playable class 3", record(3, 2, 1, 7, {{5, 4}}, {1, 1}), ""});
-    cases.push_back({"empty record", std::make_unique<G4_Data>(), "本关数据缺失"});
-    cases.push_back({"unknown class", record(5, 2, 1, 3, {{3, 2}}, {1, 1}), "题型未知"});
-    cases.push_back({"aim above the questions", record(1, 2, 3, 3, {{3, 2}}, {1, 1}), "目标超过"});
-    cases.push_back({"index shorter than the questions", record(1, 3, 1, 3, {{3, 2}}, {1, 1}), "数量不足"});
+    cases.push_back({"empty record", std::make_unique<G4_Data>(), "本关数据缺失", "no stage entry"});
+    cases.push_back({"unknown class", record(5, 2, 1, 3, {{3, 2}}, {1, 1}), "题型未知", "no question generator"});
+    cases.push_back({"aim above the questions", record(1, 2, 3, 3, {{3, 2}}, {1, 1}), "目标超过", "above question_number"});
+    cases.push_back({"index shorter than the questions", record(1, 3, 1, 3, {{3, 2}}, {1, 1}), "数量不足",
+                     "2 entries for 3 questions"});
+    cases.push_back({"no pass mark", record(1, 3, 0, 3, {{3, 2}}, {1, 1, 1}), "目标无效", "passes without play"});
     cases.push_back({"index outside the catalogue", record(1, 2, 1, 3, {{3, 2}}, {1, 2}), "第2题无法生成",
                      "question 2: questions_index 2 is not an entry"});
     cases.push_back({"five options have no layout", record(1, 1, 1, 3, {{3, 5}}, {1}), "第1题无法生成",
@@ -348,17 +351,16 @@ TEST(G4Problems, RefusesWhatCannotBePlayed) {
                      "distinct wrong views"});
     cases.push_back({"class 2 with all seven colours", record(2, 1, 1, 7, {{3, 3}}, {1}), "第1题无法生成", "below 7"});
     for (Case& c : cases) {
-        c.data->stage_time = std::string(c.name) == "empty record" ? 0 : 60;
-        const std::vector<std::string> problems = G4Problems(*c.data);
+        const LevelProblems problems = G4Problems(c.data.get());
         if (std::string(c.first).empty()) {
-            EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems.front());
+            EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems.front().reason);
             continue;
         }
         ASSERT_FALSE(problems.empty()) << c.name;
-        EXPECT_NE(problems.front().find(c.first), std::string::npos) << c.name << ": " << problems.front();
-        EXPECT_NE(problems.front().find("无法开始"), std::string::npos) << c.name;
+        EXPECT_NE(problems.front().shown.find(c.first), std::string::npos) << c.name << ": " << problems.front().shown;
+        EXPECT_NE(problems.front().shown.find("无法开始"), std::string::npos) << c.name;
         bool detailed = false;
-        for (const std::string& p : problems) detailed = detailed || p.find(c.detail) != std::string::npos;
+        for (const LevelProblem& p : problems) detailed = detailed || p.reason.find(c.detail) != std::string::npos;
         EXPECT_TRUE(detailed) << c.name << ": no reason mentions " << c.detail;
     }
 }

@@ -228,6 +228,9 @@ BotDriver GameSession::botDriver() {
     driver.dump = [this]() { return dump(); };
     driver.tap = [this](float x, float y) { tap(x, y); };
     driver.frames = [this](int n) { frames(n); };
+    driver.down = [this](float x, float y) { touchDown(x, y); };
+    driver.move = [this](float x, float y) { touchMove(x, y); };
+    driver.up = [this](float x, float y) { touchUp(x, y); };
     return driver;
 }
 

@@ -199,6 +199,9 @@ BotDriver HeadlessApp::botDriver() {
         frames(1);
     };
     driver.frames = [this](int n) { frames(n); };
+    driver.down = [this](float x, float y) { down(x, y); };
+    driver.move = [this](float x, float y) { move(x, y); };
+    driver.up = [this](float x, float y) { up(x, y); };
     return driver;
 }
 

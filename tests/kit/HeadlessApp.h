@@ -106,7 +106,7 @@ public:
     void background();
     void foreground();
     bool ended() const;
-    // A bot's view of this app: dump, tap (with a frame after the release) and frames.
+    // A bot's view of this app: dump, tap (with a frame after the release), frames, touch steps.
     BotDriver botDriver();
 
     // The scene.

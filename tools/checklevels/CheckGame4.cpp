@@ -32,7 +32,7 @@ void checkGame4(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no stage entry with \"stage_id\" " + std::to_string(gate));
             continue;
         }
-        addAll(out, kGame, gate, "", g4::G4Problems(*record, kReplays));
+        addProblems(out, kGame, gate, G4Problems(record.get(), kReplays));
         if (record->stage_aim != kPanelAim)
             out.add(kGame, gate, "stage_aim " + std::to_string(record->stage_aim) +
                                      " differs from the 5 right answers the ready panel asks for");

@@ -1,18 +1,14 @@
 #pragma once
-// Whether a game-4 level record can be played: every reason it cannot, the first one fit for the
-// ready panel. Pure: it reads the record and replays each distinct question shape the level asks
-// for on private seeded streams, with the game's own bounded generator.
+// Why game 4 cannot play a level record: every reason, the first one for the ready panel. Pure:
+// it reads the record and replays each distinct question shape the level asks for on private
+// seeded streams, with the game's own bounded generator (so a shape whose loops cannot finish,
+// such as one colour for three class-1 options, is refused before play).
 
-#include <string>
-#include <vector>
+#include "core/shell/LevelProblem.h"
 
 class G4_Data;
 
-namespace g4 {
-
 // Streams each distinct question shape is replayed on at the ready panel.
-constexpr int kPanelSeeds = 40;
+constexpr int kG4PanelSeeds = 40;
 
-std::vector<std::string> G4Problems(const G4_Data& record, int seeds = kPanelSeeds);
-
-}  // namespace g4
+LevelProblems G4Problems(const G4_Data* record, int seeds = kG4PanelSeeds);

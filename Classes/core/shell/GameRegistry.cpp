@@ -7,6 +7,8 @@
 #include "core/g10/G10_NumberStack.h"
 #include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
+#include "core/g4/G4Problems.h"
+#include "core/g4/G4_StackDisk.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5_Plumber.h"
 #include "core/g7/G7Problems.h"
@@ -29,7 +31,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     // 3 G3_ColorMixture
     {[](DataParse& d) -> engine::Layer* { return G3_ColorMixture::create(d.m_g3Data); },
      [](const DataParse& d) { return G3Problems(d.m_g3Data); }},
-    {},  // 4 G4_StackDisk
+    // 4 G4_StackDisk
+    {[](DataParse& d) -> engine::Layer* { return G4_StackDisk::create(d.m_g4Data); },
+     [](const DataParse& d) { return G4Problems(d.m_g4Data); }},
     // 5 G5_Plumber
     {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
      [](const DataParse& d) { return G5Problems(d.m_g5Data); }},

@@ -1,0 +1,208 @@
+#include "core/g4/G4_StackDisk.h"
+
+#include <sys/time.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/g4/TouchDisk.h"
+#include "data/DataParse.h"
+#include "data/GameData.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Create.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "util/GameLog.h"
+#include "util/Shake.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kTimerKey = "g4.countDown";
+
+// Wall-clock milliseconds in 32-bit arithmetic (seconds * 1000 + microseconds / 1000).
+long clockSeed() {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    const uint32_t ms = static_cast<uint32_t>(tv.tv_sec) * 1000u + static_cast<uint32_t>(tv.tv_usec / 1000);
+    return static_cast<long>(static_cast<int32_t>(ms));
+}
+
+}  // namespace
+
+G4_StackDisk* G4_StackDisk::create(G4_Data* data) { return engine::create<G4_StackDisk>(data); }
+
+G4_StackDisk::~G4_StackDisk() = default;
+
+bool G4_StackDisk::init(G4_Data* data) {
+    if (!initPlay(data)) return false;
+    m_data = data;
+    m_resultLayer = Layer::create();
+    m_bg->addChild(m_resultLayer);
+    setResultHolder(m_resultLayer);
+    startCountdown();
+    setKeyboardEnabled(true);
+    return true;
+}
+
+void G4_StackDisk::startPlay() {
+    initUI();
+    schedule([this](float dt) { countDown(dt); }, 0.1f, kTimerKey);
+    listenToTouches();
+    createQuestion();
+}
+
+void G4_StackDisk::initUI() {
+    m_questionIndex = 0;
+    m_colorCount = g4::kColourCount;
+    m_timeLeft = static_cast<float>(m_data->stage_time);
+    m_rightCount = 0;
+    m_finished = false;
+    m_state = 0;
+    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockSeed();
+    srand48(seed);
+    GAME_LOG("seed " + std::to_string(seed));
+
+    if (!m_desk.build(m_bg)) GAME_LOG("game 4 panel images missing");
+    Sprite* bar = buildTopBar(1304.f);
+    if (bar) {
+        m_progress.build(bar, m_data->stage_aim, m_data->question_number, true);
+        Sprite* timeSprite = Sprite::create("game3/timeProgress.png");
+        m_timeBar = timeSprite ? ProgressTimer::create(timeSprite) : nullptr;
+        if (m_timeBar) {
+            m_timeBar->setType(ProgressTimer::Type::BAR);
+            m_timeBar->setMidpoint(Vec2(1.f, 0.5f));
+            m_timeBar->setBarChangeRate(Vec2(1.f, 0.f));
+            m_timeBar->setPercentage(100.f);
+            m_timeBar->setPosition(0.5f * bar->getContentSize().width, 0.f);
+            bar->addChild(m_timeBar);
+        }
+    }
+    initAnswerPoint();
+}
+
+void G4_StackDisk::initAnswerPoint() { m_desk.initAnswerPoint(); }
+
+bool G4_StackDisk::currentShape(g4::QuestionShape& shape) const {
+    const size_t k = static_cast<size_t>(m_questionIndex);
+    if (m_questionIndex < 0 || k >= m_data->questions_index.size()) return false;
+    const int position = m_data->questions_index[k];
+    if (position < 1 || static_cast<size_t>(position) > m_data->questions.size()) return false;
+    const G4_Data::_question* entry = m_data->questions[static_cast<size_t>(position - 1)];
+    if (!entry) return false;
+    shape = {m_data->stage_class, entry->units, entry->options, m_data->stage_color};
+    return true;
+}
+
+void G4_StackDisk::createQuestion() {
+    // After the level's end the result is sent: a question drawn now could still change the count.
+    if (m_finished || hasEnded()) return;
+    g4::QuestionShape shape;
+    if (!currentShape(shape)) {
+        GAME_LOG_ERROR("game 4: question " + std::to_string(m_questionIndex + 1) + " has no catalogue entry");
+        finishRequest();
+        return;
+    }
+    g4::LibcDraws draws;
+    g4::Question question;
+    g4::Trace trace;
+    if (GameLog::shareLog()->accepts(kLogDebug)) trace = [](const std::string& line) { GAME_LOG(line); };
+    if (!g4::createQuestion(shape, draws, question, trace)) {
+        // The ready panel replays every shape, so this is a rare draw: end the level cleanly.
+        GAME_LOG_ERROR("game 4: question " + std::to_string(m_questionIndex + 1) + " not made: " + question.stuck);
+        finishRequest();
+        return;
+    }
+    createTopStackDisk(question.stack);
+    createChooseStackDisk(question.options, question.correct);
+}
+
+void G4_StackDisk::createTopStackDisk(const g4::DiskList& stack) { m_desk.createTopStackDisk(stack); }
+
+void G4_StackDisk::createChooseStackDisk(const std::vector<g4::DiskList>& options, int correct) {
+    if (!m_desk.createChooseStackDisk(options, correct)) return;
+    m_state = 1;  // answers count at once, during the fade-in
+}
+
+bool G4_StackDisk::onTouchBegan(Touch*, Event*) { return true; }
+
+void G4_StackDisk::onTouchMoved(Touch*, Event*) {}
+
+void G4_StackDisk::onTouchEnded(Touch* touch, Event*) {
+    if (!touch || m_state != 1 || m_finished) return;
+    const std::vector<TouchDisk*> hit = m_desk.optionsAt(touch->getLocation());
+    if (hit.empty()) return;
+    // The places never overlap; one touch answers once.
+    TouchDisk* option = hit.front();
+    option->runAction(Shake::create(0.3f, 4.f));
+    showPlayerAnswer(option->getRight());
+}
+
+void G4_StackDisk::showPlayerAnswer(bool right) {
+    GAME_LOG("回答结果 : " + std::to_string(right ? 1 : 0) + " ");
+    m_state = 0;
+    if (right) {
+        m_rightCount += 1;
+        refershProgress();
+    }
+    m_questionIndex += 1;
+    Sprite* mark = m_desk.answerMark();
+    if (!mark) {
+        afterMark();
+        return;
+    }
+    mark->stopAllActions();
+    mark->setTexture(right ? "game4/answer_right.png" : "game4/answer_wrong.png");
+    mark->setOpacity(255);
+    mark->setVisible(true);
+    mark->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this, mark] {
+                                         clearDesk();
+                                         mark->runAction(FadeOut::create(0.3f));
+                                     }),
+                                     DelayTime::create(0.6f), CallFunc::create([this] { afterMark(); })));
+}
+
+void G4_StackDisk::afterMark() {
+    if (Sprite* mark = m_desk.answerMark()) mark->setVisible(false);
+    if (m_questionIndex < m_data->question_number) {
+        createQuestion();
+        return;
+    }
+    GAME_LOG("答题结束...");
+    finishRequest();
+}
+
+void G4_StackDisk::clearDesk() { m_desk.clearDesk(); }
+
+void G4_StackDisk::countDown(float dt) {
+    if (m_paused) return;
+    m_timeLeft -= dt;
+    if (m_timeBar && m_data->stage_time > 0) m_timeBar->setPercentage(m_timeLeft / static_cast<float>(m_data->stage_time) * 100.f);
+    if (m_timeLeft > 0.f) return;
+    unschedule(kTimerKey);
+    GAME_LOG("时间到....");
+    finishRequest();
+}
+
+void G4_StackDisk::refershProgress() { m_progress.refresh(m_rightCount, m_data->question_number); }
+
+void G4_StackDisk::finishRequest() {
+    m_state = 2;
+    if (m_finished) return;
+    m_finished = true;
+    clearDesk();
+    m_desk.setPanelsVisible(false);
+    unschedule(kTimerKey);
+    endLevel(m_rightCount, m_data->question_number, m_data->stage_aim);
+}
+
+frame::ResultSummary G4_StackDisk::resultSummary() const {
+    return frame::summaryFromCounts(gate(), m_rightCount, m_data->question_number, m_data->stage_aim);
+}
+
