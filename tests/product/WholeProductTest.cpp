@@ -13,15 +13,29 @@
 #include <vector>
 
 #include "core/shell/GameRegistry.h"
+#include "data/DataParse.h"
+#include "data/GameData.h"
 #include "tests/kit/GameHarness.h"
+#include "tests/kit/bots/G10Bot.h"
+#include "tests/kit/bots/G1Bot.h"
 #include "tests/kit/bots/G3Bot.h"
 #include "tests/kit/bots/G4Bot.h"
+#include "tests/kit/bots/G5Bot.h"
+#include "tests/kit/bots/G6Bot.h"
+#include "tests/kit/bots/G7Bot.h"
+#include "tests/kit/bots/G8Bot.h"
 #include "tests/kit/bots/G9Bot.h"
 
 namespace {
 
 // Plays the level from its ready panel until the request is sent; "" or what went wrong.
 using GatePlayer = std::function<std::string(mgtest::GameSession&)>;
+
+std::string playGame1(mgtest::GameSession& session) {
+    if (!session.pressStart()) return "the start button did nothing";
+    const g1bot::LevelPlay play = g1bot::playLevel(session.botDriver(), {});
+    return play.ok ? "" : play.error;
+}
 
 std::string playGame3(mgtest::GameSession& session) {
     G3Bot bot(session.botDriver());
@@ -39,6 +53,41 @@ std::string playGame4(mgtest::GameSession& session) {
     return run.unanswerable == 0 ? "" : "questions without a matching option";
 }
 
+std::string playGame5(mgtest::GameSession& session) {
+    if (!session.pressStart()) return "the start button did nothing";
+    session.wait(3.5f);  // the countdown
+    const g5bot::SwipeFn swipe = [&session](const g5bot::Swipe& s) {
+        session.touchDown(s.x1, s.y1);
+        session.touchMove(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2));
+        session.touchMove(s.x2, s.y2);
+        session.touchUp(s.x2, s.y2);
+        return 4;
+    };
+    const g5bot::LevelPlay play = g5bot::playLevel(session.botDriver(), swipe);
+    if (play.stuck) return "a board the search could not solve";
+    return play.resultShown ? "" : "no result card";
+}
+
+std::string playGame6(mgtest::GameSession& session) {
+    if (!session.pressStart()) return "the start button did nothing";
+    const g6bot::LevelPlay play = g6bot::playLevel(g6bot::driverFor(session), {});
+    return play.ok ? "" : play.error;
+}
+
+std::string playGame7(mgtest::GameSession& session) {
+    if (!session.pressStart()) return "the start button did nothing";
+    const g7bot::LevelPlay play = g7bot::playLevel(session.botDriver());
+    return play.ok ? "" : play.error;
+}
+
+std::string playGame8(mgtest::GameSession& session) {
+    G8Bot bot(session.botDriver());
+    if (!session.pressStart()) return "the start button did nothing";
+    if (!bot.waitForLevelStart(0.4f)) return "no card came up";
+    bot.playLevel(0);
+    return "";
+}
+
 std::string playGame9(mgtest::GameSession& session) {
     if (!session.pressStart()) return "the start button did nothing";
     G9Bot bot(session.botDriver());
@@ -46,19 +95,31 @@ std::string playGame9(mgtest::GameSession& session) {
     return "";
 }
 
-// Index = game id. Null: no gate player wired here yet.
+std::string playGame10(mgtest::GameSession& session) {
+    // Full score clears every target of the level (the count the ready panel's record holds).
+    const G10_Data* record = DataParse::getInstance()->m_g10Data;
+    const int task = record ? record->task : 0;
+    if (!session.pressStart()) return "the start button did nothing";
+    session.wait(3.5f);  // the countdown
+    const g10bot::LevelPlay play =
+        g10bot::playLevel(session.botDriver(), task, [&session]() { return !session.host().requests().empty(); });
+    return play.error;
+}
+
+// Index = game id. Null: no gate player wired here yet. Games 6 and 8 have theirs ready for the
+// day they are registered (untried until then).
 const GatePlayer kPlayers[11] = {
     {},         // (unused)
-    {},         // 1 G1_MemoryFight: its bot's level loop lives in tests/game1
-    {},         // 2 G2_ScrollBall
+    playGame1,  // 1 G1_MemoryFight
+    {},         // 2 G2_ScrollBall: no bot in the kit yet
     playGame3,  // 3 G3_ColorMixture
     playGame4,  // 4 G4_StackDisk
-    {},         // 5 G5_Plumber: its bot's level loop lives in tests/game5
-    {},         // 6 G6_AvoidBomb
-    {},         // 7 G7_SymbolRec: its bot's level loop lives in tests/game7
-    {},         // 8 G8_NumberLetter
+    playGame5,  // 5 G5_Plumber
+    playGame6,  // 6 G6_AvoidBomb
+    playGame7,  // 7 G7_SymbolRec
+    playGame8,  // 8 G8_NumberLetter
     playGame9,  // 9 G9_BlockCrash
-    {},         // 10 G10_NumberStack: its bot's level loop lives in tests/game10
+    playGame10, // 10 G10_NumberStack
 };
 
 class WholeProduct : public mgtest::GameHarness {};
@@ -87,7 +148,7 @@ TEST_F(WholeProduct, EveryGamesGateOneToFullScore) {
         ASSERT_TRUE(openGate(1));
         const std::string why = kPlayers[game](*this);
         EXPECT_EQ(why, "");
-        wait(1.f);  // the host's reply and the result card
+        wait(3.5f);  // the host's reply and the result card
         EXPECT_TRUE(hasText("已过关") || hasText("非常好")) << "game " << game << " shows a pass";
         ASSERT_EQ(host().requests().size(), 1u) << "one request for the level";
         recorded.push_back(host().requests().front());
@@ -97,8 +158,9 @@ TEST_F(WholeProduct, EveryGamesGateOneToFullScore) {
         EXPECT_EQ(r.stars, 3);
     }
     if (!notRegistered.empty() || !notWired.empty()) {
-        GTEST_SKIP() << recorded.size() << " of 10 games played; not registered yet:" << notRegistered
-                     << "; registered, gate player not wired here yet:" << notWired;
+        GTEST_SKIP() << recorded.size() << " of 10 games played to full score"
+                     << (notRegistered.empty() ? "" : "; not registered yet:" + notRegistered)
+                     << (notWired.empty() ? "" : "; registered, gate player not wired here yet:" + notWired);
     }
     ASSERT_EQ(recorded.size(), 10u);
     for (int game = 1; game <= 10; ++game) {
