@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/g5/G5_Plumber.h"
@@ -70,6 +71,36 @@ TEST_F(G5BotTest, EveryGateIsPlayedToFullScoreInOneRun) {
         EXPECT_EQ(store->getIntegerForKey("game5_start_index", -1), stored + 4 * (gate + 1));
     }
     std::printf("game 5 bot: 30 gates, %d slides, %.1f s of play\n", slides, played);
+}
+
+// With MG_G5_RATE_STARTS=N: N runs through the 30 gates from different stored window starts (the
+// device draws the start at random), counting the gates played to full score.
+TEST_F(G5BotTest, FullScoreRateOverWindowStarts) {
+    const char* env = std::getenv("MG_G5_RATE_STARTS");
+    const int runs = env ? std::atoi(env) : 0;
+    if (runs <= 0) GTEST_SKIP() << "set MG_G5_RATE_STARTS to measure";
+    int full = 0;
+    int played = 0;
+    for (int run = 0; run < runs; ++run) {
+        ASSERT_TRUE(start(5, mgtest::progressText({2})));
+        engine::UserDefault::getInstance()->setIntegerForKey("game5_start_index", (run * 37) % 360);
+        const mgtest::BotDriver d = driver();
+        if (!openGate(1)) break;
+        for (int gate = 1; gate <= 30; ++gate) {
+            if (!panelShown() || !pressStart()) break;
+            const size_t before = host().requests().size();
+            wait(3.5f);
+            g5bot::playLevel(d, [this](const g5bot::Swipe& s) { return swipe(s); });
+            ++played;
+            if (host().requests().size() > before && host().requests().back().stars == 3) ++full;
+            wait(1.f);
+            if (gate < 30 && !tapItem("main/nextgate.png")) break;
+            wait(1.f);
+        }
+    }
+    std::printf("game 5 bot: %d of %d gates at full score (%.1f %%)\n", full, played,
+                played ? 100.0 * full / played : 0.0);
+    EXPECT_EQ(full, played);
 }
 
 }  // namespace

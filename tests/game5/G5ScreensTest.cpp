@@ -1,5 +1,5 @@
-// Game 5's screens drawn offscreen and saved as PNG: a board, the same board with its path lit,
-// and the result card of a full score. A few pixels are checked; the pictures are for people.
+// Game 5's board drawn offscreen and saved as PNG, before and after its path lights up; the lit
+// pipe is checked at a pixel. (mg-screens shoots the map, panel, play, lit path and result card.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,9 +43,9 @@ protected:
     }
 };
 
-TEST_F(G5ScreensTest, BoardLitPathAndResultCard) {
+TEST_F(G5ScreensTest, BoardAndLitPath) {
     ASSERT_TRUE(start(5, mgtest::allOpen(), true));
-    ASSERT_TRUE(openGate(12));
+    ASSERT_TRUE(openGate(1));
     ASSERT_TRUE(pressStart());
     wait(3.5f + 1.f);
     const g5bot::SeenBoard board = g5bot::readBoard(driver().dump());
@@ -63,11 +63,6 @@ TEST_F(G5ScreensTest, BoardLitPathAndResultCard) {
     mgtest::Frame frame = app().capture();
     const mgtest::Rgba centre = frame.atDesign(g5::cellX(start % g5::kSide), g5::cellY(start / g5::kSide));
     EXPECT_GT(centre.b, centre.r + 40) << "lit start pipe is blue at its centre";
-
-    ASSERT_TRUE(g5bot::playLevel(d, swipeFn, 300.f).resultShown);
-    wait(2.5f);
-    EXPECT_TRUE(hasText("非常好"));
-    shoot("result");
 }
 
 }  // namespace
