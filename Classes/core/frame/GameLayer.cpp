@@ -73,7 +73,8 @@ void GameLayer::initPauseUI(bool left) {
         return;
     }
     Vec2 at = left ? Vec2(45.f, 1248.62f) : Vec2(712.5f, 1248.62f);
-    MenuItemSprite* item = createSameImageItem("main/pause.png", at, [this](Ref* sender) { ShowPauseMenu(sender); }, -1);
+    MenuItemSprite* item = createSameImageItem(
+        "main/pause.png", at, [this](Ref* sender) { ShowPauseMenu(sender); }, -1);
     m_pauseMenu = Menu::create(item, nullptr);
     if (!m_pauseMenu) {
         GAME_LOG("pause menu not created");
@@ -163,8 +164,8 @@ void GameLayer::ShowPauseMenu(Ref*) {
         return;
     }
     for (const PauseButton& button : buttons) {
-        MenuItemSprite* item = CREATE_MISP("main/next.png", Vec2(0.5f * w, button.y * h),
-                                           [this](Ref* sender) { MenuCallBack(sender); }, button.tag);
+        MenuItemSprite* item = CREATE_MISP(
+            "main/next.png", Vec2(0.5f * w, button.y * h), [this](Ref* sender) { MenuCallBack(sender); }, button.tag);
         if (!item) {
             continue;
         }

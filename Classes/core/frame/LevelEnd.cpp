@@ -3,8 +3,8 @@
 #include <string>
 
 #include "PlatformInterface.h"
-#include "util/Function.h"
 #include "engine/scene/Node.h"
+#include "util/Function.h"
 #include "util/GameLog.h"
 
 namespace frame {

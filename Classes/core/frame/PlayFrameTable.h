@@ -38,10 +38,10 @@ enum class GateLineKind {
 
 struct PlayFrameValues {
     int gameId = 0;
-    const char* title = "";         // written in the top bar of the result screen
+    const char* title = "";  // written in the top bar of the result screen
     CountdownKind countdown = CountdownKind::Cards;
     BackKeyKind backKey = BackKeyKind::PauseToggle;
-    const char* idSent = "";        // game id string of the end-of-level request
+    const char* idSent = "";  // game id string of the end-of-level request
     GradeRule grade = GradeRule::PassThenFull;
     ResultForm form = ResultForm::PassBar;
     GateLineKind gateLine = GateLineKind::ChineseNumerals;
@@ -52,10 +52,10 @@ struct PlayFrameValues {
     bool nextItemAtLastGate = false;
     // Form B2: the tip hides within this many tip widths of the bar's end.
     int tipEndMargins = 1;
-    bool logResultStart = false;      // form B2 games log "显示游戏结果....." when the screen starts
-    bool logTipHide = false;          // games 7 and 10 log an empty line when the tip hides
-    bool logNavigation = false;       // games 1, 2, 6 and 9 log RestartGame and ShowMenu
-    bool logGateStates = false;       // games 5 and 6 log the whole progress list on the result screen
+    bool logResultStart = false;  // form B2 games log "显示游戏结果....." when the screen starts
+    bool logTipHide = false;      // games 7 and 10 log an empty line when the tip hides
+    bool logNavigation = false;   // games 1, 2, 6 and 9 log RestartGame and ShowMenu
+    bool logGateStates = false;   // games 5 and 6 log the whole progress list on the result screen
 };
 
 // Values of game 1..10; an unknown id gives a zeroed row with gameId 0.

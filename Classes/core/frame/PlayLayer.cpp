@@ -102,9 +102,7 @@ Sprite* PlayLayer::buildTopBar(float top) {
     return bar;
 }
 
-Sprite* PlayLayer::topBar() const {
-    return m_bg ? dynamic_cast<Sprite*>(m_bg->getChildByTag(kTopBarTag)) : nullptr;
-}
+Sprite* PlayLayer::topBar() const { return m_bg ? dynamic_cast<Sprite*>(m_bg->getChildByTag(kTopBarTag)) : nullptr; }
 
 bool PlayLayer::endLevel(int done, int total, int passCount) {
     if (isLeaving() || !m_end.request(this, m_values, m_gate, done, total, passCount)) {

@@ -63,11 +63,12 @@ void logGateStates() {
 void addButtons(GameLayer* layer, Sprite* card, bool nextItem, float nextY) {
     const Size c = card->getContentSize();
     auto onNext = [layer](Ref* sender) { layer->callNextGate(sender); };
-    MenuItemSprite* first = nextItem
-                                ? createSameImageItem("main/nextgate.png", Vec2(0.5f * c.width, nextY * c.height), onNext, 1)
-                                : createSameImageItem("main/restart.png", Vec2(0.5f * c.width, nextY * c.height), onNext, 2);
-    MenuItemSprite* back = createSameImageItem("main/backSelect.png", Vec2(0.5f * c.width, -0.3f * c.height),
-                                       [layer](Ref* sender) { layer->backSelectMap(sender); }, -1);
+    MenuItemSprite* first =
+        nextItem ? createSameImageItem("main/nextgate.png", Vec2(0.5f * c.width, nextY * c.height), onNext, 1)
+                 : createSameImageItem("main/restart.png", Vec2(0.5f * c.width, nextY * c.height), onNext, 2);
+    MenuItemSprite* back = createSameImageItem(
+        "main/backSelect.png", Vec2(0.5f * c.width, -0.3f * c.height),
+        [layer](Ref* sender) { layer->backSelectMap(sender); }, -1);
     Menu* menu = Menu::create();
     if (!menu) {
         return;

@@ -138,15 +138,15 @@ void buildPassBar(GameLayer* layer, Sprite* card, const ResultSummary& summary, 
     if (timer) {
         timer->setPosition(0.5f * c.width, 0.5f * c.height);
         card->addChild(timer);
-        timer->runAction(Sequence::create(DelayTime::create(0.5f), ProgressFromTo::create(1.f, 0.f, ratio * 100.f),
-                                          nullptr));
+        timer->runAction(
+            Sequence::create(DelayTime::create(0.5f), ProgressFromTo::create(1.f, 0.f, ratio * 100.f), nullptr));
         const Size t = timer->getContentSize();
         CREATE_SP(timer, "main/finishCanWin.png", Vec2(0.95f * ratio * e.width, 0.5f * t.height), 1.f);
     }
     CREATE_SP(barBg, "main/finishEndPoint.png",
               Vec2(markX(summary.passCount, summary.total, e.width), -0.5f * e.height), 1.f);
-    tip->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.f, Vec2(ratio * e.width, 0.5f * e.height)),
-                                    nullptr));
+    tip->runAction(Sequence::create(DelayTime::create(0.5f),
+                                    MoveTo::create(1.f, Vec2(ratio * e.width, 0.5f * e.height)), nullptr));
 
     if (endBar) {
         endBar->timer = timer;
@@ -172,8 +172,8 @@ void buildPassInfo(GameLayer* layer, Sprite* card, const PlayFrameValues& values
     if (timer) {
         timer->setPosition(0.5f * c.width, 0.5f * c.height);
         card->addChild(timer, 11);
-        timer->runAction(Sequence::create(DelayTime::create(0.5f), ProgressFromTo::create(1.f, 0.f, ratio * 100.f),
-                                          nullptr));
+        timer->runAction(
+            Sequence::create(DelayTime::create(0.5f), ProgressFromTo::create(1.f, 0.f, ratio * 100.f), nullptr));
         const Size t = timer->getContentSize();
         CREATE_SP(timer, "game4/passInfo.png", Vec2(markX(summary.passCount, summary.total, t.width), -8.f), 1.f);
         CREATE_SP(timer, "game4/progress_right.png",

@@ -12,7 +12,7 @@ void buildAnswerMarks(engine::Sprite* card, const PlayFrameValues& values, const
 void buildPassBar(GameLayer* layer, engine::Sprite* card, const ResultSummary& summary, EndBar* endBar);
 
 // Form B2: the pass-info bar with the pass and player marks, count line, verdict.
-void buildPassInfo(GameLayer* layer, engine::Sprite* card, const PlayFrameValues& values,
-                   const ResultSummary& summary, EndBar* endBar);
+void buildPassInfo(GameLayer* layer, engine::Sprite* card, const PlayFrameValues& values, const ResultSummary& summary,
+                   EndBar* endBar);
 
 }  // namespace frame

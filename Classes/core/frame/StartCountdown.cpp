@@ -35,10 +35,10 @@ bool StartCountdown::start(Node* parent, TickHandler onTick) {
     m_label = CREATE_LB(card, "3", 80, Vec2(0.5f * cardSize.width, 0.5f * cardSize.height), "Thonburi");
 
     auto tickAction = [onTick]() { return CallFuncN::create([onTick](Node* node) { onTick(node); }); };
-    card->runAction(Sequence::create(
-        DelayTime::create(0.8f), ScaleTo::create(0.2f, 0.1f, 1.f), tickAction(), ScaleTo::create(0.2f, 1.f, 1.f),
-        DelayTime::create(0.8f), ScaleTo::create(0.2f, 0.1f, 1.f), tickAction(), ScaleTo::create(0.2f, 1.f, 1.f),
-        DelayTime::create(0.8f), ScaleTo::create(0.2f, 0.1f, 1.f), tickAction(), nullptr));
+    card->runAction(Sequence::create(DelayTime::create(0.8f), ScaleTo::create(0.2f, 0.1f, 1.f), tickAction(),
+                                     ScaleTo::create(0.2f, 1.f, 1.f), DelayTime::create(0.8f),
+                                     ScaleTo::create(0.2f, 0.1f, 1.f), tickAction(), ScaleTo::create(0.2f, 1.f, 1.f),
+                                     DelayTime::create(0.8f), ScaleTo::create(0.2f, 0.1f, 1.f), tickAction(), nullptr));
     return true;
 }
 

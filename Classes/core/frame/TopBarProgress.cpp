@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/io/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/io/TextureCache.h"
 #include "util/Function.h"
 #include "util/GameLog.h"
 

@@ -40,7 +40,7 @@ public:
 
     int col = 0;
     int row = 0;
-    bool disabled = false;  // a disabled block refuses touches (never set in play)
+    bool disabled = false;                             // a disabled block refuses touches (never set in play)
     G1_Data::BlockColor color = G1_Data::Normal;       // the true face
     G1_Data::BlockColor shownColor = G1_Data::Normal;  // the face it shows once covered
 

@@ -166,7 +166,8 @@ bool buildG1Task(const G1_Data::_data& task, const G1Draw& draw, G1TaskPlan& pla
 
 int g1FirstCoord(int centre, int pitch, int count) {
     if (count % 2 == 1) {
-        return static_cast<int>(static_cast<float>(centre) - static_cast<float>(pitch) * static_cast<float>((count - 1) / 2));
+        return static_cast<int>(static_cast<float>(centre) -
+                                static_cast<float>(pitch) * static_cast<float>((count - 1) / 2));
     }
     return static_cast<int>(static_cast<float>(centre) - 0.5f * static_cast<float>(pitch) -
                             static_cast<float>(pitch) * static_cast<float>(count / 2 - 1));

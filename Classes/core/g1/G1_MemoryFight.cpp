@@ -5,12 +5,12 @@
 #include "core/g1/G1Block.h"
 #include "core/g1/G1Problems.h"
 #include "core/g1/G1TaskBuilder.h"
-#include "engine/base/Create.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Create.h"
 #include "engine/base/StringUtils.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
@@ -211,7 +211,8 @@ void G1_MemoryFight::createBlock() {
         cleanRandSeed();
     }
     G1TaskPlan plan;
-    if (!task || !buildG1Task(*task, [this]() { return nextDraw(); }, plan)) {
+    if (!task || !buildG1Task(
+                     *task, [this]() { return nextDraw(); }, plan)) {
         m_results[index] = 2;
         m_state = TaskDone;
         return;
@@ -259,7 +260,8 @@ void G1_MemoryFight::createBlock() {
                 continue;
             }
             // Every face is fully shown 2.0 s after the board was made, whatever its lead.
-            block->runAction(Sequence::create(growIn(delay), DelayTime::create(static_cast<float>(6 - lead) * 0.1f + 0.5f),
+            block->runAction(Sequence::create(growIn(delay),
+                                              DelayTime::create(static_cast<float>(6 - lead) * 0.1f + 0.5f),
                                               Block::createFlip(Block::showShowBlock), nullptr));
         }
     }
@@ -403,9 +405,7 @@ void G1_MemoryFight::onTouchEnded(Touch* touch, Event*) {
     }
 }
 
-bool G1_MemoryFight::checkClickRightBlock(const Block* block) const {
-    return block && block->color == m_missionColor;
-}
+bool G1_MemoryFight::checkClickRightBlock(const Block* block) const { return block && block->color == m_missionColor; }
 
 void G1_MemoryFight::clickBlock(Block* block) {
     if (!block || isPicked(block)) {

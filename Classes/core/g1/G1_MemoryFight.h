@@ -104,7 +104,7 @@ private:
     int m_mission = 0;
     G1_Data::BlockColor m_missionColor = G1_Data::Normal;
     engine::RetainedVector<Block> m_blocks;  // kept alive until cleared
-    std::vector<Block*> m_pickedBlocks;  // right picks of the task, not owned
+    std::vector<Block*> m_pickedBlocks;      // right picks of the task, not owned
     std::vector<engine::Sprite*> m_resultIcons;
     int m_results[kTaskCount] = {-1, -1, -1, -1, -1, -1, -1};
     bool m_wrongPick = false;

@@ -81,17 +81,27 @@ void G10Board::createQuestion1() { createBlock(kSpawnRow, static_cast<int>(lrand
 
 void G10Board::createQuestion2() {
     const int col = static_cast<int>(lrand48() % kCols);
-    if (getRandomNum(0, 1) == 0) createBlock(kSpawnRow, col, true);
-    else createBlockGrounp(kGroupSpawnRow, col, true);
+    if (getRandomNum(0, 1) == 0)
+        createBlock(kSpawnRow, col, true);
+    else
+        createBlockGrounp(kGroupSpawnRow, col, true);
 }
 
 void G10Board::createQuestion3() {
     const int col = static_cast<int>(lrand48() % kCols);
     switch (getRandomNum(0, 3)) {
-    case 0: createBlock(kSpawnRow, col, true); break;
-    case 1: createBlockGrounp(kSpawnRow, col, true); break;
-    case 2: createArrowBlock(kSpawnRow, col, true); break;
-    default: createStopBlock(kSpawnRow, col, true); break;
+    case 0:
+        createBlock(kSpawnRow, col, true);
+        break;
+    case 1:
+        createBlockGrounp(kSpawnRow, col, true);
+        break;
+    case 2:
+        createArrowBlock(kSpawnRow, col, true);
+        break;
+    default:
+        createStopBlock(kSpawnRow, col, true);
+        break;
     }
 }
 
@@ -104,10 +114,17 @@ void G10Board::newBolck(float) {
     m_spawnPending = false;
     m_spawnCount += 1;
     switch (m_config.mapType) {
-    case 1: createQuestion1(); break;
-    case 2: createQuestion2(); break;
-    case 3: createQuestion3(); break;
-    default: break;
+    case 1:
+        createQuestion1();
+        break;
+    case 2:
+        createQuestion2();
+        break;
+    case 3:
+        createQuestion3();
+        break;
+    default:
+        break;
     }
 }
 
@@ -197,9 +214,9 @@ void G10Board::startFall(const G10Fall& fall) {
     const float seconds = timePerRow() * static_cast<float>(fall.rows);
     const int col = fall.col;
     const int row = fall.toRow;
-    block->runAction(Sequence::create(
-        MoveTo::create(seconds, Vec2(block->getPositionX(), kCellPitch * static_cast<float>(row))),
-        CallFunc::create([this, block, col, row]() { onLanded(block, col, row); }), nullptr));
+    block->runAction(
+        Sequence::create(MoveTo::create(seconds, Vec2(block->getPositionX(), kCellPitch * static_cast<float>(row))),
+                         CallFunc::create([this, block, col, row]() { onLanded(block, col, row); }), nullptr));
 }
 
 void G10Board::onLanded(G10Sprite* block, int col, int row) {

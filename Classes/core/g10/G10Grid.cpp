@@ -12,9 +12,7 @@ bool knownKind(SpriteType t) { return t >= NumberBlock && t <= StopBlock; }
 
 }  // namespace
 
-G10BlockState* G10Grid::at(int col, int row) const {
-    return inGrid(col, row) ? m_cells[col][row] : nullptr;
-}
+G10BlockState* G10Grid::at(int col, int row) const { return inGrid(col, row) ? m_cells[col][row] : nullptr; }
 
 void G10Grid::set(int col, int row, G10BlockState* block) {
     if (inGrid(col, row)) m_cells[col][row] = block;

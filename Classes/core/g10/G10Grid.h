@@ -20,14 +20,14 @@ namespace g10 {
 
 // The part of a block the rules read and write (the sprite adds looks on top).
 struct G10BlockState {
-    int m_col = 0;        // cell column (a group block: its left column)
-    int m_row = 0;        // cell row, updated when a fall ends
+    int m_col = 0;  // cell column (a group block: its left column)
+    int m_row = 0;  // cell row, updated when a fall ends
     bool m_moving = false;
     bool m_spawnNext = false;  // the next block is spawned when this one lands
     bool m_selected = false;
     bool m_touchable = true;
     int m_colorState = ColorNormal;
-    int m_leftGap = 0;    // group blocks: free cells under the left half in the current pass
+    int m_leftGap = 0;  // group blocks: free cells under the left half in the current pass
     int m_result = 0;
     SpriteType m_spriteType = NumberBlock;
 
@@ -37,7 +37,7 @@ struct G10BlockState {
 // A fall the pass started: the board moves `block` to `toRow` in `rows` row-times.
 struct G10Fall {
     G10BlockState* block;
-    int col;      // the block's (left) column
+    int col;  // the block's (left) column
     int toRow;
     int rows;
 };
@@ -50,9 +50,9 @@ struct G10PassResult {
 
 // What a landing means for the level.
 struct G10Landing {
-    bool overflow = false;      // the block is the tenth of a column (or above the resting rows)
-    bool spawnDue = false;      // it carried the spawn mark (now cleared)
-    bool removeArrow = false;   // an arrow block reached row 0; its cell is already empty
+    bool overflow = false;     // the block is the tenth of a column (or above the resting rows)
+    bool spawnDue = false;     // it carried the spawn mark (now cleared)
+    bool removeArrow = false;  // an arrow block reached row 0; its cell is already empty
 };
 
 class G10Grid {

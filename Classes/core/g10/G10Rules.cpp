@@ -38,22 +38,36 @@ GroupOperands drawGroupOperands() {
 
 int groupValue(int a, int b, OperateType op) {
     switch (op) {
-    case OpAdd: return a + b;
-    case OpSub: return a - b;
-    case OpMul: return a * b;
-    case OpDiv: return b == 0 ? 0 : a / b;
-    default: return 0;
+    case OpAdd:
+        return a + b;
+    case OpSub:
+        return a - b;
+    case OpMul:
+        return a * b;
+    case OpDiv:
+        return b == 0 ? 0 : a / b;
+    default:
+        return 0;
     }
 }
 
 std::string groupText(int a, int b, OperateType op) {
     const char* sign = nullptr;
     switch (op) {
-    case OpAdd: sign = "+"; break;
-    case OpSub: sign = "-"; break;
-    case OpMul: sign = "*"; break;
-    case OpDiv: sign = "/"; break;
-    default: return std::string();
+    case OpAdd:
+        sign = "+";
+        break;
+    case OpSub:
+        sign = "-";
+        break;
+    case OpMul:
+        sign = "*";
+        break;
+    case OpDiv:
+        sign = "/";
+        break;
+    default:
+        return std::string();
     }
     char text[64];
     std::snprintf(text, sizeof text, "%d  %s  %d", a, sign, b);
@@ -77,8 +91,10 @@ int firstTarget() { return static_cast<int>(lrand48() % 12 + 8); }
 
 int nextTarget(int mapType) {
     int r = getRandomNum(3, 18);
-    if (mapType == 1) r = getRandomNum(3, 18);
-    else if (mapType == 2 || mapType == 3) r = getRandomNum(3, 25);
+    if (mapType == 1)
+        r = getRandomNum(3, 18);
+    else if (mapType == 2 || mapType == 3)
+        r = getRandomNum(3, 25);
     return r;
 }
 

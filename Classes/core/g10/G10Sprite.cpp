@@ -13,10 +13,13 @@ namespace {
 
 const char* imageOf(SpriteType type) {
     switch (type) {
-    case NumberBlock: return "game10/shuzi.png";
-    case GroupBlock: return "game10/shuzizu.png";
+    case NumberBlock:
+        return "game10/shuzi.png";
+    case GroupBlock:
+        return "game10/shuzizu.png";
     case ArrowBlock:
-    case StopBlock: return "game10/zusai_0.png";
+    case StopBlock:
+        return "game10/zusai_0.png";
     }
     return nullptr;
 }
