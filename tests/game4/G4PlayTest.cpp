@@ -157,6 +157,62 @@ TEST_F(G4PlayTest, TimeRunningOutDuringTheMarkEndsTheLevelOnce) {
     EXPECT_EQ(host().requests().size(), 1u);
 }
 
+TEST_F(G4PlayTest, PauseFreezesTheTimerWhileTheAnswerSequenceGoesOn) {
+    ASSERT_TRUE(start(4, mgtest::progressText({2})));
+    G4_StackDisk* game = enter(1, [](G4_Data& d) { d.stage_time = 100; });
+    ASSERT_NE(game, nullptr);
+    const g4bot::SeenQuestion q = seen();
+    const int pick = g4bot::answerOf(q);
+    ASSERT_GE(pick, 0);
+    // Two quick taps during the fade-in answer once.
+    tap(q.options[size_t(pick)].x, q.options[size_t(pick)].y);
+    tap(q.options[size_t(pick)].x, q.options[size_t(pick)].y);
+    EXPECT_EQ(game->questionIndex(), 1);
+    background();  // mid-mark: the pause panel opens
+    foreground();
+    ASSERT_TRUE(hasText("游戏暂停"));
+    const float left = game->timeLeft();
+    wait(2.f);
+    EXPECT_FLOAT_EQ(game->timeLeft(), left) << "the level clock stands while paused";
+    EXPECT_EQ(game->state(), 1) << "the next question came under the panel";
+    for (const auto& o : q.options) tap(o.x, o.y);  // on the panel, not on the options
+    EXPECT_EQ(game->questionIndex(), 1);
+    ASSERT_TRUE(tapText("开始游戏"));
+    wait(0.5f);
+    EXPECT_LT(game->timeLeft(), left) << "and runs again after resume";
+    const g4bot::LevelRun run = g4bot::playLevel(driver());
+    EXPECT_TRUE(run.resultShown);
+    EXPECT_EQ(run.unanswerable, 0);
+    ASSERT_EQ(host().requests().size(), 1u);
+    EXPECT_EQ(host().requests()[0].stars, 3);
+}
+
+TEST_F(G4PlayTest, RestartOrLeaveDuringTheMarkSendsNothing) {
+    ASSERT_TRUE(start(4, mgtest::progressText({2})));
+    G4_StackDisk* game = enter(1, [](G4_Data& d) { d.stage_time = 100; });
+    ASSERT_NE(game, nullptr);
+    g4bot::SeenQuestion q = seen();
+    ASSERT_GE(q.options.size(), 2u);
+    tap(q.options[0].x, q.options[0].y);
+    keyBack();
+    ASSERT_TRUE(tapText("重新开始"));
+    frames(1);
+    for (const auto& o : q.options) tap(o.x, o.y);  // on the new countdown
+    wait(3.6f);
+    G4_StackDisk* again = layer();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->questionIndex(), 0) << "a new level from its first question";
+    q = seen();
+    ASSERT_GE(q.options.size(), 2u);
+    tap(q.options[1].x, q.options[1].y);
+    keyBack();
+    ASSERT_TRUE(tapText("退出"));
+    for (const auto& o : q.options) tap(o.x, o.y);  // while the layer slides out
+    wait(2.f);
+    EXPECT_EQ(layer(), nullptr) << "back on the map";
+    EXPECT_TRUE(host().requests().empty()) << "a level left early sends nothing";
+}
+
 // One seed per gate, fixed so every run plays the same questions. Any seed works: flawless play
 // always finds the right option in time.
 TEST_F(G4PlayTest, BotPassesEveryGateWithFullScore) {

@@ -53,6 +53,7 @@ const DriverRow* driverFor(int game);
 // One function per game, each in G<N>Screens.cpp.
 bool g1Screens(Shots& shots);
 bool g3Screens(Shots& shots);
+bool g4Screens(Shots& shots);
 bool g5Screens(Shots& shots);
 bool g9Screens(Shots& shots);
 bool g10Screens(Shots& shots);

@@ -8,6 +8,7 @@ namespace {
 const DriverRow kDrivers[] = {
     {1, 1, &g1Screens},
     {3, 1, &g3Screens},
+    {4, 1, &g4Screens},
     {5, 1, &g5Screens},
     {9, 10, &g9Screens},
     {10, 1, &g10Screens},
