@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/g10/G10_NumberStack.h"
+#include "core/g2/G2_ScrollBall.h"
 #include "core/g4/G4_StackDisk.h"
 #include "core/g5/G5_Plumber.h"
+#include "core/g6/G6_AvoidBomb.h"
 #include "core/g7/G7_SymbolRec.h"
 #include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
@@ -13,10 +15,13 @@
 #include "tests/kit/FindNode.h"
 #include "tests/kit/bots/G10Bot.h"
 #include "tests/kit/bots/G1Bot.h"
+#include "tests/kit/bots/G2Bot.h"
 #include "tests/kit/bots/G3Bot.h"
 #include "tests/kit/bots/G4Bot.h"
 #include "tests/kit/bots/G5Bot.h"
+#include "tests/kit/bots/G6Bot.h"
 #include "tests/kit/bots/G7Bot.h"
+#include "tests/kit/bots/G8Bot.h"
 #include "tests/kit/bots/G9Bot.h"
 
 namespace mgtest {
@@ -56,6 +61,22 @@ Check playG1(GameSession& session, int, const RequestCount& requests) {
         return Check::fail("game 1 bot: " + play.error);
     }
     return requestSent(session, requests, before, "game 1");
+}
+
+Check playG2(GameSession& session, int gate, const RequestCount& requests) {
+    const size_t before = requests();
+    G2_ScrollBall* game = findLayer<G2_ScrollBall>();
+    if (!game) {
+        return Check::fail("game 2: no running level");
+    }
+    game->pinSeed(1000 + gate);
+    session.wait(3.f);  // the rest of the countdown
+    // A look every second frame keeps the sanitized run short; the bot tracks the balls as well.
+    const g2bot::LevelPlay play = g2bot::playLevel(layerDriver<G2_ScrollBall>(session), 2);
+    if (!play.ok) {
+        return Check::fail("game 2 bot: " + play.error);
+    }
+    return requestSent(session, requests, before, "game 2");
 }
 
 Check playG3(GameSession& session, int, const RequestCount& requests) {
@@ -112,6 +133,20 @@ Check playG5(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 5");
 }
 
+// Each board of a level seeds from the clock; pinned per gate (board k then seeds with it + k).
+engine::Layer* createG6(DataParse& data) {
+    return G6_AvoidBomb::create(data.m_g6Data, data.m_g6Data ? 100 + data.m_g6Data->stage : 1);
+}
+
+Check playG6(GameSession& session, int, const RequestCount& requests) {
+    const size_t before = requests();
+    const g6bot::LevelPlay play = g6bot::playLevel(g6bot::driverFor(session), {});
+    if (!play.ok) {
+        return Check::fail("game 6 bot: " + play.error);
+    }
+    return requestSent(session, requests, before, "game 6");
+}
+
 Check playG7(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     const g7bot::LevelPlay play = g7bot::playLevel(layerDriver<G7_SymbolRec>(session));
@@ -119,6 +154,20 @@ Check playG7(GameSession& session, int, const RequestCount& requests) {
         return Check::fail("game 7 bot: " + play.error);
     }
     return requestSent(session, requests, before, "game 7");
+}
+
+Check playG8(GameSession& session, int, const RequestCount& requests) {
+    const size_t before = requests();
+    G8Bot bot(session.botDriver());
+    if (!bot.waitForLevelStart(0.4f)) {
+        return Check::fail("game 8 bot: no first card");
+    }
+    const int cards = DataParse::getInstance()->m_g8Data ? DataParse::getInstance()->m_g8Data->task : 0;
+    const int answered = bot.playLevel(0);
+    if (answered != cards) {
+        return Check::fail("game 8 bot: " + std::to_string(answered) + " of " + std::to_string(cards) + " cards");
+    }
+    return requestSent(session, requests, before, "game 8");
 }
 
 Check playG9(GameSession& session, int, const RequestCount& requests) {
@@ -157,8 +206,9 @@ Check playG10(GameSession& session, int, const RequestCount& requests) {
 }
 
 const LevelBotEntry kBots[10] = {
-    {playG1, nullptr},  {nullptr, nullptr}, {playG3, nullptr},  {playG4, nullptr}, {playG5, prepareG5},
-    {nullptr, nullptr}, {playG7, nullptr},  {nullptr, nullptr}, {playG9, nullptr}, {playG10, nullptr},
+    {playG1, nullptr, nullptr},   {playG2, nullptr, nullptr},  {playG3, nullptr, nullptr}, {playG4, nullptr, nullptr},
+    {playG5, prepareG5, nullptr}, {playG6, nullptr, createG6}, {playG7, nullptr, nullptr}, {playG8, nullptr, nullptr},
+    {playG9, nullptr, nullptr},   {playG10, nullptr, nullptr},
 };
 
 }  // namespace
