@@ -11,7 +11,7 @@ const DriverRow kDrivers[] = {
     {4, 1, &g4Screens},
     {5, 1, &g5Screens},
     {7, 11, &g7Screens},
-    {9, 10, &g9Screens},
+    {9, 20, &g9Screens},
     {10, 1, &g10Screens},
 };
 
