@@ -50,7 +50,12 @@ TEST(G8Problems, NamesEveryReasonARecordCannotBePlayed) {
         record.evens = {"2"};
         record.vowels = {"A"};
         record.consonants = c.emptyList ? std::vector<std::string>{} : std::vector<std::string>{"B"};
-        EXPECT_EQ(G8Problems(record), c.reasons) << c.what;
+        std::vector<std::string> shown;
+        for (const LevelProblem& p : G8Problems(&record)) {
+            shown.push_back(p.shown);
+            EXPECT_FALSE(p.reason.empty()) << c.what << ": " << p.shown;
+        }
+        EXPECT_EQ(shown, c.reasons) << c.what;
     }
 }
 
@@ -63,14 +68,22 @@ TEST(G8Problems, EachEmptyListIsRefused) {
         record.task = 10;
         record.target = 6;
         std::vector<std::string>* lists[] = {&record.odds, &record.evens, &record.vowels, &record.consonants};
+        const char* names[] = {"\"odd\"", "\"double\"", "\"vowel\"", "\"consonant\""};
         for (int i = 0; i < 4; ++i) {
             if (i != which) lists[i]->push_back("x");
         }
-        EXPECT_EQ(G8Problems(record), std::vector<std::string>{kSymbols}) << "list " << which;
+        const LevelProblems empty = G8Problems(&record);
+        ASSERT_EQ(empty.size(), 1u) << "list " << which;
+        EXPECT_EQ(empty[0].shown, kSymbols);
+        EXPECT_NE(empty[0].reason.find(names[which]), std::string::npos) << empty[0].reason;
         // A list with an empty piece ("1,,3") would show a card without its letter or number.
         lists[which]->assign({"y", ""});
-        EXPECT_EQ(G8Problems(record), std::vector<std::string>{kSymbols}) << "an empty symbol in list " << which;
+        const LevelProblems blank = G8Problems(&record);
+        ASSERT_EQ(blank.size(), 1u) << "an empty symbol in list " << which;
+        EXPECT_EQ(blank[0].shown, kSymbols);
+        EXPECT_NE(blank[0].reason.find("empty symbol"), std::string::npos) << blank[0].reason;
     }
+    EXPECT_EQ(G8Problems(nullptr).size(), 1u) << "no record at all";
 }
 
 TEST(G8Grade, TwelveCardsWithAPassCountOfEight) {

@@ -1,10 +1,9 @@
 #pragma once
-// Whether a game-8 level record can be played: every reason it cannot, in the order the ready
-// panel should name them (the first is shown there; the content checker reports all).
+// Why game 8 cannot play a level record: no level entry or no cards, a symbol list that is empty
+// or holds an empty symbol (every question kind can draw from all four lists), a pass count above
+// the cards, or no time. Pure: reads the record only.
 
-#include <string>
-#include <vector>
+#include "core/shell/LevelProblem.h"
+#include "data/GameData.h"
 
-class G8_Data;
-
-std::vector<std::string> G8Problems(const G8_Data& record);
+LevelProblems G8Problems(const G8_Data* record);

@@ -1,0 +1,108 @@
+// Game 8's cost: the engine's CPU time per frame in the busiest moment of the largest level, and
+// the bot's headless run of all 30 gates against the game time it simulated.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "data/DataParse.h"
+#include "data/GameData.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Glue.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "tests/kit/GameSession.h"
+#include "tests/kit/Progress.h"
+#include "tests/kit/bots/G8Bot.h"
+
+namespace {
+
+// The game on the test kit's session, with the bot that plays it.
+class Game8Session : public mgtest::GameSession {
+public:
+    Game8Session() : m_bot(botDriver()) {}
+
+    bool startGate(const std::string& progress, int gate) { return m_bot.enterGate(*this, progress, gate); }
+    int task() const { return DataParse::getInstance()->m_g8Data->task; }
+
+    // Game time simulated since the engine started, from the director's frame count.
+    double simulatedSeconds() const {
+        return static_cast<double>(engine::Director::getInstance()->getTotalFrames()) / 60.0;
+    }
+
+    G8Bot& bot() { return m_bot; }
+
+    // One engine frame of (almost) no time, then the visit into a draw list.
+    void busyFrame(engine::DrawList& list) {
+        engine::glue::frame(1e-6f);
+        list.clear();
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+            scene->visit(list, engine::VisitState());
+        }
+    }
+
+private:
+    G8Bot m_bot;
+};
+
+// Gate 30 (the most cards, four questions) with the clock running: range 0 answers one card
+// right and measures 100 ms later (the card flying off, its tick fading in, the stack moving
+// up); range 1 then answers the next card wrongly at once (it shakes too, its error clock set).
+void BM_Game8BusiestFrame(benchmark::State& state) {
+    Game8Session session;
+    if (!session.startGate(mgtest::allOpen(), 30)) {
+        state.SkipWithError("gate 30 did not start");
+        return;
+    }
+    session.bot().answer(true);
+    if (state.range(0) == 1) {
+        session.wait(2.f / 60.f);
+        session.bot().answer(false);
+    }
+    session.wait(0.1f);
+    engine::DrawList list;
+    for (auto _ : state) {
+        session.busyFrame(list);
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+    state.counters["vertices"] = static_cast<double>(list.vertices().size());
+    session.stop();
+}
+BENCHMARK(BM_Game8BusiestFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_Game8BotAllGates(benchmark::State& state) {
+    for (auto _ : state) {
+        Game8Session session;
+        const auto begin = std::chrono::steady_clock::now();
+        if (!session.startGate(mgtest::progressText({2}), 1)) {
+            state.SkipWithError("gate 1 did not start");
+            return;
+        }
+        int gates = 0;
+        for (int gate = 1; gate <= 30; ++gate) {
+            if (gate > 1) {
+                if (!session.tapItem("main/nextgate.png")) break;
+                session.wait(0.5f);
+                if (!session.pressStart()) break;
+                if (!session.bot().waitForLevelStart(0.4f)) break;
+            }
+            if (session.bot().playLevel(0) != session.task()) break;
+            session.wait(0.8f);
+            if (!session.hasText("已过关")) break;
+            ++gates;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double simulated = session.simulatedSeconds();
+        state.counters["gates"] = gates;
+        state.counters["game_s"] = simulated;
+        state.counters["wall_s"] = wall;
+        state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
+        session.stop();
+    }
+}
+BENCHMARK(BM_Game8BotAllGates)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

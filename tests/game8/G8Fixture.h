@@ -1,0 +1,37 @@
+#pragma once
+// Game 8 on the real library: the harness plus the bot and readers of the screen.
+
+#include <string>
+#include <vector>
+
+#include "tests/kit/GameHarness.h"
+#include "tests/kit/bots/G8Bot.h"
+
+// Pins the seed of game 8's card draws while it lives.
+struct G8SeedPin {
+    explicit G8SeedPin(long seed);
+    ~G8SeedPin();
+    G8SeedPin(const G8SeedPin&) = delete;
+    G8SeedPin& operator=(const G8SeedPin&) = delete;
+};
+
+class G8Fixture : public mgtest::GameHarness {
+protected:
+    G8Fixture();
+
+    // Starts game 8 with `progress`, opens `gate`, presses start and waits for the first card.
+    bool startGate(const std::string& progress, int gate);
+
+    // The level record of the opened gate.
+    int task() const;
+    int target() const;
+    int timeLimit() const;
+    int kind() const;
+
+    bool hasImage(const std::string& image);
+    int visibleCount(const std::string& type, const std::string& image);
+    // Whether any node of the screen (any visible one) shows an image of `folder` ("game3/").
+    bool showsFolder(const std::string& folder, bool visibleOnly = false);
+
+    G8Bot m_bot;
+};
