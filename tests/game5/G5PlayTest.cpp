@@ -3,6 +3,7 @@
 // before the start button is pressed (the layer copies its first board when it is made).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,62 @@ protected:
         return std::to_string(c.dirA) + std::to_string(c.dirB);
     }
 };
+
+TEST_F(G5PlayTest, TheScreenHoldsTheBoardTheBannerAndTheTopBarWhereTheyBelong) {
+    ASSERT_TRUE(enter(1, [&](G5_Data& r) {
+        setBoard(r, 0, kOneSlide);
+        r.timeLimit = 100;
+    }));
+    wait(1.f);  // the banner has faded in
+    const std::vector<DumpNode> nodes = look();
+    const DumpNode* bar = nullptr;
+    for (const DumpNode& n : nodes)
+        if (n.tag() == 111 && n.image() == "main/top_bg.png") bar = &n;
+    ASSERT_TRUE(bar);
+    float box[4];
+    ASSERT_TRUE(bar->box(box));
+    const float x0 = box[0], y0 = box[1], w = box[2], h = box[3];
+    EXPECT_NEAR(y0 + h, 1334.f, 0.01f) << "the top bar hangs from the top of the screen";
+
+    struct Expect {
+        const char* name;
+        std::string image;  // or a label text
+        bool label;
+        float x, y;
+        int count;
+    };
+    const Expect expects[] = {
+        {"progress caption", "通关进度", true, x0 + 0.85f * w, y0 + 0.55f * h, 1},
+        {"first icon, in play", "game1/answering.png", false, x0 + 0.8f * w, y0 + 0.3f * h, 1},
+        {"fourth icon, not played", "game1/noanswer.png", false, x0 + 0.8f * w + 75.f, y0 + 0.3f * h, 3},
+        {"mission banner text", "连接下边目标管道", true, 375.f, 1067.2f, 1},
+        {"board image", "game5/bg.png", false, 355.5f, 639.1f, 1},
+        {"start pipe at row 0, column 0", "game5/a2.png", false, 127.5f, 867.1f, 1},
+        {"straight at row 1, column 1", "game5/l2.png", false, 279.5f, 715.1f, 1},
+        {"blank at row 3, column 3", "game5/b.png", false, 583.5f, 411.1f, 12},
+    };
+    for (const Expect& e : expects) {
+        int found = 0;
+        bool placed = false;
+        for (const DumpNode& n : nodes) {
+            if (!n.visible() || (e.label ? n.text() : n.image()) != e.image) continue;
+            ++found;
+            float cx = 0.f, cy = 0.f;
+            n.centre(cx, cy);
+            placed = placed || (std::fabs(cx - e.x) < 0.6f && std::fabs(cy - e.y) < 0.6f);
+        }
+        EXPECT_EQ(found, e.count) << e.name;
+        EXPECT_TRUE(placed) << e.name;
+    }
+    // The time bar sits on the top bar's lower edge, centred, and shows the time left.
+    const DumpNode* timer = nullptr;
+    for (const DumpNode& n : nodes)
+        if (n.type == "ProgressTimer") timer = &n;
+    ASSERT_TRUE(timer);
+    EXPECT_NEAR(timer->posX(), x0 + 0.5f * w, 0.6f);
+    EXPECT_NEAR(timer->posY(), y0, 0.6f);
+    EXPECT_NEAR(timer->percent(), 99.f, 0.5f) << "1 s of 100 gone";
+}
 
 TEST_F(G5PlayTest, SwipesReadAsThePlayerMeantThem) {
     // The straight pipe at (1, 0) has the gap on its right and a blank below it.
