@@ -11,6 +11,7 @@ const DriverRow kDrivers[] = {
     {4, 1, &g4Screens},
     {5, 1, &g5Screens},
     {7, 11, &g7Screens},
+    {8, 1, &g8Screens},
     {9, 1, &g9Screens},
     {10, 1, &g10Screens},
 };
