@@ -37,9 +37,10 @@ void BM_G7BotThirtyGates(benchmark::State& state) {
             gameSeconds += 0.9 + play.framesRun / 60.0;
             ++gates;
             if (session.host().requests().size() == sent + 1 && session.host().requests().back().stars == 3) ++fullScores;
+            session.wait(2.f);  // the card settles
             session.tapItem("main/backSelect.png");
             session.wait(1.f);
-            gameSeconds += 1.0;
+            gameSeconds += 3.0;
         }
         session.stop();
     }
