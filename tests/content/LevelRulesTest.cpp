@@ -51,12 +51,6 @@ TEST(MemoryContentRules, FlagsUnitsThatOverflowAndEmptyCombinedDraws) {
 }
 
 TEST(BallAndBombRules, FlagListsAndBoardsPlayCannotUse) {
-    EXPECT_TRUE(ballTaskProblems(2, 2, {22, 25}, {90, 120}).empty());
-    EXPECT_TRUE(mentions(ballTaskProblems(2, 2, {22, 25, 30}, {90, 120}), "shorter than speed"));
-    EXPECT_TRUE(mentions(ballTaskProblems(0, 2, {22}, {90}), "no ball"));
-    EXPECT_TRUE(mentions(ballTaskProblems(2, 2, {}, {}), "empty"));
-    EXPECT_TRUE(mentions(ballTaskProblems(2, 2, {0}, {90}), "does not move"));
-
     EXPECT_TRUE(bombTaskProblems(4, 3, 4).empty());
     EXPECT_TRUE(bombTaskProblems(4, 12, 4).empty());  // exactly the free blocks
     EXPECT_TRUE(mentions(bombTaskProblems(4, 13, 4), "do not fit"));

@@ -81,24 +81,6 @@ Reasons memoryContentProblems(int cols, int rows, const std::vector<int>& units,
     return out;
 }
 
-Reasons ballTaskProblems(int firstUnits, int secondUnits, const std::vector<float>& speed,
-                         const std::vector<float>& spin) {
-    Reasons out;
-    if (firstUnits < 1) out.push_back("first_units " + str(firstUnits) + ": no ball to follow");
-    if (secondUnits < 0) out.push_back("second_units " + str(secondUnits) + " is negative");
-    if (speed.empty()) out.push_back("speed list is empty");
-    if (spin.size() < speed.size())
-        out.push_back("spin list (" + str(int(spin.size())) + ") is shorter than speed list (" +
-                      str(int(speed.size())) + ")");
-    for (float v : speed) {
-        if (!(v > 0) || !std::isfinite(v)) {
-            out.push_back("speed " + std::to_string(v) + " does not move a ball");
-            break;
-        }
-    }
-    return out;
-}
-
 Reasons bombTaskProblems(int size, int bomb, int dMax) {
     Reasons out;
     const int cells = size * size;

@@ -25,10 +25,6 @@ Reasons kindProblems(const std::string& name, int kind);
 Reasons memoryContentProblems(int cols, int rows, const std::vector<int>& units,
                               const std::vector<int>& mission);
 
-// Game 2, one task.
-Reasons ballTaskProblems(int firstUnits, int secondUnits, const std::vector<float>& speed,
-                         const std::vector<float>& spin);
-
 // Game 6, one task: the bombs asked for fit the blocks a path of up to dMax blocks leaves free
 // (play places as many as fit, so this is content only; what play refuses is G6Problems).
 Reasons bombTaskProblems(int size, int bomb, int dMax);

@@ -2,21 +2,24 @@
 
 A map is one task: `first` balls to follow, `second` balls that join them, and the speed list the
 balls step through at every contact (each value / 25 is metres per second in the physics world,
-which runs about 3.6 times faster than the clock, so 25 shows as roughly 115 points per second).
-Each gate plays six maps: two at the table's counts, two with one ball more in either stage,
-two with one more in both.
+which runs 3.6 times faster than the clock at 60 frames per second: 20 shows as about 92 points
+per second, 48 as about 220). Each gate plays six maps: two at the table's counts, two with one
+ball more in either stage, two with one more in both.
+
+A careful player keeps track of four or five balls at these speeds; the hardest task asks for
+five among eleven (gate 30's last two).
 """
 from common import csv, difficulty, gates, rng
 
 TASKS = 6
 
 TABLE = [
-    {"gate": 1, "first": 2, "second": 2, "speed": 22, "step": 3, "steps": 2, "spin": 90},
-    {"gate": 6, "first": 2, "second": 3, "speed": 26, "step": 4, "steps": 2, "spin": 120},
-    {"gate": 12, "first": 3, "second": 3, "speed": 30, "step": 5, "steps": 3, "spin": 150},
-    {"gate": 18, "first": 3, "second": 4, "speed": 34, "step": 6, "steps": 3, "spin": 180},
-    {"gate": 24, "first": 4, "second": 4, "speed": 38, "step": 6, "steps": 4, "spin": 240},
-    {"gate": 30, "first": 5, "second": 5, "speed": 42, "step": 7, "steps": 4, "spin": 300},
+    {"gate": 1, "first": 2, "second": 2, "speed": 20, "step": 3, "steps": 2, "spin": 90},
+    {"gate": 6, "first": 2, "second": 3, "speed": 23, "step": 4, "steps": 2, "spin": 120},
+    {"gate": 12, "first": 3, "second": 3, "speed": 26, "step": 4, "steps": 3, "spin": 150},
+    {"gate": 18, "first": 3, "second": 4, "speed": 29, "step": 5, "steps": 3, "spin": 180},
+    {"gate": 24, "first": 3, "second": 5, "speed": 32, "step": 5, "steps": 3, "spin": 210},
+    {"gate": 30, "first": 4, "second": 5, "speed": 36, "step": 6, "steps": 3, "spin": 240},
 ]
 
 

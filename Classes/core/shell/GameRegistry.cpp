@@ -5,6 +5,8 @@
 #include "core/g1/G1_MemoryFight.h"
 #include "core/g10/G10Problems.h"
 #include "core/g10/G10_NumberStack.h"
+#include "core/g2/G2Problems.h"
+#include "core/g2/G2_ScrollBall.h"
 #include "core/g3/G3Problems.h"
 #include "core/g3/G3_ColorMixture.h"
 #include "core/g4/G4Problems.h"
@@ -29,7 +31,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     // 1 G1_MemoryFight
     {[](DataParse& d) -> engine::Layer* { return G1_MemoryFight::create(d.m_g1Data); },
      [](const DataParse& d) { return G1Problems(d.m_g1Data); }},
-    {},  // 2 G2_ScrollBall
+    // 2 G2_ScrollBall
+    {[](DataParse& d) -> engine::Layer* { return G2_ScrollBall::create(d.m_g2Data); },
+     [](const DataParse& d) { return G2Problems(d.m_g2Data); }},
     // 3 G3_ColorMixture
     {[](DataParse& d) -> engine::Layer* { return G3_ColorMixture::create(d.m_g3Data); },
      [](const DataParse& d) { return G3Problems(d.m_g3Data); }},

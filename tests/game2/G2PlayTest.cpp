@@ -1,0 +1,263 @@
+// Game 2 played the way a player does: from the map through the ready panel, with real touches,
+// reading the screen through the dump. Covers the remaining count, right and wrong tasks, the
+// grades, the back key, leaving mid-roll and a bot that follows the balls with its eyes only.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/g2/G2_ScrollBall.h"
+#include "core/g2/RollBall.h"
+#include "data/DataParse.h"
+#include "data/GameData.h"
+#include "engine/core/Director.h"
+#include "engine/platform/SceneDump.h"
+#include "engine/scene/Scene.h"
+#include "tests/kit/FindNode.h"
+#include "tests/kit/GameHarness.h"
+#include "tests/kit/bots/G2Bot.h"
+
+using engine::DumpNode;
+
+namespace {
+
+struct Spot {
+    float x, y;
+};
+
+class G2PlayTest : public mgtest::GameHarness {
+protected:
+    // Opens `gate` (after `tweak` edited the loaded record), pins the seed, waits `countdown`
+    // seconds (the last tick comes at 3.4 s). Returns the running layer.
+    G2_ScrollBall* enter(int gate, const std::function<void(G2_Data&)>& tweak = {}, long seed = 1,
+                         float countdown = 3.5f) {
+        if (!openGate(gate)) return nullptr;
+        G2_Data* record = DataParse::getInstance()->m_g2Data;
+        if (!record) return nullptr;
+        if (tweak) tweak(*record);
+        if (!pressStart()) return nullptr;
+        if (G2_ScrollBall* game = layer()) game->pinSeed(seed);
+        wait(countdown);
+        return layer();
+    }
+
+    G2_ScrollBall* layer() { return mgtest::findLayer<G2_ScrollBall>(); }
+
+    // Frames until the covers are on (the answering stage); false after `limit` seconds.
+    bool waitForAnswering(float limit = 12.f) {
+        for (int i = 0; i < static_cast<int>(limit * 60.f); ++i) {
+            G2_ScrollBall* game = layer();
+            if (game && game->state() == G2_ScrollBall::Answering) return true;
+            frames(1);
+        }
+        return false;
+    }
+
+    // Where the balls of `stage` stand (the test may know what the player must work out).
+    std::vector<Spot> ballsOf(int stage) {
+        std::vector<Spot> out;
+        G2_ScrollBall* game = layer();
+        if (!game) return out;
+        for (engine::Node* child : game->getChildren()) {
+            auto* ball = dynamic_cast<RollBall*>(child);
+            if (ball && ball->getStage() == stage && ball->getBallBody() != 0) {
+                out.push_back({ball->getPositionX(), ball->getPositionY()});
+            }
+        }
+        return out;
+    }
+
+    // The task icons on the top bar, as drawn.
+    std::vector<std::string> icons() { return g2bot::taskIcons(dump()); }
+    int remainShown() { return g2bot::remainCount(dump()); }
+
+    // Plays the current task: all stage-1 balls (right) or one stage-2 ball (wrong).
+    bool playTask(bool right) {
+        if (!waitForAnswering()) return false;
+        if (right) {
+            for (const Spot& s : ballsOf(1)) {
+                tap(s.x, s.y);
+            }
+        } else {
+            const std::vector<Spot> second = ballsOf(2);
+            if (second.empty()) return false;
+            tap(second[0].x, second[0].y);
+        }
+        wait(0.6f);
+        return true;
+    }
+};
+
+// Every task: two balls to follow and three that join them.
+void twoAndThree(G2_Data& record) {
+    for (G2_Data::_data* task : record.listStep) {
+        task->first_units = 2;
+        task->second_units = 3;
+    }
+}
+
+TEST_F(G2PlayTest, RemainingCountThenRightHalfASecondAfterTheLastRightTap) {
+    ASSERT_TRUE(start(2, mgtest::progressText({2})));
+    ASSERT_NE(enter(1, twoAndThree), nullptr);
+    EXPECT_EQ(remainShown(), 2) << "the count shows from the first stage";
+    ASSERT_TRUE(waitForAnswering());
+    const std::vector<Spot> first = ballsOf(1);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(ballsOf(2).size(), 3u);
+
+    tap(first[0].x, first[0].y);
+    EXPECT_EQ(remainShown(), 1);
+    tap(first[0].x, first[0].y);
+    EXPECT_EQ(remainShown(), 1) << "a selected ball is not taken twice";
+    tap(first[1].x, first[1].y);
+    EXPECT_EQ(remainShown(), 0);
+    wait(0.4f);
+    EXPECT_EQ(icons()[0], "game2/answering.png") << "not yet marked 0.43 s after the last tap";
+    wait(0.1f);
+    EXPECT_EQ(icons()[0], "game2/scuess.png") << "marked right 0.5 s after the last tap";
+    EXPECT_EQ(icons()[1], "game2/answering.png");
+}
+
+TEST_F(G2PlayTest, AWrongTapAfterARightOneMarksTheTaskWrong) {
+    ASSERT_TRUE(start(2, mgtest::progressText({2})));
+    ASSERT_NE(enter(1, twoAndThree), nullptr);
+    ASSERT_TRUE(waitForAnswering());
+    const std::vector<Spot> first = ballsOf(1);
+    const std::vector<Spot> second = ballsOf(2);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    tap(first[0].x, first[0].y);
+    tap(second[0].x, second[0].y);
+    EXPECT_EQ(icons()[0], "game2/answererror.png") << "marked wrong at once";
+    tap(first[1].x, first[1].y);
+    EXPECT_EQ(remainShown(), 1) << "no taps count once the task is decided";
+    wait(1.1f);
+    G2_ScrollBall* game = layer();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->taskNo(), 2);
+    EXPECT_EQ(game->world()->bodyCount(), 1) << "the walls only: every ball's body went with it";
+}
+
+TEST_F(G2PlayTest, BackKeyDuringPlayReturnsToTheMapAtOnce) {
+    ASSERT_TRUE(start(2, mgtest::progressText({2})));
+    ASSERT_NE(enter(1), nullptr);
+    wait(1.f);
+    keyBack();
+    wait(0.5f);
+    EXPECT_EQ(layer(), nullptr) << "the level is gone";
+    EXPECT_EQ(gateStates()[0], 2) << "the map is back";
+    EXPECT_TRUE(host().requests().empty());
+}
+
+struct GradeCase {
+    const char* name;
+    std::set<int> wrongTasks;
+    int stars;
+    const char* verdict;
+    const char* count;
+};
+
+class G2GradeTest : public G2PlayTest, public ::testing::WithParamInterface<GradeCase> {};
+
+TEST_P(G2GradeTest, GradeAndVerdictFollowTheRightTasks) {
+    const GradeCase& c = GetParam();
+    ASSERT_TRUE(start(2, mgtest::progressText({2})));
+    ASSERT_NE(enter(1, twoAndThree), nullptr);
+    for (int task = 0; task < 6; ++task) ASSERT_TRUE(playTask(c.wrongTasks.count(task) == 0)) << "task " << task + 1;
+    wait(2.f);
+    ASSERT_EQ(host().requests().size(), 1u);
+    EXPECT_EQ(host().requests()[0].game, "2");
+    EXPECT_EQ(host().requests()[0].gate, "1");
+    EXPECT_EQ(host().requests()[0].stars, c.stars);
+    wait(1.f);
+    EXPECT_TRUE(hasText(c.verdict));
+    EXPECT_TRUE(hasText(c.count));
+    EXPECT_TRUE(hasText("滚球"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, G2GradeTest,
+                         ::testing::Values(GradeCase{"SixRight", {}, 3, "非常好", "6/6题正确"},
+                                           GradeCase{"FiveRight", {2}, 1, "已过关", "5/6题正确"},
+                                           GradeCase{"FourRight", {0, 5}, 1, "已过关", "4/6题正确"},
+                                           GradeCase{"ThreeRight", {1, 3, 4}, 0, "未过关", "3/6题正确"}),
+                         [](const ::testing::TestParamInfo<GradeCase>& info) { return std::string(info.param.name); });
+
+// The 30-gate run looks at every second frame (30 looks a second) to keep the sanitized run
+// short; the rate measurement below does either (G2_BOT_LOOK).
+constexpr int kFramesPerLook = 2;
+
+// The bot's eye: the game layer's part of the screen (the map under it is not looked at).
+mgtest::BotDriver layerDriver(mgtest::GameSession& session) {
+    mgtest::BotDriver driver = session.botDriver();
+    driver.dump = [&session]() {
+        G2_ScrollBall* game = mgtest::findLayer<G2_ScrollBall>();
+        return game ? engine::parseDump(engine::dumpScene(game)) : session.dump();
+    };
+    return driver;
+}
+
+// The bot plays every gate of the content once, from the map, with a pinned seed per gate: full
+// score everywhere.
+TEST_F(G2PlayTest, BotPlaysEveryGateToFullScore) {
+    ASSERT_TRUE(start(2, mgtest::allOpen()));
+    const mgtest::BotDriver driver = layerDriver(*this);
+    int framesPlayed = 0;
+    for (int gate = 1; gate <= 30; ++gate) {
+        ASSERT_NE(enter(gate, {}, 1000 + gate, 3.f), nullptr) << "gate " << gate;
+        const g2bot::LevelPlay play = g2bot::playLevel(driver, kFramesPerLook);
+        framesPlayed += play.framesRun;
+        ASSERT_TRUE(play.ok) << "gate " << gate << ": " << play.error;
+        wait(2.5f);  // the last task clears, the request, the reply
+        ASSERT_EQ(host().requests().size(), static_cast<size_t>(gate)) << "gate " << gate;
+        EXPECT_EQ(host().requests().back().stars, 3) << "gate " << gate;
+        for (size_t t = 0; t < play.tasks.size(); ++t) {
+            EXPECT_EQ(play.tasks[t].targets, play.tasks[t].remainShown) << "gate " << gate << " task " << t + 1;
+        }
+        ASSERT_TRUE(tapItem("main/backSelect.png")) << "gate " << gate;
+        wait(1.f);
+    }
+    EXPECT_EQ(gateStates(), std::vector<int>(30, 4)) << "every gate at full score on the map";
+    std::printf("[ bot      ] 30 gates, %.0f s of game time\n", framesPlayed / 60.0);
+}
+
+// For tuning the content: the bot's full-score rate per gate over many seeds. Skipped unless
+// G2_BOT_SEEDS is set ("first,count"); G2_BOT_GATES ("from,to") narrows the gates; G2_BOT_LOOK
+// sets the frames between two looks (default 1).
+TEST_F(G2PlayTest, BotFullScoreRateOverSeeds) {
+    const char* seedsEnv = std::getenv("G2_BOT_SEEDS");
+    if (!seedsEnv) GTEST_SKIP() << "set G2_BOT_SEEDS=first,count to measure";
+    long firstSeed = 0;
+    int count = 0;
+    int fromGate = 1;
+    int toGate = 30;
+    std::sscanf(seedsEnv, "%ld,%d", &firstSeed, &count);
+    if (const char* gatesEnv = std::getenv("G2_BOT_GATES")) std::sscanf(gatesEnv, "%d,%d", &fromGate, &toGate);
+    const int framesPerLook = std::getenv("G2_BOT_LOOK") ? std::atoi(std::getenv("G2_BOT_LOOK")) : 1;
+    ASSERT_TRUE(start(2, mgtest::allOpen()));
+    const mgtest::BotDriver driver = layerDriver(*this);
+    int full = 0;
+    int tries = 0;
+    for (int gate = fromGate; gate <= toGate; ++gate) {
+        int gateFull = 0;
+        for (int i = 0; i < count; ++i) {
+            const size_t before = host().requests().size();
+            ASSERT_NE(enter(gate, {}, firstSeed + i, 3.f), nullptr);
+            const g2bot::LevelPlay play = g2bot::playLevel(driver, framesPerLook);
+            wait(2.5f);
+            const bool ok = play.ok && host().requests().size() == before + 1 && host().requests().back().stars == 3;
+            gateFull += ok ? 1 : 0;
+            ASSERT_TRUE(tapItem("main/backSelect.png"));
+            wait(1.f);
+        }
+        std::printf("[ rate     ] gate %2d: %d/%d full score\n", gate, gateFull, count);
+        full += gateFull;
+        tries += count;
+    }
+    std::printf("[ rate     ] all: %d/%d full score (%.1f %%)\n", full, tries, 100.0 * full / tries);
+}
+
+}  // namespace
