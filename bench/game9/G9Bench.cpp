@@ -1,5 +1,6 @@
 // Game 9's cost: building one board (group builder, removal steps, falls) for the content's
-// largest map, median and worst over many seeds.
+// largest map, median and worst over many seeds; and the bot's headless run of all 30 gates
+// against the game time it simulated.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,10 @@
 #include "core/g9/G9MapBuilder.h"
 #include "data/GameData.h"
 #include "data/LevelReaders.h"
+#include "engine/core/Director.h"
+#include "tests/kit/GameSession.h"
+#include "tests/kit/Progress.h"
+#include "tests/kit/bots/G9Bot.h"
 
 namespace {
 
@@ -80,6 +85,36 @@ void BM_Game9BuildLargestMap(benchmark::State& state) {
                    ", steps " + std::to_string(shape.baceMap) + "/" + std::to_string(shape.targetMap));
 }
 BENCHMARK(BM_Game9BuildLargestMap)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// Every gate from the map's first, through the result card's next-gate button, each to full score.
+void BM_Game9BotAllGates(benchmark::State& state) {
+    for (auto _ : state) {
+        mgtest::GameSession session;
+        const auto begin = std::chrono::steady_clock::now();
+        if (!session.start(9, mgtest::progressText({2})) || !session.openGate(1) || !session.pressStart()) {
+            state.SkipWithError("gate 1 did not start");
+            return;
+        }
+        G9Bot bot(session.botDriver());
+        int fullScores = 0;
+        for (int gate = 1; gate <= 30; ++gate) {
+            if (gate > 1 && (!session.tapItem("main/nextgate.png") || (session.wait(1.f), !session.pressStart()))) break;
+            const size_t before = session.host().requests().size();
+            bot.playStage();
+            if (session.host().requests().size() != before + 1) break;
+            fullScores += session.host().requests().back().stars == 3 ? 1 : 0;
+            session.wait(0.5f);
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double simulated = static_cast<double>(engine::Director::getInstance()->getTotalFrames()) / 60.0;
+        state.counters["full_scores"] = fullScores;
+        state.counters["game_s"] = simulated;
+        state.counters["wall_s"] = wall;
+        state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
+        session.stop();
+    }
+}
+BENCHMARK(BM_Game9BotAllGates)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -187,7 +187,7 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          [](BrokenCopy& c) {
              c.edit("game6_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/gate_1/size", 8); });
          },
-         "game 6 gate 1: 本关第1个任务的棋盘大小有误，无法开始"},
+         "game 6 gate 1: task 1: board size 8 is outside 2..7"},
         {"game 7 more symbols than board places", 7,
          [](BrokenCopy& c) {
              c.edit("game7.json", [](rapidjson::Document& d) { setInt(d, "/map_data/29/map_information/units_number", 60); });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,6 +212,31 @@ TEST_F(G4PlayTest, RestartOrLeaveDuringTheMarkSendsNothing) {
     wait(2.f);
     EXPECT_EQ(layer(), nullptr) << "back on the map";
     EXPECT_TRUE(host().requests().empty()) << "a level left early sends nothing";
+}
+
+// For reviewing the content: the bot's full-score rate per gate over many seeds. Skipped unless
+// G4_BOT_SEEDS is set ("first,count": seeds first .. first+count-1). Each try launches the game
+// with every gate open and enters the gate anew.
+TEST_F(G4PlayTest, BotFullScoreRateOverSeeds) {
+    const char* seedsEnv = std::getenv("G4_BOT_SEEDS");
+    if (!seedsEnv) GTEST_SKIP() << "set G4_BOT_SEEDS=first,count to measure";
+    long firstSeed = 0;
+    int count = 0;
+    ASSERT_EQ(std::sscanf(seedsEnv, "%ld,%d", &firstSeed, &count), 2) << seedsEnv;
+    int full = 0, tries = 0;
+    for (int gate = 1; gate <= 30; ++gate) {
+        int gateFull = 0;
+        for (long seed = firstSeed; seed < firstSeed + count; ++seed) {
+            ASSERT_TRUE(start(4, mgtest::allOpen()));
+            ASSERT_NE(enter(gate, {}, seed), nullptr);
+            const g4bot::LevelRun run = g4bot::playLevel(driver());
+            gateFull += run.resultShown && !host().requests().empty() && host().requests().back().stars == 3;
+        }
+        std::printf("gate %2d: full score on %d of %d seeds\n", gate, gateFull, count);
+        full += gateFull;
+        tries += count;
+    }
+    std::printf("all gates: full score on %d of %d levels (%.1f%%)\n", full, tries, 100.0 * full / tries);
 }
 
 // One seed per gate, fixed so every run plays the same questions. Any seed works: flawless play

@@ -29,7 +29,7 @@ TEST(G6Problems, RefusesWhatPlayCannotUse) {
     struct Case {
         const char* name;
         std::function<void(G6_Data&)> edit;
-        std::vector<std::string> reasons;
+        std::vector<std::string> shown;
     } cases[] = {
         {"a sound level", [](G6_Data&) {}, {}},
         {"no level entry", [](G6_Data& r) { r.stage = 0; }, {"本关数据缺失，无法开始"}},
@@ -54,6 +54,12 @@ TEST(G6Problems, RefusesWhatPlayCannotUse) {
         G6_Data record;
         fill(record, 7);
         c.edit(record);
-        EXPECT_EQ(G6Problems(record), c.reasons) << c.name;
+        std::vector<std::string> shown;
+        for (const LevelProblem& p : G6Problems(&record)) {
+            shown.push_back(p.shown);
+            EXPECT_FALSE(p.reason.empty()) << c.name;
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
     }
+    EXPECT_EQ(G6Problems(nullptr).size(), 1u);
 }

@@ -81,6 +81,21 @@ protected:
         tap(x, y);
     }
 
+    // The removal that solves the map on screen once it is at rest; a map the player's taps put
+    // out of reach is spoiled to its end and the next one taken. Empty when none came up.
+    std::vector<g9bot::Tap> nextSolvableMap(G9Bot& bot) {
+        for (int look = 0; look < 40; ++look) {
+            wait(0.3f);
+            const g9bot::SeenBoards seen = g9bot::readBoards(gameDump());
+            G9_BlockCrash* game = layer();
+            if (!game || !seen.found || !seen.settled || game->state() != G9_BlockCrash::Playing) continue;
+            std::vector<g9bot::Tap> taps = g9bot::solve(seen.play, seen.target);
+            if (!taps.empty()) return taps;
+            if (!bot.playMap(true)) return {};
+        }
+        return {};
+    }
+
     std::unique_ptr<G9Bot> m_bot;
 };
 
@@ -409,4 +424,73 @@ TEST_F(G9PlayTest, BotFullScoreRateOverSeeds) {
     }
     std::printf("game 9: full score on %d of %d levels\n", full, played);
     EXPECT_EQ(full, played);
+}
+
+// ---- an impatient player -----------------------------------------------------------------------
+
+// Taps everywhere twice during every drop-in and fall, pauses and goes to the background while
+// blocks move, restarts mid-map from the pause panel and leaves mid-map: the level carries on or
+// goes cleanly (the sanitized build catches what it would not).
+TEST_F(G9PlayTest, ImpatientPlayerLeavesNothingBroken) {
+    ASSERT_TRUE(start(9, mgtest::allOpen()));
+    ASSERT_TRUE(openGate(3));
+    ASSERT_TRUE(pressStart());
+    // During the drop-in of the first map: taps all over both boards, twice.
+    for (int k = 0; k < 2; ++k) {
+        for (float y = 150.f; y < 1150.f; y += 120.f) tap(375.f + (k ? 90.f : -90.f), y);
+    }
+    // Those taps took groups off: the map may be out of reach now (or left with as many blocks
+    // as the target on other cells); then it is spoiled to the end and the next one is played.
+    G9Bot bot(botDriver());
+    const std::vector<g9bot::Tap> taps = nextSolvableMap(bot);
+    ASSERT_FALSE(taps.empty());
+    // One removal, then the app goes away and comes back while the blocks fall.
+    tap(taps[0].x, taps[0].y);
+    background();
+    frames(2);
+    foreground();
+    EXPECT_TRUE(hasText("游戏暂停"));
+    tap(375.f, 400.f);  // on the panel, over the board
+    ASSERT_TRUE(tapText("开始游戏"));
+    wait(0.3f);
+    ASSERT_TRUE(bot.waitForMap());
+    ASSERT_TRUE(bot.playMap());
+    // Taps on the mark and the settling board, twice each.
+    for (int k = 0; k < 2; ++k) tap(375.f, 533.6f);
+    ASSERT_TRUE(bot.waitForMap());
+    // Restart from the pause panel while blocks fall: a new level of the same gate.
+    const g9bot::SeenBoards seen2 = g9bot::readBoards(gameDump());
+    const auto taps2 = g9bot::solve(seen2.play, seen2.target);
+    ASSERT_FALSE(taps2.empty());
+    tap(taps2[0].x, taps2[0].y);
+    ASSERT_TRUE(tapItem("main/pause.png"));
+    wait(0.1f);
+    ASSERT_TRUE(tapText("重新开始"));
+    tap(375.f, 400.f);
+    tap(375.f, 400.f);
+    G9Bot again(botDriver());
+    const std::vector<g9bot::Tap> taps3 = nextSolvableMap(again);
+    ASSERT_FALSE(taps3.empty());
+    EXPECT_LE(layer()->mapIndex(), 3) << "the restarted level begins again (the taps above may end a map)";
+    EXPECT_TRUE(host().requests().empty());
+    // Leave mid-fall through the pause panel's exit: back on the map, nothing sent.
+    tap(taps3[0].x, taps3[0].y);
+    ASSERT_TRUE(tapItem("main/pause.png"));
+    wait(0.1f);
+    ASSERT_TRUE(tapText("退出"));
+    tap(375.f, 400.f);
+    tap(375.f, 400.f);
+    wait(1.f);
+    EXPECT_EQ(layer(), nullptr);
+    EXPECT_TRUE(host().requests().empty());
+    // The same gate again, played through to its card; taps on the growing card, twice.
+    ASSERT_TRUE(openGate(3));
+    ASSERT_TRUE(pressStart());
+    G9Bot last(botDriver());
+    last.playStage();
+    for (int k = 0; k < 2; ++k) tap(375.f, 700.f);
+    wait(0.5f);
+    ASSERT_EQ(host().requests().size(), 1u);
+    EXPECT_EQ(host().requests().front().stars, 3);
+    EXPECT_TRUE(hasText("已过关"));
 }

@@ -28,7 +28,7 @@ void checkGame6(ContentFiles& files, Violations& out) {
             if (!refused) out.add(kGame, gate, "no level entry with \"stage\" " + std::to_string(gate));
             continue;
         }
-        addAll(out, kGame, gate, "", G6Problems(*record));
+        addProblems(out, kGame, gate, G6Problems(record.get()));
         if (record->task != g6::kCardPassCount)
             out.add(kGame, gate, "\"task\" " + std::to_string(record->task) +
                                      " is the pass count the ready panel shows, but the result card passes at 5");

@@ -4,15 +4,14 @@
 // to reach at least three blocks (a trace needs three) and bomb counts that are not negative.
 // Every reason is listed, the ready panel shows the first. A bomb count larger than the free
 // blocks is playable (as many as fit are placed); the content checker reports it on its own.
+// Pure: reads the record only.
 
-#include <string>
-#include <vector>
-
-class G6_Data;
+#include "core/shell/LevelProblem.h"
+#include "data/GameData.h"
 
 namespace g6 {
 constexpr int kTaskCount = 7;
 constexpr int kCardPassCount = 5;
 }  // namespace g6
 
-std::vector<std::string> G6Problems(const G6_Data& record);
+LevelProblems G6Problems(const G6_Data* record);

@@ -13,6 +13,8 @@
 #include "core/g4/G4_StackDisk.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5_Plumber.h"
+#include "core/g6/G6Problems.h"
+#include "core/g6/G6_AvoidBomb.h"
 #include "core/g7/G7Problems.h"
 #include "core/g7/G7_SymbolRec.h"
 #include "core/g8/G8Problems.h"
@@ -43,7 +45,9 @@ const GameRegistryEntry kRows[kGameCount + 1] = {
     // 5 G5_Plumber
     {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
      [](const DataParse& d) { return G5Problems(d.m_g5Data); }},
-    {},  // 6 G6_AvoidBomb
+    // 6 G6_AvoidBomb
+    {[](DataParse& d) -> engine::Layer* { return G6_AvoidBomb::create(d.m_g6Data); },
+     [](const DataParse& d) { return G6Problems(d.m_g6Data); }},
     // 7 G7_SymbolRec
     {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.m_g7Data); },
      [](const DataParse& d) { return G7Problems(d.m_g7Data); }},

@@ -5,6 +5,9 @@
 #include <deque>
 #include <map>
 
+#include "core/g6/G6_AvoidBomb.h"
+#include "engine/platform/SceneDump.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/GameSession.h"
 
 namespace g6bot {
@@ -13,7 +16,9 @@ namespace {
 
 constexpr float kScreenW = 750.f;
 constexpr float kScreenH = 1334.f;
-constexpr int kLookEvery = 3;  // frames between two looks while waiting
+constexpr int kLookEvery = 6;  // frames between two looks while waiting
+// After a trace the reveal takes at least 2 s before the board flips back and slides.
+constexpr int kRevealFrames = 110;
 
 const char* const kBomb = "game6/bomb.png";
 const char* const kEnd = "game6/result.png";
@@ -61,6 +66,12 @@ std::vector<int> neighbours(int n, int cell) {
 Driver driverFor(mgtest::GameSession& session) {
     Driver driver;
     driver.screen = session.botDriver();
+    // The game layer's part of the screen: the map under it is left out, which keeps the many
+    // looks cheap.
+    driver.screen.dump = [&session]() {
+        if (G6_AvoidBomb* game = mgtest::findLayer<G6_AvoidBomb>()) return engine::parseDump(engine::dumpScene(game));
+        return session.dump();
+    };
     driver.down = [&session](float x, float y) { session.touchDown(x, y); };
     driver.move = [&session](float x, float y) { session.touchMove(x, y); };
     driver.up = [&session](float x, float y) { session.touchUp(x, y); };
@@ -234,6 +245,7 @@ LevelPlay playLevel(const Driver& driver, const std::set<int>& throughBomb, int 
         if (static_cast<size_t>(t) < icons.size()) task.icon = icons[static_cast<size_t>(t)];
         play.tasks.push_back(task);
         // The board is revealed and slides out: wait until it has left its place.
+        clock.step(kRevealFrames);
         while (!clock.over() && readBoard(driver.screen.dump()).size > 0) clock.step(kLookEvery);
         if (clock.over()) {
             play.error = "task " + std::to_string(t + 1) + ": the board never left";

@@ -31,6 +31,7 @@ struct Driver {
     std::function<void(float, float)> up;
 };
 
+// The session's driver; its looks take the game layer's part of the dump while one runs.
 Driver driverFor(mgtest::GameSession& session);
 
 struct SeenBlock {

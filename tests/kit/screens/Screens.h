@@ -55,6 +55,7 @@ bool g1Screens(Shots& shots);
 bool g3Screens(Shots& shots);
 bool g4Screens(Shots& shots);
 bool g5Screens(Shots& shots);
+bool g6Screens(Shots& shots);
 bool g7Screens(Shots& shots);
 bool g8Screens(Shots& shots);
 bool g9Screens(Shots& shots);

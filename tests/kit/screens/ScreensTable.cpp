@@ -10,9 +10,10 @@ const DriverRow kDrivers[] = {
     {3, 1, &g3Screens},
     {4, 1, &g4Screens},
     {5, 1, &g5Screens},
+    {6, 1, &g6Screens},
     {7, 11, &g7Screens},
     {8, 1, &g8Screens},
-    {9, 1, &g9Screens},
+    {9, 10, &g9Screens},
     {10, 1, &g10Screens},
 };
 

@@ -1,0 +1,241 @@
+#include "core/g6/G6_AvoidBomb.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "core/g6/G6Block.h"
+#include "core/g6/G6Board.h"
+#include "core/g6/G6Problems.h"
+#include "engine/base/Create.h"
+#include "data/GameData.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "util/Function.h"
+#include "util/GameLog.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kFont = "Thonburi";
+const float kTick = 0.01f;
+const uint8_t kTracedOpacity = 155;
+
+const char* iconImage(int result) {
+    switch (result) {
+    case 0: return "game1/answering.png";
+    case 1: return "game1/scuess.png";
+    case 2: return "game1/answererror.png";
+    default: return "game1/noanswer.png";
+    }
+}
+
+}  // namespace
+
+G6_AvoidBomb* G6_AvoidBomb::create(G6_Data* data, std::optional<long> seed) {
+    return engine::create<G6_AvoidBomb>(data, seed);
+}
+
+G6_AvoidBomb::G6_AvoidBomb() : PlayLayer(6) {}
+
+G6_AvoidBomb::~G6_AvoidBomb() = default;
+
+bool G6_AvoidBomb::init(G6_Data* data, std::optional<long> seed) {
+    if (!data) {
+        GAME_LOG("no level record");
+        return false;
+    }
+    const LevelProblems problems = G6Problems(data);
+    if (!problems.empty()) {
+        GAME_LOG("level refused: " + problems.front().reason);
+        return false;
+    }
+    if (!initPlay(data)) return false;
+    m_data = data;
+    m_pinnedSeed = seed;
+    m_state = BuildBoard;
+    m_taskIndex = 0;
+    m_results.assign(data->listStep.size(), -1);
+    m_results[0] = 0;
+
+    Sprite* bar = buildTopBar(1334.f);
+    if (bar) {
+        const Size size = bar->getContentSize();
+        for (size_t i = 0; i < m_results.size(); ++i) {
+            Sprite* icon = CREATE_SP(bar, iconImage(-1), Vec2(0.75f * size.width + 25.f * i, 0.3f * size.height), 1.f);
+            if (icon) m_resultIcons.push_back(icon);
+        }
+        if (Label* progress = CREATE_LB(bar, "通关进度", 24, Vec2(0.85f * size.width, 0.55f * size.height), kFont)) {
+            progress->setTextColor(Color3B::WHITE);
+        }
+    }
+    // Game 6's countdown runs through at once: play starts inside init.
+    startCountdown();
+    refershUI();
+    return true;
+}
+
+void G6_AvoidBomb::startPlay() {
+    createBlock(false);
+    schedule([this](float dt) { update(dt); }, kTick, "update");
+    listenToTouches();
+}
+
+void G6_AvoidBomb::update(float) {
+    if (m_paused || !m_blockLayer || hasEnded() || m_blockLayer->anyBlockMoving()) return;
+    switch (m_state) {
+    case BuildBoard:
+        createBlock(false);
+        break;
+    case BombsShown:
+        showEndPath();
+        break;
+    case Judged:
+        switchNewGame();
+        break;
+    default:
+        break;
+    }
+}
+
+size_t G6_AvoidBomb::taskCount() const { return m_data ? m_data->listStep.size() : 0; }
+
+void G6_AvoidBomb::createBlock(bool later) {
+    if (static_cast<size_t>(m_taskIndex) >= taskCount()) return;
+    const G6_Data::_data* task = m_data->listStep[static_cast<size_t>(m_taskIndex)];
+    m_trace.clear();
+    m_state = BombsShown;
+    refershUI();
+    m_taskIndex += 1;
+    G6Board* board = task ? G6Board::create(*task, later) : nullptr;
+    if (!board) {
+        // G6Problems refuses such records at the ready panel; should one get here, the level
+        // ends with what was played instead of waiting for ever.
+        GAME_LOG("board " + std::to_string(m_taskIndex) + " could not be built");
+        m_blockLayer = nullptr;
+        finishRequest();
+        return;
+    }
+    m_blockLayer = board;
+    m_bg->addChild(board);
+    const long seed = m_pinnedSeed ? *m_pinnedSeed + m_taskIndex : static_cast<long>(time(nullptr));
+    srand48(seed);
+    srand48(seed);
+    board->layPath();
+}
+
+void G6_AvoidBomb::showEndPath() {
+    m_blockLayer->showEndPath();
+    m_state = Drawing;
+}
+
+int G6_AvoidBomb::blockUnder(Touch* touch) const {
+    if (!m_blockLayer || !touch) return g6::kNoBlock;
+    return m_blockLayer->indexOf(m_blockLayer->findBlockByPoint(touch->getLocation()));
+}
+
+bool G6_AvoidBomb::onTouchBegan(Touch* touch, Event*) {
+    if (m_state != Drawing || !m_blockLayer) return false;
+    const int index = blockUnder(touch);
+    if (index == g6::kNoBlock || m_blockLayer->blocks()[static_cast<size_t>(index)]->disabled) return false;
+    if (!m_trace.begin(index, m_blockLayer->startIndex(), m_blockLayer->endIndex())) return false;
+    m_blockLayer->blocks()[static_cast<size_t>(index)]->setOpacity(kTracedOpacity);
+    return true;
+}
+
+void G6_AvoidBomb::onTouchMoved(Touch* touch, Event*) {
+    if (m_state != Drawing || m_paused || !m_blockLayer) return;
+    if (m_trace.move(blockUnder(touch)) == g6::G6Trace::Move::Nothing) return;
+    refershOpacity();
+    if (m_trace.complete(m_blockLayer->startIndex(), m_blockLayer->endIndex())) {
+        m_state = Judged;
+        showAllBomb();
+    }
+}
+
+void G6_AvoidBomb::onTouchEnded(Touch*, Event*) {
+    if (m_state != Drawing) return;
+    dropTrace();
+}
+
+void G6_AvoidBomb::onTouchCancelled(Touch*, Event*) {
+    if (m_state != Drawing) return;
+    dropTrace();
+}
+
+void G6_AvoidBomb::dropTrace() {
+    if (m_blockLayer) m_blockLayer->clearTraceLook(m_trace);
+    m_trace.clear();
+}
+
+void G6_AvoidBomb::refershOpacity() {
+    if (m_blockLayer) m_blockLayer->refershOpacity(m_trace);
+}
+
+void G6_AvoidBomb::showAllBomb() {
+    const bool right = m_blockLayer->showAllBomb(m_trace);
+    const size_t task = static_cast<size_t>(m_taskIndex - 1);
+    if (task < m_results.size()) m_results[task] = right ? 1 : 2;
+    if (task + 1 < m_results.size()) m_results[task + 1] = 0;
+    refershUI();
+}
+
+void G6_AvoidBomb::switchNewGame() {
+    m_blockLayer->switchNewGame([this]() {
+        if (static_cast<size_t>(m_taskIndex) >= taskCount()) {
+            m_blockLayer = nullptr;
+            finishRequest();
+            return;
+        }
+        createBlock(true);
+    });
+}
+
+void G6_AvoidBomb::refershUI() {
+    for (size_t i = 0; i < m_resultIcons.size() && i < m_results.size(); ++i) {
+        m_resultIcons[i]->setTexture(iconImage(m_results[i]));
+        GAME_LOG(std::to_string(i) + " " + std::to_string(m_results[i]));
+    }
+}
+
+int G6_AvoidBomb::rightCount() const {
+    int right = 0;
+    for (int r : m_results) right += r == 1 ? 1 : 0;
+    return right;
+}
+
+void G6_AvoidBomb::finishRequest() {
+    if (hasEnded()) return;
+    hidePauseBtn(true);
+    unschedule("update");
+    if (Sprite* bar = topBar()) bar->removeAllChildren();
+    m_resultIcons.clear();
+    if (EventListener* listener = getTouchListener()) {
+        getEventDispatcher()->removeEventListener(listener);
+        setTouchListener(nullptr);
+    }
+    endLevel(rightCount(), g6::kTaskCount, g6::kCardPassCount);
+}
+
+frame::ResultSummary G6_AvoidBomb::resultSummary() const {
+    frame::ResultSummary s;
+    s.done = rightCount();
+    s.total = g6::kTaskCount;
+    s.passCount = g6::kCardPassCount;
+    s.passed = s.done >= g6::kCardPassCount;
+    s.fullScore = s.done == g6::kTaskCount;
+    for (int r : m_results) s.marks.push_back(r == 1);
+    return s;
+}
+
+void G6_AvoidBomb::clearPlay() {}
+
+void G6_AvoidBomb::ShowMenu(bool paused) {
+    PlayLayer::ShowMenu(paused);
+    if (!m_blockLayer) return;
+    // The board and its blocks: the bombs shown stay shown for the rest of their time.
+    for (engine::Node* node : m_blockLayer->getChildren()) paused ? node->pause() : node->resume();
+    paused ? m_blockLayer->pause() : m_blockLayer->resume();
+}

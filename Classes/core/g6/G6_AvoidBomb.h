@@ -1,0 +1,90 @@
+#pragma once
+// Game 6, avoid the bombs ("连线避炸弹"): each task lays an n x n board over a hidden path walked
+// from a block on the edge; bombs placed around and away from it are shown for 2 s and covered
+// again, then the path's two ends are marked. The player draws a trace with one finger from one
+// end to the other; it is right when it runs over no bomb. The bombs are revealed, the board
+// slides out to the left and the next one slides in. After the last task the level ends with the
+// grade of seven tasks (7 right: 3; at least 5: 1; else 0) and the answer-mark card.
+//
+// State machine (update, every 0.01 s, does nothing while a block of the board moves):
+//   BuildBoard -> createBlock -> BombsShown -> showEndPath -> Drawing
+//   -> (the trace holds both ends and three blocks) showAllBomb -> Judged
+//   -> switchNewGame: the board slides out, then the next board (BombsShown) or the level's end.
+//
+// The board and its blocks are G6Board and G6Block; the rules under them (route walk, bombs,
+// trace) are the pure unit in G6Route / G6Bombs / G6Trace.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/frame/PlayLayer.h"
+#include "core/g6/G6Trace.h"
+
+class G6Block;
+class G6Board;
+class G6_Data;
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+class G6_AvoidBomb : public PlayLayer {
+public:
+    using Block = G6Block;
+
+    enum State { Drawing = 0, BuildBoard = 1, BombsShown = 4, Judged = 5 };
+
+    // The layer for `data` (not owned; DataParse keeps it), autoreleased; null when `data` is
+    // null or G6Problems refuses it. Each board seeds the generator from the clock in seconds;
+    // a test can pin `seed` instead (board k then seeds with seed + k) to replay a level.
+    static G6_AvoidBomb* create(G6_Data* data, std::optional<long> seed = std::nullopt);
+
+    G6_AvoidBomb();
+    ~G6_AvoidBomb() override;
+
+    using PlayLayer::init;
+    bool init(G6_Data* data, std::optional<long> seed = std::nullopt);
+    const char* typeName() const override { return "G6_AvoidBomb"; }
+
+    void update(float dt) override;
+    void createBlock(bool later);
+    void showEndPath();
+    void showAllBomb();
+    void switchNewGame();
+    void refershUI();
+    void refershOpacity();
+    void finishRequest();
+    // The pause panel holds the board: its display and flips wait under the panel.
+    void ShowMenu(bool paused) override;
+
+    int state() const { return m_state; }
+    const std::vector<int>& results() const { return m_results; }
+    G6Board* board() const { return m_blockLayer; }
+
+protected:
+    void startPlay() override;
+    frame::ResultSummary resultSummary() const override;
+    void clearPlay() override;
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    int blockUnder(engine::Touch* touch) const;
+    void dropTrace();
+    int rightCount() const;
+    size_t taskCount() const;
+
+    G6_Data* m_data = nullptr;
+    std::vector<int> m_results;                   // -1 not played, 0 being played, 1 right, 2 wrong
+    std::vector<engine::Sprite*> m_resultIcons;
+    G6Board* m_blockLayer = nullptr;
+    g6::G6Trace m_trace;
+    int m_state = BuildBoard;
+    int m_taskIndex = 0;                          // tasks started
+    std::optional<long> m_pinnedSeed;
+};
+
