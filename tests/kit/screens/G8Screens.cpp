@@ -1,5 +1,7 @@
 // Game 8: a card of each question kind (gates 1, 11 and 21, card draws pinned so the shots stay
 // the same), a wrong answer's hint, and the result card of a level the bot played.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/g8/G8_NumberLetter.h"
@@ -24,10 +26,21 @@ bool enter(Shots& shots, G8Bot& bot, int gate) {
     return bot.waitForLevelStart(0.4f);
 }
 
-// The same cards on every run.
+// The same cards on every run; the drivers of the games shot after this one find the process's
+// lrand48 state as it was before.
 struct SeedPin {
-    SeedPin() { G8_NumberLetter::pinSeed(8); }
-    ~SeedPin() { G8_NumberLetter::unpinSeed(); }
+    SeedPin() {
+        unsigned short probe[3] = {0, 0, 0};
+        const unsigned short* old = seed48(probe);
+        std::copy(old, old + 3, m_saved);
+        seed48(m_saved);
+        G8_NumberLetter::pinSeed(8);
+    }
+    ~SeedPin() {
+        G8_NumberLetter::unpinSeed();
+        seed48(m_saved);
+    }
+    unsigned short m_saved[3] = {0, 0, 0};
 };
 
 }  // namespace
