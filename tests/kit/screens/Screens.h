@@ -52,6 +52,7 @@ const DriverRow* driverFor(int game);
 
 // One function per game, each in G<N>Screens.cpp.
 bool g1Screens(Shots& shots);
+bool g2Screens(Shots& shots);
 bool g3Screens(Shots& shots);
 bool g4Screens(Shots& shots);
 bool g5Screens(Shots& shots);

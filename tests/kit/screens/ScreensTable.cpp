@@ -7,6 +7,7 @@ namespace {
 // One row per game: the gate to show and the driver that plays it.
 const DriverRow kDrivers[] = {
     {1, 1, &g1Screens},
+    {2, 1, &g2Screens},
     {3, 1, &g3Screens},
     {4, 1, &g4Screens},
     {5, 1, &g5Screens},
