@@ -14,7 +14,7 @@ const DriverRow kDrivers[] = {
     {6, 1, &g6Screens},
     {7, 11, &g7Screens},
     {8, 1, &g8Screens},
-    {9, 10, &g9Screens},
+    {9, 20, &g9Screens},
     {10, 1, &g10Screens},
 };
 
