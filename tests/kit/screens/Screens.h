@@ -58,6 +58,7 @@ bool g4Screens(Shots& shots);
 bool g5Screens(Shots& shots);
 bool g6Screens(Shots& shots);
 bool g7Screens(Shots& shots);
+bool g8Screens(Shots& shots);
 bool g9Screens(Shots& shots);
 bool g10Screens(Shots& shots);
 

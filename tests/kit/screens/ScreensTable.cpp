@@ -13,6 +13,7 @@ const DriverRow kDrivers[] = {
     {5, 1, &g5Screens},
     {6, 1, &g6Screens},
     {7, 11, &g7Screens},
+    {8, 1, &g8Screens},
     {9, 20, &g9Screens},
     {10, 1, &g10Screens},
 };
