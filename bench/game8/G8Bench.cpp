@@ -46,19 +46,25 @@ private:
     G8Bot m_bot;
 };
 
-// Gate 30 (the most cards, four questions) with the clock running: range 0 answers one card
-// right and measures 100 ms later (the card flying off, its tick fading in, the stack moving
-// up); range 1 then answers the next card wrongly at once (it shakes too, its error clock set).
+// Gate 30 (the most cards, four questions) with the clock running. Range 0: one card answered
+// right, 100 ms later (the card flying off, its tick fading in, the stack moving up). Range 1:
+// then the next card answered wrongly, 800 ms later (it shook, its error clock drains).
 void BM_Game8BusiestFrame(benchmark::State& state) {
     Game8Session session;
     if (!session.startGate(mgtest::allOpen(), 30)) {
         state.SkipWithError("gate 30 did not start");
         return;
     }
-    session.bot().answer(true);
+    if (!session.bot().answer(true)) {
+        state.SkipWithError("the first card was not answered");
+        return;
+    }
     if (state.range(0) == 1) {
-        session.wait(2.f / 60.f);
-        session.bot().answer(false);
+        if (!session.bot().waitForCard(1.f) || !session.bot().answer(false)) {
+            state.SkipWithError("the second card was not answered");
+            return;
+        }
+        session.wait(0.7f);
     }
     session.wait(0.1f);
     engine::DrawList list;

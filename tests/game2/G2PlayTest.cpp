@@ -190,6 +190,129 @@ INSTANTIATE_TEST_SUITE_P(Grades, G2GradeTest,
 // short; the rate measurement below does either (G2_BOT_LOOK).
 constexpr int kFramesPerLook = 2;
 
+// The pause panel (button, background) freezes the balls and the stage clock; resuming goes on
+// where play stood.
+TEST_F(G2PlayTest, BackgroundMidRollFreezesTheBallsAndTheStageClock) {
+    ASSERT_TRUE(start(2, mgtest::progressText({2})));
+    G2_ScrollBall* game = enter(1, twoAndThree);
+    ASSERT_NE(game, nullptr);
+    wait(1.f);
+    ASSERT_EQ(game->state(), G2_ScrollBall::Rolling);
+    const std::vector<Spot> before = ballsOf(1);
+    background();
+    wait(5.f);
+    EXPECT_TRUE(hasText("游戏暂停"));
+    const std::vector<Spot> paused = ballsOf(1);
+    ASSERT_EQ(paused.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(paused[i].x, before[i].x, 10.f) << "ball " << i << " rolled under the panel";
+        EXPECT_NEAR(paused[i].y, before[i].y, 10.f) << "ball " << i << " rolled under the panel";
+    }
+    EXPECT_EQ(game->state(), G2_ScrollBall::Rolling) << "the stage clock stood still";
+    EXPECT_EQ(ballsOf(2).size(), 0u) << "stage 2 has not begun";
+    foreground();
+    ASSERT_TRUE(tapText("开始游戏"));
+    wait(2.5f);
+    EXPECT_EQ(ballsOf(2).size(), 3u) << "stage 2 began about 3 s of play after stage 1";
+    EXPECT_TRUE(waitForAnswering(4.f));
+}
+
+// Leaving while the balls roll (restart, "退出", the back key) takes the level away cleanly: the
+// sanitized build checks that no contact reaches a ball that is gone and nothing leaks.
+TEST_F(G2PlayTest, LeavingMidRollLeavesNothingRunning) {
+    struct Case {
+        const char* name;
+        std::function<void(G2PlayTest&)> leave;
+        bool newLevel;  // a new layer for the same gate
+    };
+    const Case cases[] = {
+        {"restart from the pause panel", [](G2PlayTest& t) { t.tapItem("main/pause.png"); t.tapText("重新开始"); }, true},
+        {"exit from the pause panel", [](G2PlayTest& t) { t.tapItem("main/pause.png"); t.tapText("退出"); }, false},
+        {"back key", [](G2PlayTest& t) { t.keyBack(); }, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(start(2, mgtest::progressText({2}))) << c.name;
+        G2_ScrollBall* game = enter(1, twoAndThree);
+        ASSERT_NE(game, nullptr) << c.name;
+        wait(4.f);  // both stages rolling
+        ASSERT_EQ(game->state(), G2_ScrollBall::Rolling) << c.name;
+        c.leave(*this);
+        tap(375.f, 600.f);
+        tap(375.f, 600.f);
+        wait(1.f);
+        G2_ScrollBall* now = layer();
+        if (c.newLevel) {
+            ASSERT_NE(now, nullptr) << c.name;
+            EXPECT_NE(now, game) << c.name;
+            wait(3.f + 7.f);
+            EXPECT_EQ(now->state(), G2_ScrollBall::Answering) << c.name << ": the new level plays";
+        } else {
+            EXPECT_EQ(now, nullptr) << c.name;
+            EXPECT_EQ(gateStates()[0], 2) << c.name << ": the map is back";
+        }
+        EXPECT_TRUE(host().requests().empty()) << c.name;
+        stop();
+    }
+}
+
+// While the player answers every ball still has its body and the obstacle of the first task is
+// gone; once the desk clears no body is left but the walls.
+TEST_F(G2PlayTest, BodiesLiveExactlyAsLongAsTheirBalls) {
+    ASSERT_TRUE(start(2, mgtest::progressText({2})));
+    G2_ScrollBall* game = enter(1, twoAndThree);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->world()->bodyCount(), 1 + 1 + 2) << "walls, obstacle, stage-1 balls";
+    EXPECT_TRUE(app().logContains("Remove tilte...") == false);
+    ASSERT_TRUE(waitForAnswering());
+    EXPECT_EQ(game->world()->bodyCount(), 1 + 5) << "walls and five balls: the obstacle went";
+    EXPECT_TRUE(app().logContains("Remove tilte..."));
+    ASSERT_TRUE(playTask(true));
+    wait(1.f);
+    EXPECT_EQ(game->taskNo(), 2);
+    EXPECT_EQ(game->world()->bodyCount(), 1 + 2) << "the second task's first balls only";
+}
+
+// The screens a player sees: rolling, covered for the answer, and the result card.
+TEST_F(G2PlayTest, ScreenshotsOfRollingAnsweringAndResult) {
+    setDrawOnlyOnCapture(true);
+    ASSERT_TRUE(start(2, mgtest::progressText({2}), true));
+    ASSERT_NE(enter(1, twoAndThree), nullptr);
+    wait(4.5f);
+    const std::string dir = std::getenv("G2_SHOTS") ? std::getenv("G2_SHOTS") : "";
+    if (!dir.empty()) {
+        EXPECT_TRUE(app().screenshot(dir + "/g2_rolling.png"));
+    }
+    mgtest::Frame rolling = app().capture();
+    ASSERT_TRUE(rolling.valid());
+    ASSERT_TRUE(waitForAnswering());
+    wait(0.1f);
+    const std::vector<Spot> first = ballsOf(1);
+    ASSERT_FALSE(first.empty());
+    tap(first[0].x, first[0].y);
+    if (!dir.empty()) {
+        EXPECT_TRUE(app().screenshot(dir + "/g2_answering.png"));
+    }
+    // A covered ball shows the cover's grey-blue, not a ball colour.
+    const std::vector<Spot> second = ballsOf(2);
+    ASSERT_FALSE(second.empty());
+    mgtest::Frame covered = app().capture();
+    const mgtest::Rgba c = covered.atDesign(second[0].x + 20.f, second[0].y - 20.f);
+    EXPECT_TRUE(mgtest::colourNear(c, {180, 190, 208, 255}, 40)) << c.r << "," << c.g << "," << c.b;
+    for (int task = 0; task < 6; ++task) {
+        if (task == 0) {
+            for (size_t i = 1; i < first.size(); ++i) tap(first[i].x, first[i].y);
+            wait(0.6f);
+            continue;
+        }
+        ASSERT_TRUE(playTask(task != 3));
+    }
+    wait(3.f);
+    EXPECT_TRUE(hasText("已过关"));
+    if (!dir.empty()) {
+        EXPECT_TRUE(app().screenshot(dir + "/g2_result.png"));
+    }
+}
+
 // The bot's eye: the game layer's part of the screen (the map under it is not looked at).
 mgtest::BotDriver layerDriver(mgtest::GameSession& session) {
     mgtest::BotDriver driver = session.botDriver();

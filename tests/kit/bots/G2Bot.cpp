@@ -176,7 +176,8 @@ std::vector<Tracker::Track> Tracker::targets() const {
     return out;
 }
 
-LevelPlay playLevel(const BotDriver& driver, int framesPerLook, float timeLimit) {
+LevelPlay playLevel(const BotDriver& driver, int framesPerLook, float timeLimit,
+                    const std::function<void(const Look&)>& onLook) {
     LevelPlay play;
     const int frameLimit = static_cast<int>(timeLimit * 60.f);
     auto advance = [&](int n) {
@@ -188,6 +189,7 @@ LevelPlay playLevel(const BotDriver& driver, int framesPerLook, float timeLimit)
         TaskPlay seen;
         tracker.expectNewTask(task == 0);
         int firstFrame = -1;
+        const int watchStart = play.framesRun;
         // Watch until every ball is covered.
         while (true) {
             if (play.framesRun > frameLimit) {
@@ -208,7 +210,9 @@ LevelPlay playLevel(const BotDriver& driver, int framesPerLook, float timeLimit)
             const bool allCovered = !balls.empty() && std::all_of(balls.begin(), balls.end(), [](const SeenBall& b) {
                 return b.covered && !b.marked && b.opacity == 255;
             });
-            if (tracker.founded() && allCovered) {
+            const bool covered = tracker.founded() && allCovered;
+            if (onLook) onLook(Look{task, play.framesRun - watchStart, covered});
+            if (covered) {
                 seen.remainShown = remainCount(nodes);
                 break;
             }

@@ -5,6 +5,7 @@
 // a task are the ones to find; once the covers are on it taps them. It never reads a ball's
 // image to tell balls apart: under the cover every ball looks the same.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,10 +88,19 @@ struct LevelPlay {
     int framesRun = 0;
 };
 
+// What the eye just took in, for a caller that wants to act at a moment of the task (screens).
+struct Look {
+    int task = 0;           // 0-based
+    int framesWatched = 0;  // since the task's watching began
+    bool covered = false;   // every ball is covered: the taps come next
+};
+
 // Plays the six tasks of a level, looking from its countdown or its first balls on: watches each
 // task, taps its targets once they are covered and waits for the next. Stops after the sixth
 // task's taps (the level then ends on its own) or on a time-out. The eye looks every
 // `framesPerLook` frames while the balls roll (1: every frame); the matching is the same.
-LevelPlay playLevel(const BotDriver& driver, int framesPerLook = 1, float timeLimit = 120.f);
+// `onLook` (if any) hears about every look.
+LevelPlay playLevel(const BotDriver& driver, int framesPerLook = 1, float timeLimit = 120.f,
+                    const std::function<void(const Look&)>& onLook = {});
 
 }  // namespace g2bot
