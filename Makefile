@@ -11,7 +11,7 @@ ALL_GATES_GAME := $(if $(filter command line environment,$(origin GAME)),--game 
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens all-gates test release test-build fuzz-build fuzz monkey bench clean
+.PHONY: deps play screens gallery all-gates test release test-build fuzz-build fuzz monkey bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +25,13 @@ play: release
 
 screens: release
 	$(BUILD)/release/tests/kit/screens/mg-screens --game $(SCREENS_GAME) --out screenshots
+
+# docs/gallery: every game's map, ready panel, play and result screens, and their contact sheet.
+gallery: release
+	rm -rf $(BUILD)/gallery && $(BUILD)/release/tests/kit/screens/mg-screens --game all --out $(BUILD)/gallery
+	mkdir -p docs/gallery && for g in 1 2 3 4 5 6 7 8 9 10; do for s in map panel play result; do \
+	  cp $(BUILD)/gallery/game$$g-$$s.png docs/gallery/ || exit 1; done; done
+	/usr/bin/python3 tools/gallery/contact_sheet.py docs/gallery docs/gallery/contact-sheet.png
 
 all-gates: release
 	$(BUILD)/release/tests/kit/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
