@@ -25,6 +25,7 @@
 #include "tests/kit/bots/G7Bot.h"
 #include "tests/kit/bots/G8Bot.h"
 #include "tests/kit/bots/G9Bot.h"
+#include "tests/kit/bots/LevelBots.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ std::string playGame1(mgtest::GameSession& session) {
     if (!session.pressStart()) return "the start button did nothing";
     const g1bot::LevelPlay play = g1bot::playLevel(session.botDriver(), {});
     return play.ok ? "" : play.error;
+}
+
+// Game 2 through the kit's level bot, which pins the layer's seed the way game 2's own gate run does.
+std::string playGame2(mgtest::GameSession& session) {
+    if (!session.pressStart()) return "the start button did nothing";
+    const mgtest::Check played =
+        mgtest::levelBot(2).play(session, 1, [&session]() { return session.host().requests().size(); });
+    return played ? "" : played.why();
 }
 
 std::string playGame3(mgtest::GameSession& session) {
@@ -106,12 +115,11 @@ std::string playGame10(mgtest::GameSession& session) {
     return play.error;
 }
 
-// Index = game id. Null: no gate player wired here yet. Games 6 and 8 have theirs ready for the
-// day they are registered (untried until then).
+// Index = game id. Null: no gate player wired here (the test then reports itself skipped).
 const GatePlayer kPlayers[11] = {
     {},         // (unused)
     playGame1,  // 1 G1_MemoryFight
-    {},         // 2 G2_ScrollBall: no bot in the kit yet
+    playGame2,  // 2 G2_ScrollBall
     playGame3,  // 3 G3_ColorMixture
     playGame4,  // 4 G4_StackDisk
     playGame5,  // 5 G5_Plumber
