@@ -1,5 +1,9 @@
 #include "util/Function.h"
 
+#include <sys/time.h>
+
+#include <cstdint>
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -133,6 +137,13 @@ std::vector<float> parseToFloat(const std::string& text, const char* sep) {
         values.push_back(narrowToFloat(std::strtod(pieces[i].c_str(), nullptr)));
     }
     return values;
+}
+
+long clockMillisSeed() {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    const uint32_t ms = static_cast<uint32_t>(tv.tv_sec) * 1000u + static_cast<uint32_t>(tv.tv_usec / 1000);
+    return static_cast<long>(static_cast<int32_t>(ms));
 }
 
 void cleanRandSeed() {

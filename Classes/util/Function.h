@@ -53,6 +53,10 @@ std::vector<float> parseToFloat(const std::string& text, const char* sep);
 // Seeds the 48-bit generator (srand48) from the clock, in seconds.
 void cleanRandSeed();
 
+// The wall clock in milliseconds, in 32-bit arithmetic (seconds * 1000 + microseconds / 1000):
+// the seed of the games that seed from the clock in milliseconds.
+long clockMillisSeed();
+
 // ---- Node makers: one call creates the node, places it and (for CREATE_SP and CREATE_LB) adds
 // it to `parent` with the default z-order; the parent owns it from then on. They return null
 // (with a log line) when the node cannot be made; a null parent leaves the node unattached

@@ -1,7 +1,5 @@
 #include "core/g10/G10_NumberStack.h"
 
-#include <sys/time.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,18 +20,6 @@
 #include "util/GameLog.h"
 
 using namespace engine;
-
-namespace {
-
-// Wall-clock milliseconds in 32-bit arithmetic (seconds * 1000 + microseconds / 1000).
-long clockSeed() {
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    const uint32_t ms = static_cast<uint32_t>(tv.tv_sec) * 1000u + static_cast<uint32_t>(tv.tv_usec / 1000);
-    return static_cast<long>(static_cast<int32_t>(ms));
-}
-
-}  // namespace
 
 G10_NumberStack* G10_NumberStack::create(G10_Data* data) { return engine::create<G10_NumberStack>(data); }
 
@@ -72,7 +58,7 @@ void G10_NumberStack::startPlay() {
 
 void G10_NumberStack::initUI() {
     m_doneCount = 0;
-    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockSeed();
+    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockMillisSeed();
     srand48(seed);
     GAME_LOG("seed " + std::to_string(seed));
 

@@ -1,7 +1,5 @@
 #include "core/g4/G4_StackDisk.h"
 
-#include <sys/time.h>
-
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "util/Function.h"
 #include "util/GameLog.h"
 #include "util/Shake.h"
 
@@ -26,13 +25,6 @@ namespace {
 
 const char* const kTimerKey = "g4.countDown";
 
-// Wall-clock milliseconds in 32-bit arithmetic (seconds * 1000 + microseconds / 1000).
-long clockSeed() {
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    const uint32_t ms = static_cast<uint32_t>(tv.tv_sec) * 1000u + static_cast<uint32_t>(tv.tv_usec / 1000);
-    return static_cast<long>(static_cast<int32_t>(ms));
-}
 
 }  // namespace
 
@@ -65,7 +57,7 @@ void G4_StackDisk::initUI() {
     m_rightCount = 0;
     m_finished = false;
     m_state = 0;
-    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockSeed();
+    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockMillisSeed();
     srand48(seed);
     GAME_LOG("seed " + std::to_string(seed));
 

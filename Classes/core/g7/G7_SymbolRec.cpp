@@ -1,7 +1,5 @@
 #include "core/g7/G7_SymbolRec.h"
 
-#include <sys/time.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "util/Function.h"
 #include "util/GameLog.h"
 
 using namespace engine;
@@ -21,13 +20,6 @@ namespace {
 
 const char* const kCountDownKey = "countDown";
 
-// Wall-clock milliseconds in 32-bit arithmetic (seconds * 1000 + microseconds / 1000).
-long clockSeed() {
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    const uint32_t ms = static_cast<uint32_t>(tv.tv_sec) * 1000u + static_cast<uint32_t>(tv.tv_usec / 1000);
-    return static_cast<long>(static_cast<int32_t>(ms));
-}
 
 }  // namespace
 
@@ -58,7 +50,7 @@ void G7_SymbolRec::initUI() {
     m_questionIndex = 0;
     m_timeLeft = static_cast<float>(m_data->time);
     m_rightCount = 0;
-    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockSeed();
+    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockMillisSeed();
     srand48(seed);
     GAME_LOG("seed " + std::to_string(seed));
 
