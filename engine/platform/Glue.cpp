@@ -15,6 +15,7 @@
 #include "engine/platform/SceneDump.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -227,6 +228,8 @@ void shutdown() {
     director->reset();
     director->setRenderer(nullptr);
     TextureCache::getInstance()->removeAllTextures();
+    // Fonts are opened per size; a later start (another game) would otherwise add its own.
+    TextRasterizer::getInstance()->shutdown();
     UserDefault::getInstance()->setStorageFile("");
     FileUtils::getInstance()->setSearchPaths({});
     FileUtils::getInstance()->setWritablePath("");

@@ -12,8 +12,10 @@
 #include "engine/core/EventListener.h"
 #include "engine/core/View.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Glue.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -165,8 +167,12 @@ TEST(Glue, ShutdownLetsAFreshApplicationStartInTheSameProcess) {
         EXPECT_EQ(engine::FileUtils::getInstance()->getWritablePath().rfind(app.dataDir(), 0), 0u);
         settings = engine::UserDefault::getInstance()->getStorageFile();
         EXPECT_EQ(settings, app.dataDir() + "/settings.xml");
+        EXPECT_GT(engine::TextRasterizer::getInstance()->cachedFontCount(), 0u);
     }
     EXPECT_FALSE(engine::glue::isStarted());
+    // Nothing of the app stays resident for the next one: no texture, no open font.
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureCount(), 0u);
+    EXPECT_EQ(engine::TextRasterizer::getInstance()->cachedFontCount(), 0u);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStorageFile(), "");
 }
