@@ -65,6 +65,8 @@ bool playGates(GameSession& session, HostStandIn& host, const LevelBotEntry& bot
             why = at + "the request was not answered";
             return false;
         }
+        // The lines were printed as they came; a 300-gate run keeps none of them.
+        session.app().clearLog();
         if (afterGate) {
             afterGate(gate);
         }
