@@ -1,8 +1,7 @@
 // Loading one gate of each game as the ready panel does: the level file and the game's other
 // files read through the file search path, parsed, and the record built.
 //
-// Run from the repository root (the files are found under Resources/). The run log is at the
-// launch level (debug lines formatted) but printed nowhere; game 5's stored window lives in memory.
+// The files are found in the player's content folder. The run log is at the launch level (debug lines formatted) but printed nowhere; game 5's stored window lives in memory.
 
 #include <benchmark/benchmark.h>
 
@@ -13,13 +12,14 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
+#include "platform/desktop/ContentFolder.h"
 #include "util/GameLog.h"
 
 namespace {
 
 void setUp() {
     static const bool done = [] {
-        engine::FileUtils::getInstance()->setSearchPaths({"Resources/"});
+        engine::FileUtils::getInstance()->setSearchPaths({player::builtinResourceDir() + "/"});
         engine::UserDefault::getInstance()->setStorageFile("");
         GameLog::shareLog()->setLogLevel(kLogDebug);
         engine::setLogSink([](const std::string&) {});

@@ -22,13 +22,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/scene/Scene.h"
+#include "platform/desktop/ContentFolder.h"
 
 namespace {
-
-const char* resourceDir() {
-    const char* env = std::getenv("MG_RESOURCES");
-    return env && *env ? env : "Resources";
-}
 
 // Seven 6 x 6 tasks whose 36 blocks are all marked.
 void fillRecord(G1_Data& record) {
@@ -59,7 +55,7 @@ std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplicatio
     PlatformInterface::setGameData("2");
     app = std::make_unique<GameApplication>();
     engine::GlueConfig config;
-    config.resourceDirs = {resourceDir()};
+    config.resourceDirs = {player::builtinResourceDir()};
     if (!engine::glue::start(config)) return blocks;
     fillRecord(record);
     G1_MemoryFight* layer = G1_MemoryFight::create(&record);

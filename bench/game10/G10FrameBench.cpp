@@ -16,13 +16,9 @@
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
+#include "platform/desktop/ContentFolder.h"
 
 namespace {
-
-const char* resourceDir() {
-    const char* env = std::getenv("MG_RESOURCES");
-    return env && *env ? env : "Resources";
-}
 
 // Starts the app headless and puts a game 10 layer with a nearly full board into the scene.
 // Returns the layer's board, or null when something could not be built.
@@ -31,7 +27,7 @@ G10Board* nearlyFullBoard(std::unique_ptr<GameApplication>& app, G10_Data& recor
     PlatformInterface::setGameData("2");
     app = std::make_unique<GameApplication>();
     engine::GlueConfig config;
-    config.resourceDirs = {resourceDir()};
+    config.resourceDirs = {player::builtinResourceDir()};
     if (!engine::glue::start(config)) return nullptr;
     record.mapnumber = 1;
     record.task = 20;

@@ -17,16 +17,12 @@
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
+#include "platform/desktop/ContentFolder.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kChangeFrames = 18;  // 0.3 s
-
-const char* resourceDir() {
-    const char* env = std::getenv("MG_RESOURCES");
-    return env && *env ? env : "Resources";
-}
 
 // A board of 15 tiles and one gap.
 void fill(G5_Data::Map& map) {
@@ -41,7 +37,7 @@ G5_Plumber* playingLayer(std::unique_ptr<GameApplication>& app, G5_Data& record)
     PlatformInterface::setGameData("2");
     app = std::make_unique<GameApplication>();
     engine::GlueConfig config;
-    config.resourceDirs = {resourceDir()};
+    config.resourceDirs = {player::builtinResourceDir()};
     if (!engine::glue::start(config)) return nullptr;
     record.timeLimit = 100000;
     for (auto& map : record.maps) fill(map);

@@ -12,18 +12,14 @@
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5Rules.h"
 #include "data/DataParse.h"
+#include "platform/desktop/ContentFolder.h"
 #include "util/Function.h"
 
 namespace {
 
-std::string resourceDir() {
-    const char* env = std::getenv("MG_RESOURCES");
-    return env && *env ? env : "Resources";
-}
-
 // Every map of base/game5_1.json as the rules see it.
 std::vector<g5::Board> contentBoards() {
-    std::ifstream in(resourceDir() + "/base/game5_1.json");
+    std::ifstream in(player::builtinResourceDir() + "/base/game5_1.json");
     std::stringstream text;
     text << in.rdbuf();
     rapidjson::Document doc;

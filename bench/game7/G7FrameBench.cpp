@@ -18,15 +18,11 @@
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
+#include "platform/desktop/ContentFolder.h"
 
 namespace {
 
 constexpr int kSymbols = 30;  // the content's largest units_number
-
-const char* resourceDir() {
-    const char* env = std::getenv("MG_RESOURCES");
-    return env && *env ? env : "Resources";
-}
 
 // Starts the app headless and puts a gate-30-sized question of spinning look-alikes into the
 // scene, every symbol flying between its start point and its place. The symbol count, or 0.
@@ -35,7 +31,7 @@ int flyingQuestion(std::unique_ptr<GameApplication>& app) {
     PlatformInterface::setGameData("2");
     app = std::make_unique<GameApplication>();
     engine::GlueConfig config;
-    config.resourceDirs = {resourceDir()};
+    config.resourceDirs = {player::builtinResourceDir()};
     if (!engine::glue::start(config)) return 0;
     srand48(30);
     g7::QuestionPlan plan;

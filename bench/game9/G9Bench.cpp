@@ -16,6 +16,7 @@
 #include "data/GameData.h"
 #include "data/LevelReaders.h"
 #include "engine/core/Director.h"
+#include "platform/desktop/ContentFolder.h"
 #include "tests/kit/GameSession.h"
 #include "tests/kit/Progress.h"
 #include "tests/kit/bots/G9Bot.h"
@@ -29,15 +30,10 @@ std::string readText(const std::string& path) {
     return text.str();
 }
 
-std::string resources() {
-    const char* dir = std::getenv("MG_RESOURCES");
-    return dir ? dir : "Resources";
-}
-
 // The shipped map with the most cells, then the most groups and removal steps.
 bool largestMap(g9::MapShape& out) {
-    const std::string stages = readText(resources() + "/base/game9.json");
-    const std::string maps = readText(resources() + "/base/game9_1.json");
+    const std::string stages = readText(player::builtinResourceDir() + "/base/game9.json");
+    const std::string maps = readText(player::builtinResourceDir() + "/base/game9_1.json");
     if (stages.empty() || maps.empty()) return false;
     bool found = false;
     auto key = [](const g9::MapShape& s) { return std::vector<int>{s.cols * s.rows, s.unitsNumber, s.targetMap}; };
@@ -61,7 +57,7 @@ bool largestMap(g9::MapShape& out) {
 void BM_Game9BuildLargestMap(benchmark::State& state) {
     g9::MapShape shape;
     if (!largestMap(shape)) {
-        state.SkipWithError("no game 9 content (run from the repository root or set MG_RESOURCES)");
+        state.SkipWithError("no game 9 content in the content folder");
         return;
     }
     std::vector<double> micros;

@@ -12,6 +12,7 @@
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
+#include "platform/desktop/ContentFolder.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ public:
         PlatformInterface::setGameId(game);
         PlatformInterface::setGameData(kProgress);
         m_app = std::make_unique<GameApplication>();
-        m_ok = engine::glue::start(375, 667, MG_RESOURCE_DIR, "", nullptr);
+        m_ok = engine::glue::start(375, 667, player::builtinResourceDir(), "", nullptr);
         engine::glue::frame(1.f / 60.f);
     }
     ~Launch() {

@@ -4,10 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#ifndef MG_BUILTIN_RESOURCES
-#define MG_BUILTIN_RESOURCES "Resources"
-#endif
-
 namespace player {
 
 namespace fs = std::filesystem;
@@ -25,8 +21,6 @@ bool makeDirs(const std::string& dir) {
     fs::create_directories(dir, ec);
     return fs::is_directory(dir, ec);
 }
-
-std::string builtinResourceDir() { return envOr("MG_RESOURCES", MG_BUILTIN_RESOURCES); }
 
 bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources,
                   PlayerPaths& paths, std::string& error) {

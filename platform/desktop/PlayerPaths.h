@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/ContentFolder.h"
+
 namespace player {
 
 struct PlayerPaths {
@@ -17,9 +19,6 @@ struct PlayerPaths {
 // False with `error` set when a folder cannot be created.
 bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources,
                   PlayerPaths& paths, std::string& error);
-
-// The built-in content folder: $MG_RESOURCES if set, else the repository's Resources/.
-std::string builtinResourceDir();
 
 // Creates `dir` and its parents; true if it exists afterwards.
 bool makeDirs(const std::string& dir);

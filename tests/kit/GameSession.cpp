@@ -8,6 +8,7 @@
 
 #include "GameApplication.h"
 #include "PlatformInterface.h"
+#include "platform/desktop/ContentFolder.h"
 #include "tests/kit/Progress.h"
 
 namespace mgtest {
@@ -16,8 +17,7 @@ namespace {
 
 // Absolute, so that paths the engine resolves stay valid whatever is asked about them later.
 std::string resourceDir() {
-    const char* env = std::getenv("MG_RESOURCES");
-    std::string dir = env && *env ? env : "Resources";
+    std::string dir = player::builtinResourceDir();
     if (dir[0] != '/') {
         char cwd[4096];
         if (getcwd(cwd, sizeof cwd)) dir = std::string(cwd) + "/" + dir;

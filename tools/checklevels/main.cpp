@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/ContentFolder.h"
 #include "tools/checklevels/ContentFiles.h"
 #include "tools/checklevels/GameChecks.h"
 #include "tools/checklevels/Violations.h"
@@ -16,15 +17,14 @@ namespace {
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: mg-check-levels [--resources DIR] [--game N]...\n"
-                 "  --resources DIR  content folder holding base/ (default: $MG_RESOURCES or ./Resources)\n"
+                 "  --resources DIR  content folder holding base/ (default: the player's, $MG_RESOURCES or the repository's Resources)\n"
                  "  --game N         check only game N (1..10); repeatable\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* env = std::getenv("MG_RESOURCES");
-    std::string root = env && *env ? env : "Resources";
+    std::string root = player::builtinResourceDir();
     std::vector<int> games;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {

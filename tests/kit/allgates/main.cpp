@@ -31,9 +31,6 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-#ifdef MG_BUILTIN_RESOURCES
-    setenv("MG_RESOURCES", MG_BUILTIN_RESOURCES, 0);
-#endif
     int failed = 0, skipped = 0;
     size_t requests = 0;
     double wall = 0.0, game = 0.0;

@@ -87,10 +87,6 @@ int main(int argc, char** argv) {
         }
         games.push_back(g);
     }
-    // The built-in content, wherever the program is run from.
-    if (!std::getenv("MG_RESOURCES")) {
-        setenv("MG_RESOURCES", MG_BUILTIN_RESOURCES, 1);
-    }
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     int failed = 0;
