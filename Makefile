@@ -50,10 +50,12 @@ test: test-build fuzz-build
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD)/fuzz && ctest --output-on-failure -j $(JOBS)
 
-# The data-layer fuzz targets for SECONDS each (default 60), in parallel.
+# The data-layer fuzz targets for SECONDS each (default 60), in parallel; FUZZ_TARGETS (NAME or
+# NAME:WORKERS each) picks some of them, all of them with one worker each when empty.
 SECONDS ?= 60
+FUZZ_TARGETS ?=
 fuzz: fuzz-build
-	scripts/fuzz.sh $(BUILD)/fuzz $(SECONDS) $(JOBS)
+	scripts/fuzz.sh $(BUILD)/fuzz $(SECONDS) $(JOBS) $(FUZZ_TARGETS)
 
 # The protocol monkey against the sanitized player: EVENTS per game (default 100000), from SEED.
 EVENTS ?= 100000
