@@ -6,11 +6,14 @@
 
 Each game runs in a headless player with a fresh data folder and the host stand-in told never to
 answer by itself: the monkey answers (early, late, twice or never). Events: taps anywhere and on
-visible nodes of the dump, swipes, traces, the back key, background/foreground, replies, waits.
+visible nodes of the dump, swipes, traces, the back key, background/foreground, replies, waits
+(a few long enough for a level's clock to run out).
 It checks as it goes what a user would:
 
 - the player neither crashes nor hangs nor prints a sanitizer report;
 - every request names this game, a gate of 1..30 and a grade of 0, 1 or 3;
+- at most one request per level played: each level that starts (the log line of its layer's
+  construction) may send one, and nothing else may;
 - the stored progress only moves by the rules: no gate goes down, and a reply changes at most the
   played gate and the one after it;
 - the map comes back: when the monkey stops, leaving by the pause panel returns to the map.
@@ -31,6 +34,7 @@ import time
 
 SCREEN_W, SCREEN_H = 750.0, 1334.0
 COMMAND_TIMEOUT = 60.0  # seconds of wall time one command may take before the run counts as hung
+LEVEL_START_MARK = b"GameLayer.cpp::GameLayer::"  # the run log line of a level layer's construction
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehavior")
 
 
@@ -156,6 +160,11 @@ class Run:
         self.progress = None
         self.events = 0
         self.restarts = 0
+        self.log_read = 0  # bytes of the player log already looked at
+        self.unreported = False  # a level has started and not yet sent its request
+        self.levels = 0
+        self.requests = 0
+        self.calm = False  # playing along instead of anything (calm_event)
 
     def start_player(self):
         self.player = Player(self.args.player, self.game, self.data_dir, self.log_path)
@@ -169,9 +178,21 @@ class Run:
             if at >= 0:
                 raise Failure("sanitizer report:\n" + text[max(0, at - 200):at + 3000])
 
+    def level_started(self):
+        """True when a level layer was built since the last look at the log (whole lines only)."""
+        with open(self.log_path, "rb") as f:
+            f.seek(self.log_read)
+            text = f.read()
+        end = text.rfind(b"\n") + 1
+        self.log_read += end
+        return LEVEL_START_MARK in text[:end]
+
     def command(self, line):
         self.sent.append(line)
         answer = self.player.send(line)
+        if self.level_started():
+            self.levels += 1
+            self.unreported = True
         if answer is None:
             code = self.player.close()
             self.check_log()
@@ -180,6 +201,7 @@ class Run:
             # The app ended (the back key on the map): a person opens it again.
             self.restarts += 1
             self.sent.append("# player restarted")
+            self.unreported = False  # the levels of the ended player are gone
             self.start_player()
             return False, []
         ok, lines = answer
@@ -196,6 +218,10 @@ class Run:
             raise Failure("request for gate %r" % req.get("gate"))
         if req.get("stars") not in (0, 1, 3):
             raise Failure("request with grade %r" % req.get("stars"))
+        if not self.unreported:
+            raise Failure("a second request for gate %d from a level that already sent one" % gate)
+        self.unreported = False
+        self.requests += 1
         self.pending += 1
         self.last_gate = gate
 
@@ -223,15 +249,56 @@ class Run:
     def random_point(self):
         return self.random.uniform(0, SCREEN_W), self.random.uniform(0, SCREEN_H)
 
+    def targets(self):
+        """What a finger could aim at: every visible node smaller than half the screen (buttons,
+        labels, and each game's own pieces: blocks, balls, tiles...), not backgrounds and layers."""
+        return [n for n in self.nodes if n[3] * n[4] < 0.5 * SCREEN_W * SCREEN_H]
+
     def node_point(self):
-        targets = [n for n in self.nodes if n[0] in ("MenuItemSprite", "Sprite", "Label")]
+        targets = self.targets()
+        # Half the time a button that takes taps (an open gate, start, next gate, restart...), so
+        # the flow gets past the map as a person's would.
+        buttons = [n for n in targets if n[0] == "MenuItemSprite" and n[5].get("enabled") == "1"]
+        if buttons and self.random.random() < 0.5:
+            targets = buttons
         if not targets:
             return self.random_point()
         _, x, y, w, h, _ = self.random.choice(targets)
         px, py = x + w * self.random.uniform(0.2, 0.8), y + h * self.random.uniform(0.2, 0.8)
         return (px, py) if on_screen(px, py) else self.random_point()
 
+    def in_level(self):
+        return any(n[0].startswith("G") and "_" in n[0] for n in self.nodes)
+
+    def calm_event(self):
+        """Playing along: taps and short swipes on the level's pieces, and time passing (now and
+        then long enough for the clock to run out), so levels reach their end."""
+        pieces = [n for n in self.targets() if n[0] != "MenuItemSprite"]
+        r = self.random.random()
+        if r < 0.55 and pieces:
+            _, x, y, w, h, _ = self.random.choice(pieces)
+            px, py = x + w * self.random.uniform(0.2, 0.8), y + h * self.random.uniform(0.2, 0.8)
+            if on_screen(px, py):
+                self.command("tap %.1f %.1f" % (px, py))
+        elif r < 0.65 and pieces:
+            x1, y1 = self.node_point()
+            x2, y2 = self.node_point()
+            self.command("swipe %.1f %.1f %.1f %.1f %.2f" % (x1, y1, x2, y2, self.random.uniform(0.05, 0.3)))
+        elif r < 0.98:
+            self.command("frames %d" % self.random.randint(1, 60))
+        else:
+            self.command("wait %.1f" % self.random.uniform(15, 90))
+
     def event(self):
+        # Now and then the monkey settles into playing a level for a while (250 events on
+        # average, a couple of minutes of play: long enough to finish most levels), then goes
+        # back to anything.
+        if self.random.random() < (0.004 if self.calm else 0.03):
+            self.calm = not self.calm
+        if self.calm and self.in_level():
+            self.calm_event()
+            self.events += 1
+            return
         r = self.random.random()
         if r < 0.30:
             x, y = self.node_point()
@@ -270,6 +337,10 @@ class Run:
                     self.command("reply")
         elif r < 0.85:
             self.command("frames %d" % self.random.randint(1, 30))
+        elif r < 0.855:
+            # Long enough for a level's clock to run out, so levels end and the result card,
+            # its buttons and the host's replies get their share of the events.
+            self.command("wait %.1f" % self.random.uniform(15, 90))
         else:
             self.command("wait %.2f" % self.random.uniform(0.1, 4))
         self.events += 1
@@ -281,7 +352,7 @@ class Run:
             self.pending = 0
         self.command("wait 1")
         self.look()
-        if not any(n[0].startswith("G") and "_" in n[0] for n in self.nodes):
+        if not self.in_level():
             return
         self.command("background")
         self.command("foreground")
@@ -360,8 +431,8 @@ def main():
         started = time.monotonic()
         try:
             run.go()
-            print("game %d seed %d: %d events, %d restarts, %.1f s, clean" %
-                  (game, seed, run.events, run.restarts, time.monotonic() - started))
+            print("game %d seed %d: %d events, %d levels, %d requests, %d restarts, %.1f s, clean" %
+                  (game, seed, run.events, run.levels, run.requests, run.restarts, time.monotonic() - started))
         except Failure as e:
             failed += 1
             print("game %d seed %d: FAILED after %d events: %s" % (game, seed, run.events, e))
