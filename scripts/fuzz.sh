@@ -44,26 +44,25 @@ run_worker() {
      -artifact_prefix="$findings/$name-" "$corpus" Resources/base) >"$logs/$name.$worker.log" 2>&1
 }
 
+# A worker that fails leaves a mark beside its log.
+run_marked() {
+  run_worker "$1" "$2" || touch "$logs/$1.$2.failed"
+}
+
 names=()
 counts=()
-pids=()
-owners=()
-for spec in "${targets[@]}"; do
-  name=${spec%%:*}
+for entry in "${targets[@]}"; do
+  name=${entry%%:*}
   workers=1
-  [ "$spec" != "$name" ] && workers=${spec#*:}
+  [ "$entry" != "$name" ] && workers=${entry#*:}
   names+=("$name")
   counts+=("$workers")
   for ((w = 0; w < workers; ++w)); do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
-    run_worker "$name" "$w" & pids+=($!); owners+=("$name.$w")
+    run_marked "$name" "$w" &
   done
 done
-
-failed=()
-for i in "${!pids[@]}"; do
-  wait "${pids[$i]}" || failed+=("${owners[$i]}")
-done
+wait
 
 status=0
 for i in "${!names[@]}"; do
@@ -72,7 +71,7 @@ for i in "${!names[@]}"; do
   bad=""
   for ((w = 0; w < counts[i]; ++w)); do
     log="$logs/$name.$w.log"
-    for f in "${failed[@]:-}"; do [ "$f" = "$name.$w" ] && bad=$log; done
+    [ -e "$logs/$name.$w.failed" ] && bad=$log
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
     total=$((total + runs))
   done
