@@ -1,7 +1,8 @@
 // Loading one gate of each game as the ready panel does: the level file and the game's other
 // files read through the file search path, parsed, and the record built.
 //
-// The files are found in the player's content folder. The run log is at the launch level (debug lines formatted) but printed nowhere; game 5's stored window lives in memory.
+// The files are found in the player's content folder. The run log is at the launch level (debug
+// lines formatted) but printed nowhere; game 5's stored window lives in memory.
 
 #include <benchmark/benchmark.h>
 

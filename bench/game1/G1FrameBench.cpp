@@ -3,7 +3,6 @@
 // visited into a draw list. No backend draws it: this is the engine's CPU per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 

@@ -3,7 +3,6 @@
 // visited into a draw list. Headless (no renderer): this is the engine's CPU per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "GameApplication.h"

@@ -4,7 +4,6 @@
 // builds the draw list.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "GameApplication.h"

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Measures and rasterises text with SDL_ttf. Glyphs are white on transparent so the label's
-// colour tints them. Font handles are cached per (file, face, size) for the process's life.
+// colour tints them. Font handles are cached per (file, face, size) until the engine shuts down.
 // Ownership: a process-wide singleton; surfaces it returns belong to the caller.
 
 #include <map>

@@ -25,7 +25,6 @@ namespace {
 
 const char* const kTimerKey = "g4.countDown";
 
-
 }  // namespace
 
 G4_StackDisk* G4_StackDisk::create(G4_Data* data) { return engine::create<G4_StackDisk>(data); }

@@ -20,7 +20,6 @@ namespace {
 
 const char* const kCountDownKey = "countDown";
 
-
 }  // namespace
 
 G7_SymbolRec* G7_SymbolRec::create(G7_Data* data) { return engine::create<G7_SymbolRec>(data); }
