@@ -178,20 +178,21 @@ class Run:
             if at >= 0:
                 raise Failure("sanitizer report:\n" + text[max(0, at - 200):at + 3000])
 
-    def level_started(self):
-        """True when a level layer was built since the last look at the log (whole lines only)."""
+    def levels_started(self):
+        """Level layers built since the last look at the log (whole lines only)."""
         with open(self.log_path, "rb") as f:
             f.seek(self.log_read)
             text = f.read()
         end = text.rfind(b"\n") + 1
         self.log_read += end
-        return LEVEL_START_MARK in text[:end]
+        return text[:end].count(LEVEL_START_MARK)
 
     def command(self, line):
         self.sent.append(line)
         answer = self.player.send(line)
-        if self.level_started():
-            self.levels += 1
+        started = self.levels_started()
+        if started:
+            self.levels += started
             self.unreported = True
         if answer is None:
             code = self.player.close()
@@ -219,7 +220,7 @@ class Run:
         if req.get("stars") not in (0, 1, 3):
             raise Failure("request with grade %r" % req.get("stars"))
         if not self.unreported:
-            raise Failure("a second request for gate %d from a level that already sent one" % gate)
+            raise Failure("a request for gate %d with no level left that had not sent one" % gate)
         self.unreported = False
         self.requests += 1
         self.pending += 1
@@ -263,7 +264,11 @@ class Run:
             targets = buttons
         if not targets:
             return self.random_point()
-        _, x, y, w, h, _ = self.random.choice(targets)
+        return self.point_in(self.random.choice(targets))
+
+    def point_in(self, node):
+        """A point well inside the node's box, or anywhere when the box is off the screen."""
+        _, x, y, w, h, _ = node
         px, py = x + w * self.random.uniform(0.2, 0.8), y + h * self.random.uniform(0.2, 0.8)
         return (px, py) if on_screen(px, py) else self.random_point()
 
@@ -276,10 +281,7 @@ class Run:
         pieces = [n for n in self.targets() if n[0] != "MenuItemSprite"]
         r = self.random.random()
         if r < 0.55 and pieces:
-            _, x, y, w, h, _ = self.random.choice(pieces)
-            px, py = x + w * self.random.uniform(0.2, 0.8), y + h * self.random.uniform(0.2, 0.8)
-            if on_screen(px, py):
-                self.command("tap %.1f %.1f" % (px, py))
+            self.command("tap %.1f %.1f" % self.point_in(self.random.choice(pieces)))
         elif r < 0.65 and pieces:
             x1, y1 = self.node_point()
             x2, y2 = self.node_point()
