@@ -252,12 +252,20 @@ void G5_Plumber::finishRequest() {
     }
     setKeyboardEnabled(false);
     m_touchedBlock = nullptr;
-    if (m_solved < kBoards) {
-        endLevelWithoutRequest();
+    if (m_solved == kBoards) {
+        endLevelWithGrade(m_timeLeft > 0.f ? 3 : 1);
         return;
     }
-    endLevelWithGrade(m_timeLeft > 0.f ? 3 : 1);
+    // Out of time on the fourth board is still a pass: the host must learn of it, or the next
+    // launch locks the gate again.
+    if (lastBoardInPlay()) {
+        endLevelWithGrade(1);
+        return;
+    }
+    endLevelWithoutRequest();
 }
+
+bool G5_Plumber::lastBoardInPlay() const { return m_results[static_cast<size_t>(kBoards - 1)] == 0; }
 
 frame::ResultSummary G5_Plumber::resultSummary() const {
     frame::ResultSummary s;
@@ -265,8 +273,7 @@ frame::ResultSummary G5_Plumber::resultSummary() const {
     s.total = kBoards;
     s.fullScore = m_solved == kBoards && m_timeLeft > 0.f;
     // The clock ran out while the fourth board was in play (or just after it was solved).
-    const bool lastInPlay = m_results[static_cast<size_t>(kBoards - 1)] == 0;
-    s.passed = s.fullScore || m_solved == kBoards || lastInPlay;
+    s.passed = s.fullScore || m_solved == kBoards || lastBoardInPlay();
     for (int i = 0; i < kBoards; ++i) s.marks.push_back(i < m_solved);
     return s;
 }

@@ -13,8 +13,8 @@
 //   EndLevel    finishRequest()
 // A finished slide walks the path (calcMoveResult): joined -> ShowSolved, else -> Idle.
 // updateTime (every 0.1 s, not while paused) runs in every state; when it passes zero the level
-// ends with the boards solved so far. Only four solved boards send a request to the host; the
-// result card otherwise comes at once.
+// ends with the boards solved so far. Four solved boards, or the clock running out on the fourth,
+// send a request to the host (grade 3 in time, else 1); a fail shows the result card at once.
 //
 // Ownership: the scene graph owns every node; node fields are non-owning. The level record is
 // DataParse's (the skeleton holds a share for the layer's life).
@@ -75,6 +75,8 @@ private:
     void moveBlock(const engine::Vec2& end);
     void calcMoveResult();
     void switchNewGame();
+    // The fourth board is (or just was) in play: running out of time now is a pass.
+    bool lastBoardInPlay() const;
     // The board that `createBlock` builds next, and the one after (the record's currentMap).
     void advanceCurrentMap();
 
