@@ -247,7 +247,7 @@ TEST_P(G10GradeTest, GradeFollowsTheClearedCount) {
 INSTANTIATE_TEST_SUITE_P(TaskTwentyPassTen, G10GradeTest,
                          testing::Values(GradeCase{9, 0, "未过关"}, GradeCase{10, 1, "已过关"},
                                          GradeCase{19, 1, "已过关"}, GradeCase{20, 3, "已过关"},
-                                         GradeCase{21, 1, "已过关"}),
+                                         GradeCase{21, 3, "已过关"}, GradeCase{23, 3, "已过关"}),
                          [](const testing::TestParamInfo<GradeCase>& info) {
                              return "Cleared" + std::to_string(info.param.cleared);
                          });

@@ -99,7 +99,8 @@ int starGrade(GradeRule rule, int done, int total, int passCount) {
         }
         return done == total ? 3 : 1;
     case GradeRule::FullThenPass:
-        if (done == total) {
+        // Doing more than asked (game 10 runs on past its task) is still every task done.
+        if (done >= total) {
             return 3;
         }
         return done >= passCount ? 1 : 0;

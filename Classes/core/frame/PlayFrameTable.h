@@ -21,7 +21,7 @@ enum class BackKeyKind {
 
 enum class GradeRule {
     PassThenFull,  // below the pass count 0, else every task right 3, else 1
-    FullThenPass,  // every task right 3, else at least the pass count 1, else 0
+    FullThenPass,  // every task right (or more) 3, else at least the pass count 1, else 0
     GameOwn        // the game computes its grade itself
 };
 

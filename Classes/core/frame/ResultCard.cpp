@@ -31,7 +31,7 @@ ResultSummary summaryFromCounts(int gate, int done, int total, int passCount) {
     s.total = total;
     s.passCount = passCount;
     s.passed = done >= passCount;
-    s.fullScore = s.passed && done == total;
+    s.fullScore = s.passed && done >= total;
     return s;
 }
 
