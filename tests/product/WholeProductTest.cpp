@@ -106,7 +106,7 @@ std::string playGame9(mgtest::GameSession& session) {
 
 std::string playGame10(mgtest::GameSession& session) {
     // Full score clears every target of the level (the count the ready panel's record holds).
-    const G10_Data* record = DataParse::getInstance()->m_g10Data;
+    const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
     const int task = record ? record->task : 0;
     if (!session.pressStart()) return "the start button did nothing";
     session.wait(3.5f);  // the countdown
