@@ -1,7 +1,6 @@
 // What a frame hands to the renderer: drawing order, tints, and when text is rasterised.
 #include "EngineFixture.h"
 
-
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/kit/Images.h"

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/DumpFormat.h"
 #include "tests/kit/HeadlessApp.h"
 #include "tests/kit/Images.h"
-#include "engine/platform/DumpFormat.h"
 
 namespace {
 

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-
-#include "tests/kit/HeadlessApp.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "tests/kit/HeadlessApp.h"
 #include "tests/kit/Images.h"
 
 namespace {

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-
-#include "tests/kit/HeadlessApp.h"
-#include "tests/kit/Images.h"
 #include "demo/DemoApp.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/HeadlessApp.h"
+#include "tests/kit/Images.h"
 
 namespace {
 
