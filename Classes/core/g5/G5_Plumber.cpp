@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/frame/LevelNavigation.h"
 #include "core/g5/G5Board.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5Rules.h"
-#include "core/frame/LevelNavigation.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/base/Create.h"
 #include "engine/core/EventDispatcher.h"
