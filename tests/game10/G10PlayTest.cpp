@@ -44,7 +44,7 @@ protected:
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G10_NumberStack* game = layer()) game->pinSeed(seed);
+        if (G10_NumberStack* game = layer()) game->pinDraws(seed);
         wait(3.5f);
         return layer();
     }
@@ -316,7 +316,7 @@ TEST_F(G10PlayTest, BotFullScoreRateOverSeeds) {
             task = DataParse::getInstance()->record<G10_Data>()->task;
             ASSERT_TRUE(pressStart());
             ASSERT_NE(layer(), nullptr);
-            layer()->pinSeed(seed);
+            layer()->pinDraws(seed);
             wait(3.1f);
             const int cleared = all ? botPlay(1000, 5000.f) : botPlay(task);
             const bool fullScore = all ? cleared >= task
@@ -354,7 +354,7 @@ TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
         ASSERT_TRUE(pressStart());
         G10_NumberStack* game = layer();
         ASSERT_NE(game, nullptr);
-        game->pinSeed(pinnedSeed(gate));
+        game->pinDraws(pinnedSeed(gate));
         wait(3.1f);  // the rest of the countdown
         const int cleared = botPlay(task);
         ASSERT_EQ(host().requests().size(), sent + 1);

@@ -39,7 +39,7 @@ protected:
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G4_StackDisk* game = layer()) game->pinSeed(seed);
+        if (G4_StackDisk* game = layer()) game->pinDraws(seed);
         wait(3.5f);
         return layer();
     }
@@ -254,7 +254,7 @@ TEST_F(G4PlayTest, BotPassesEveryGateWithFullScore) {
         ASSERT_TRUE(pressStart());
         G4_StackDisk* game = layer();
         ASSERT_NE(game, nullptr);
-        game->pinSeed(gate);
+        game->pinDraws(gate);
         wait(3.1f);
         const g4bot::LevelRun run = g4bot::playLevel(driver());
         played += run.seconds;

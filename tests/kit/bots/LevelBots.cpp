@@ -69,7 +69,7 @@ Check playG2(GameSession& session, int gate, const RequestCount& requests) {
     if (!game) {
         return Check::fail("game 2: no running level");
     }
-    game->pinSeed(1000 + gate);
+    game->pinDraws(1000 + gate);
     session.wait(3.f);  // the rest of the countdown
     // A look every second frame keeps the sanitized run short; the bot tracks the balls as well.
     const g2bot::LevelPlay play = g2bot::playLevel(layerDriver<G2_ScrollBall>(session), 2);
@@ -101,7 +101,7 @@ Check playG4(GameSession& session, int, const RequestCount& requests) {
     if (!game || !record) {
         return Check::fail("game 4: no running level");
     }
-    game->pinSeed(record->stage_id);
+    game->pinDraws(record->stage_id);
     session.wait(3.1f);  // the rest of the countdown
     const g4bot::LevelRun run = g4bot::playLevel(layerDriver<G4_StackDisk>(session));
     if (run.unanswerable > 0) {
@@ -135,7 +135,9 @@ Check playG5(GameSession& session, int, const RequestCount& requests) {
 
 // Each board of a level seeds from the clock; pinned per gate (board k then seeds with it + k).
 engine::Layer* createG6(DataParse& data) {
-    return G6_AvoidBomb::create(data.record<G6_Data>(), data.record<G6_Data>() ? 100 + data.record<G6_Data>()->stage : 1);
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+    if (layer) layer->pinDraws(data.record<G6_Data>() ? 100 + data.record<G6_Data>()->stage : 1);
+    return layer;
 }
 
 Check playG6(GameSession& session, int, const RequestCount& requests) {
@@ -191,7 +193,7 @@ Check playG10(GameSession& session, int, const RequestCount& requests) {
     if (!game || !record) {
         return Check::fail("game 10: no running level");
     }
-    game->pinSeed(g10Seed(record->mapnumber));
+    game->pinDraws(g10Seed(record->mapnumber));
     session.wait(3.1f);  // the rest of the countdown
     const g10bot::LevelPlay play =
         g10bot::playLevel(layerDriver<G10_NumberStack>(session), record->task, [&]() { return requests() != before; });
