@@ -5,6 +5,12 @@
 
 #include <SDL.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/platform/Glue.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 #include "tests/kit/HeadlessApp.h"
 #include "WindowEvents.h"
 #include "demo/DemoApp.h"
@@ -43,6 +49,18 @@ SDL_Event windowEvent(Uint8 what, int a = 0, int b = 0) {
     e.window.data2 = b;
     return e;
 }
+
+// One coloured layer and nothing that moves.
+class StillApp : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director::getInstance()->getView()->setDesignResolutionSize(750, 1334);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::LayerColor::create(engine::Color4B(10, 20, 30, 255)));
+        engine::Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+};
 
 class WindowEvents : public ::testing::Test {
 protected:
@@ -111,6 +129,40 @@ TEST_F(WindowEvents, AfterAResizeClicksLandOnTheSameDesignPoints) {
     EXPECT_TRUE(app.hasLabel("点击：1"));
     click(270, 517);  // where the button was before: empty now
     EXPECT_TRUE(app.hasLabel("点击：1"));
+}
+
+// A window whose picture was lost or uncovered is drawn again though nothing changed; other window
+// events leave a still screen alone.
+TEST(WindowRedraw, LostOrUncoveredPicturesAreDrawnAgain) {
+    mgtest::HeadlessApp still([] { return std::make_unique<StillApp>(); });
+    ASSERT_TRUE(still.start());
+    const float dt = mgtest::HeadlessApp::kFrame;
+    engine::glue::frame(dt);
+    ASSERT_FALSE(engine::glue::frame(dt)) << "the still scene drew again";
+    SDL_Event targetsReset{}, deviceReset{};
+    targetsReset.type = SDL_RENDER_TARGETS_RESET;
+    deviceReset.type = SDL_RENDER_DEVICE_RESET;
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        bool draws;
+        bool deviceLost;
+    };
+    const Case cases[] = {
+        {"uncovered", windowEvent(SDL_WINDOWEVENT_EXPOSED), true, false},
+        {"resized", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 400, 700), true, false},
+        {"render targets reset", targetsReset, true, false},
+        {"render device reset", deviceReset, true, true},
+        {"moved", windowEvent(SDL_WINDOWEVENT_MOVED, 10, 10), false, false},
+        {"focus gained", windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, false},
+    };
+    for (const Case& c : cases) {
+        player::WindowInputState state;
+        player::applyWindowEvent(c.event, state, true);
+        EXPECT_EQ(engine::glue::frame(dt), c.draws) << c.what;
+        EXPECT_EQ(state.deviceLost, c.deviceLost) << c.what;
+        EXPECT_FALSE(engine::glue::frame(dt)) << "the frame after " << c.what;
+    }
 }
 
 }  // namespace
