@@ -30,8 +30,13 @@ std::string playG3(Level& level) {
     const int kind = record->maptype;
     const double typical = hick(2) + kCompare + kStroopCost + (kind == 2 ? kNamePicture : 0.0) +
                            (kind == 3 ? kSecondWord : 0.0) + fitts(kButtonGap, kButtonPoints);
-    const double error = kStroopError + (kind == 3 ? kSecondWordError : 0.0);
-    const int wrong = std::binomial_distribution<int>(record->task, error / person.skill())(person.rng());
+    // About half the cards match (congruent: few errors), half do not (Stroop errors).
+    const double extra = kind == 3 ? kSecondWordError : 0.0;
+    const int mismatched = record->task / 2;
+    const int wrong =
+        std::binomial_distribution<int>(mismatched, (kStroopError + extra) / person.skill())(person.rng()) +
+        std::binomial_distribution<int>(record->task - mismatched, (kChoiceError + extra) / person.skill())(
+            person.rng());
     Hand hand;
     hand.over = levelOver;
     hand.think = [&person, typical](float, float) { return person.time(typical); };
