@@ -14,11 +14,6 @@
 
 namespace engine {
 
-Director* Director::getInstance() {
-    static Director* instance = new Director();
-    return instance;
-}
-
 Director::Director()
     : m_scheduler(new Scheduler()), m_actionManager(new ActionManager()), m_eventDispatcher(new EventDispatcher()) {
     ActionManager* actions = m_actionManager.get();

@@ -31,7 +31,11 @@ class View;
 
 class Director {
 public:
-    static Director* getInstance();
+    // Inline: every setter of a shown property reaches the changed flag through it.
+    static Director* getInstance() {
+        static Director* instance = new Director();
+        return instance;
+    }
 
     void setView(View* view);
     View* getView() const { return m_view; }

@@ -48,8 +48,6 @@ Node::~Node() {
 
 // --- transform ---------------------------------------------------------------------------------
 
-void Node::markChanged() { Director::getInstance()->markSceneChanged(); }
-
 void Node::setPosition(const Vec2& position) {
     if (position == m_position) return;
     m_position = position;

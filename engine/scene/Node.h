@@ -23,6 +23,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
+#include "engine/core/Director.h"
 
 namespace engine {
 
@@ -222,7 +223,7 @@ protected:
     Node();
 
     /// The picture may differ from the last one drawn (raises the director's changed flag).
-    static void markChanged();
+    static void markChanged() { Director::getInstance()->markSceneChanged(); }
 
     /// Inserts into m_children after every child with a z-order <= the child's.
     void insertChild(Node* child);
