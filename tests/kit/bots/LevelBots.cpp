@@ -1,17 +1,23 @@
 #include "tests/kit/bots/LevelBots.h"
 
+#include <cstdlib>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "core/g10/G10_NumberStack.h"
+#include "core/g1/G1_MemoryFight.h"
 #include "core/g2/G2_ScrollBall.h"
 #include "core/g4/G4_StackDisk.h"
 #include "core/g5/G5_Plumber.h"
 #include "core/g6/G6_AvoidBomb.h"
 #include "core/g7/G7_SymbolRec.h"
+#include "core/g8/G8_NumberLetter.h"
 #include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/SceneDump.h"
+#include "util/Function.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/bots/G10Bot.h"
 #include "tests/kit/bots/G1Bot.h"
@@ -54,8 +60,17 @@ Check requestSent(GameSession& session, const RequestCount& requests, size_t bef
     return Check::pass();
 }
 
-Check playG1(GameSession& session, int, const RequestCount& requests) {
+Check playG1(GameSession& session, const LevelRun& run, const RequestCount& requests) {
     const size_t before = requests();
+    G1_MemoryFight* game = findLayer<G1_MemoryFight>();
+    if (!game) {
+        return Check::fail("game 1: no running level");
+    }
+    if (run.seed != kOwnSeed) {
+        // The layer's own draws reseed from the clock at every task; a private stream instead.
+        auto stream = std::make_shared<std::minstd_rand>(static_cast<std::minstd_rand::result_type>(run.seed + 1));
+        game->setDrawSource([stream]() { return static_cast<long>((*stream)()); });
+    }
     const g1bot::LevelPlay play = g1bot::playLevel(session.botDriver(), {});
     if (!play.ok) {
         return Check::fail("game 1 bot: " + play.error);
@@ -63,13 +78,13 @@ Check playG1(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 1");
 }
 
-Check playG2(GameSession& session, int gate, const RequestCount& requests) {
+Check playG2(GameSession& session, const LevelRun& run, const RequestCount& requests) {
     const size_t before = requests();
     G2_ScrollBall* game = findLayer<G2_ScrollBall>();
     if (!game) {
         return Check::fail("game 2: no running level");
     }
-    game->pinSeed(1000 + gate);
+    game->pinSeed(run.seed != kOwnSeed ? run.seed : 1000 + run.gate);
     session.wait(3.f);  // the rest of the countdown
     // A look every second frame keeps the sanitized run short; the bot tracks the balls as well.
     const g2bot::LevelPlay play = g2bot::playLevel(layerDriver<G2_ScrollBall>(session), 2);
@@ -79,7 +94,7 @@ Check playG2(GameSession& session, int gate, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 2");
 }
 
-Check playG3(GameSession& session, int, const RequestCount& requests) {
+Check playG3(GameSession& session, const LevelRun&, const RequestCount& requests) {
     const size_t before = requests();
     G3Bot bot(session.botDriver());
     bot.loadColoursFromRecord();
@@ -94,17 +109,17 @@ Check playG3(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 3");
 }
 
-Check playG4(GameSession& session, int, const RequestCount& requests) {
+Check playG4(GameSession& session, const LevelRun& run, const RequestCount& requests) {
     const size_t before = requests();
     G4_StackDisk* game = findLayer<G4_StackDisk>();
     const G4_Data* record = DataParse::getInstance()->m_g4Data;
     if (!game || !record) {
         return Check::fail("game 4: no running level");
     }
-    game->pinSeed(record->stage_id);
+    game->pinSeed(run.seed != kOwnSeed ? run.seed : record->stage_id);
     session.wait(3.1f);  // the rest of the countdown
-    const g4bot::LevelRun run = g4bot::playLevel(layerDriver<G4_StackDisk>(session));
-    if (run.unanswerable > 0) {
+    const g4bot::LevelRun played = g4bot::playLevel(layerDriver<G4_StackDisk>(session));
+    if (played.unanswerable > 0) {
         return Check::fail("game 4 bot: a question no option answers");
     }
     return requestSent(session, requests, before, "game 4");
@@ -120,9 +135,13 @@ int swipeG5(GameSession& session, const g5bot::Swipe& s) {
 
 // The boards each gate plays come from a window that moves on with every panel: pinned where
 // the bot's run is known to reach full score.
-void prepareG5(GameSession&) { engine::UserDefault::getInstance()->setIntegerForKey("game5_start_index", 7); }
+// A given seed is the window's start.
+void prepareG5(GameSession&, long seed) {
+    engine::UserDefault::getInstance()->setIntegerForKey("game5_start_index",
+                                                         seed != kOwnSeed ? static_cast<int>(seed % 360) : 7);
+}
 
-Check playG5(GameSession& session, int, const RequestCount& requests) {
+Check playG5(GameSession& session, const LevelRun&, const RequestCount& requests) {
     const size_t before = requests();
     session.wait(3.5f);  // the countdown and the first board's build
     const g5bot::LevelPlay play = g5bot::playLevel(layerDriver<G5_Plumber>(session),
@@ -138,7 +157,7 @@ engine::Layer* createG6(DataParse& data) {
     return G6_AvoidBomb::create(data.m_g6Data, data.m_g6Data ? 100 + data.m_g6Data->stage : 1);
 }
 
-Check playG6(GameSession& session, int, const RequestCount& requests) {
+Check playG6(GameSession& session, const LevelRun&, const RequestCount& requests) {
     const size_t before = requests();
     const g6bot::LevelPlay play = g6bot::playLevel(g6bot::driverFor(session), {});
     if (!play.ok) {
@@ -147,8 +166,15 @@ Check playG6(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 6");
 }
 
-Check playG7(GameSession& session, int, const RequestCount& requests) {
+Check playG7(GameSession& session, const LevelRun& run, const RequestCount& requests) {
     const size_t before = requests();
+    G7_SymbolRec* game = findLayer<G7_SymbolRec>();
+    if (!game) {
+        return Check::fail("game 7: no running level");
+    }
+    if (run.seed != kOwnSeed) {
+        game->pinSeed(run.seed);
+    }
     const g7bot::LevelPlay play = g7bot::playLevel(layerDriver<G7_SymbolRec>(session));
     if (!play.ok) {
         return Check::fail("game 7 bot: " + play.error);
@@ -156,7 +182,16 @@ Check playG7(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 7");
 }
 
-Check playG8(GameSession& session, int, const RequestCount& requests) {
+// Game 8 draws its cards when the level builds its first one: pinned before the gate opens.
+void prepareG8(GameSession&, long seed) {
+    if (seed == kOwnSeed) {
+        G8_NumberLetter::unpinSeed();
+        return;
+    }
+    G8_NumberLetter::pinSeed(seed);
+}
+
+Check playG8(GameSession& session, const LevelRun&, const RequestCount& requests) {
     const size_t before = requests();
     G8Bot bot(session.botDriver());
     if (!bot.waitForLevelStart(0.4f)) {
@@ -170,8 +205,15 @@ Check playG8(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 8");
 }
 
-Check playG9(GameSession& session, int, const RequestCount& requests) {
+Check playG9(GameSession& session, const LevelRun& run, const RequestCount& requests) {
     const size_t before = requests();
+    G9_BlockCrash* game = findLayer<G9_BlockCrash>();
+    if (!game) {
+        return Check::fail("game 9: no running level");
+    }
+    if (run.seed != kOwnSeed) {
+        game->pinSeed(run.seed);
+    }
     G9Bot bot(session.botDriver());
     const int maps = bot.playStage({}, 300.f);
     if (requests() == before && !bot.lastError().empty()) {
@@ -180,18 +222,20 @@ Check playG9(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 9");
 }
 
-// A fixed seed per gate with which the bot clears every target; gate 27's own seed is one of its
-// few boards that fill too early.
+// A fixed seed per gate with which the bot clears every target: the content is tuned so that the
+// bot reaches full score on at least 95 % of the seeds of every gate (mg-rates measures it), and
+// gate 27's own seed is one of its few boards where a small target finds no blocks and the board
+// fills after four targets.
 long g10Seed(int gate) { return gate == 27 ? 127 : gate; }
 
-Check playG10(GameSession& session, int, const RequestCount& requests) {
+Check playG10(GameSession& session, const LevelRun& run, const RequestCount& requests) {
     const size_t before = requests();
     G10_NumberStack* game = findLayer<G10_NumberStack>();
     const G10_Data* record = DataParse::getInstance()->m_g10Data;
     if (!game || !record) {
         return Check::fail("game 10: no running level");
     }
-    game->pinSeed(g10Seed(record->mapnumber));
+    game->pinSeed(run.seed != kOwnSeed ? run.seed : g10Seed(record->mapnumber));
     session.wait(3.1f);  // the rest of the countdown
     const g10bot::LevelPlay play =
         g10bot::playLevel(layerDriver<G10_NumberStack>(session), record->task, [&]() { return requests() != before; });
@@ -205,10 +249,14 @@ Check playG10(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 10");
 }
 
+// Game 3's cards and game 6's boards take no seed from the kit yet (game 6's is pinned per gate
+// through its factory; game 3's bot reads every card, whatever the draw).
 const LevelBotEntry kBots[10] = {
-    {playG1, nullptr, nullptr},   {playG2, nullptr, nullptr},  {playG3, nullptr, nullptr}, {playG4, nullptr, nullptr},
-    {playG5, prepareG5, nullptr}, {playG6, nullptr, createG6}, {playG7, nullptr, nullptr}, {playG8, nullptr, nullptr},
-    {playG9, nullptr, nullptr},   {playG10, nullptr, nullptr},
+    {playG1, nullptr, nullptr, true, true},     {playG2, nullptr, nullptr, false, true},
+    {playG3, nullptr, nullptr, false, false},   {playG4, nullptr, nullptr, false, true},
+    {playG5, prepareG5, nullptr, false, true},  {playG6, nullptr, createG6, false, false},
+    {playG7, nullptr, nullptr, true, true},     {playG8, prepareG8, nullptr, false, true},
+    {playG9, nullptr, nullptr, true, true},     {playG10, nullptr, nullptr, false, true},
 };
 
 }  // namespace
@@ -219,6 +267,18 @@ const LevelBotEntry& levelBot(int gameId) {
         return none;
     }
     return kBots[gameId - 1];
+}
+
+long runSeed(int gameId, std::string& note) {
+    const char* given = std::getenv(kBotSeedVariable);
+    char* end = nullptr;
+    long seed = given && *given ? std::strtol(given, &end, 10) : 0;
+    if (!given || !*given || *end != '\0' || seed < 0) {
+        seed = clockMillisSeed() % 1000000;
+    }
+    note = "game " + std::to_string(gameId) + ": seed " + std::to_string(seed) + " + gate (replay with " +
+           kBotSeedVariable + "=" + std::to_string(seed) + ")";
+    return seed;
 }
 
 }  // namespace mgtest
