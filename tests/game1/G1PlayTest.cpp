@@ -53,7 +53,7 @@ protected:
     // layer, its countdown still running.
     G1_MemoryFight* enter(int gate, const std::function<void(G1_Data&)>& tweak = {}) {
         if (!openGate(gate)) return nullptr;
-        G1_Data* record = DataParse::getInstance()->m_g1Data;
+        G1_Data* record = DataParse::getInstance()->records().edit<G1_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;

@@ -36,7 +36,7 @@ protected:
     // seed and waits out the start countdown. Returns the running layer.
     G10_NumberStack* enter(int gate, const std::function<void(G10_Data&)>& tweak = {}, long seed = 1) {
         if (!openGate(gate)) return nullptr;
-        G10_Data* record = DataParse::getInstance()->m_g10Data;
+        G10_Data* record = DataParse::getInstance()->records().edit<G10_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;

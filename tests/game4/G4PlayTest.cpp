@@ -32,7 +32,7 @@ protected:
     // seed and waits out the start countdown. Returns the running layer.
     G4_StackDisk* enter(int gate, const std::function<void(G4_Data&)>& tweak = {}, long seed = 1) {
         if (!openGate(gate)) return nullptr;
-        G4_Data* record = DataParse::getInstance()->m_g4Data;
+        G4_Data* record = DataParse::getInstance()->records().edit<G4_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;

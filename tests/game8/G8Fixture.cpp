@@ -11,10 +11,10 @@ G8Fixture::G8Fixture() : m_bot(botDriver()) {}
 
 bool G8Fixture::startGate(const std::string& progress, int gate) { return m_bot.enterGate(*this, progress, gate); }
 
-int G8Fixture::task() const { return DataParse::getInstance()->m_g8Data->task; }
-int G8Fixture::target() const { return DataParse::getInstance()->m_g8Data->target; }
-int G8Fixture::timeLimit() const { return DataParse::getInstance()->m_g8Data->time; }
-int G8Fixture::kind() const { return DataParse::getInstance()->m_g8Data->maptype; }
+int G8Fixture::task() const { return DataParse::getInstance()->record<G8_Data>()->task; }
+int G8Fixture::target() const { return DataParse::getInstance()->record<G8_Data>()->target; }
+int G8Fixture::timeLimit() const { return DataParse::getInstance()->record<G8_Data>()->time; }
+int G8Fixture::kind() const { return DataParse::getInstance()->record<G8_Data>()->maptype; }
 
 bool G8Fixture::hasImage(const std::string& image) { return visibleCount("", image) > 0; }
 

@@ -2,7 +2,7 @@
 // The level skeleton every game derives from. It owns everything a level has that is not the
 // game itself, and reads the game's row of the per-game table (PlayFrameTable) for what differs:
 //
-//   built      initPlay(record): the engine layer, the share of the level record, the background
+//   built      initPlay(record): the engine layer, the background
 //              m_bg; the game builds its screen; startCountdown(): the countdown of the game's kind
 //              (the turning card, the three ticks at once, or none).
 //   playing    the countdown's last tick (reverseTime) turns the keys on, adds the pause button
@@ -19,9 +19,10 @@
 // A game overrides startPlay() and resultSummary(), and where it needs them clearPlay(),
 // onResultShown() and the touch handlers (bound by listenToTouches()).
 //
-// Ownership: the scene graph owns the layer and its nodes; node fields are non-owning. The layer
-// holds a share of its level record (DataParse::holdRecord), so the record outlives the layer
-// even when the map loads another gate while this one slides out.
+// Ownership: the scene graph owns the layer and its nodes; node fields are non-owning. The game
+// holds its level record as a typed share (std::shared_ptr<const G<N>_Data>, given to its
+// create), so the record outlives the layer even when the map loads another gate while this one
+// slides out.
 
 #include <memory>
 
@@ -71,8 +72,8 @@ public:
 protected:
     explicit PlayLayer(int gameId);
 
-    // First step of the game's init: the engine layer, the share of `record`, the background.
-    // False (logged) when the record is null or the background cannot be made.
+    // First step of the game's init: the engine layer and the background. False (logged) when the
+    // game was given no record (`record` null) or the background cannot be made.
     bool initPlay(const void* record);
     // Last step of the game's init: the countdown of the game's kind.
     void startCountdown();
@@ -121,7 +122,6 @@ private:
 
     frame::StartCountdown m_countdown;
     frame::LevelEnd m_end;
-    std::shared_ptr<const void> m_record;
     engine::Node* m_resultHolder = nullptr;
     int m_gate = 0;
     bool m_started = false;

@@ -75,19 +75,19 @@ FiniteTimeAction* shrinkAway(float delay) {
 
 }  // namespace
 
-G1_MemoryFight* G1_MemoryFight::create(G1_Data* data) { return engine::create<G1_MemoryFight>(data); }
+G1_MemoryFight* G1_MemoryFight::create(std::shared_ptr<const G1_Data> data) { return engine::create<G1_MemoryFight>(data); }
 
 G1_MemoryFight::G1_MemoryFight() : PlayLayer(1) {}
 
 G1_MemoryFight::~G1_MemoryFight() { clearBlocks(); }
 
-bool G1_MemoryFight::init(G1_Data* data) {
-    const LevelProblems problems = G1Problems(data);
+bool G1_MemoryFight::init(std::shared_ptr<const G1_Data> data) {
+    const LevelProblems problems = G1Problems(data.get());
     if (!problems.empty()) {
         GAME_LOG("level refused: " + problems.front().reason);
         return false;
     }
-    if (!initPlay(data)) {
+    if (!initPlay(data.get())) {
         return false;
     }
     m_data = data;

@@ -3,7 +3,7 @@
 // line the ready panel shows (the first one) and the words the run log and the content checker
 // write. Pure: it reads the record only.
 
-#include "core/shell/LevelProblem.h"
+#include "data/LevelProblem.h"
 #include "data/GameData.h"
 
 // Empty when the record can be played. Play needs six tasks, each with a ball to follow, no

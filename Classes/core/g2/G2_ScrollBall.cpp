@@ -40,13 +40,13 @@ G2_ScrollBall::G2_ScrollBall() : PlayLayer(2) {}
 
 G2_ScrollBall::~G2_ScrollBall() = default;
 
-bool G2_ScrollBall::init(G2_Data* data) {
+bool G2_ScrollBall::init(std::shared_ptr<const G2_Data> data) {
     // Play reads its six tasks without asking again.
-    if (!G2Problems(data).empty()) {
+    if (!G2Problems(data.get()).empty()) {
         GAME_LOG("level record cannot be played");
         return false;
     }
-    if (!initPlay(data)) return false;
+    if (!initPlay(data.get())) return false;
     m_data = data;
     m_emptyLayer = Layer::create();
     m_bg->addChild(m_emptyLayer);

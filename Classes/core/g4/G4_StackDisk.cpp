@@ -27,12 +27,12 @@ const char* const kTimerKey = "g4.countDown";
 
 }  // namespace
 
-G4_StackDisk* G4_StackDisk::create(G4_Data* data) { return engine::create<G4_StackDisk>(data); }
+G4_StackDisk* G4_StackDisk::create(std::shared_ptr<const G4_Data> data) { return engine::create<G4_StackDisk>(data); }
 
 G4_StackDisk::~G4_StackDisk() = default;
 
-bool G4_StackDisk::init(G4_Data* data) {
-    if (!initPlay(data)) return false;
+bool G4_StackDisk::init(std::shared_ptr<const G4_Data> data) {
+    if (!initPlay(data.get())) return false;
     m_data = data;
     m_resultLayer = Layer::create();
     m_bg->addChild(m_resultLayer);

@@ -3,7 +3,7 @@
 // refuses the gate; the content checker reports all of them.
 
 #include "core/g5/G5Rules.h"
-#include "core/shell/LevelProblem.h"
+#include "data/LevelProblem.h"
 #include "data/GameData.h"
 
 // The cell a code stands for on the board ("null" is an empty cell).

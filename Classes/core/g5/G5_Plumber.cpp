@@ -5,7 +5,7 @@
 #include "core/g5/G5Board.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5Rules.h"
-#include "core/shell/SelectMap.h"
+#include "core/frame/LevelNavigation.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/base/Create.h"
 #include "engine/core/EventDispatcher.h"
@@ -41,11 +41,11 @@ const char* iconImage(int result) {
 
 G5_Plumber::G5_Plumber() : PlayLayer(5) {}
 
-G5_Plumber* G5_Plumber::create(G5_Data* data) { return engine::create<G5_Plumber>(data); }
+G5_Plumber* G5_Plumber::create(std::shared_ptr<const G5_Data> data) { return engine::create<G5_Plumber>(data); }
 
-bool G5_Plumber::init(G5_Data* data) {
-    if (!initPlay(data)) return false;
-    if (!G5Problems(data).empty()) {
+bool G5_Plumber::init(std::shared_ptr<const G5_Data> data) {
+    if (!initPlay(data.get())) return false;
+    if (!G5Problems(data.get()).empty()) {
         GAME_LOG("game 5: the record cannot be played");
         return false;
     }
@@ -85,7 +85,7 @@ bool G5_Plumber::init(G5_Data* data) {
 
     m_timeLeft = static_cast<float>(data->timeLimit);
     m_builtBoards = 0;
-    m_data->currentMap = m_data->maps[0];
+    m_currentMap = m_data->maps[0];
     m_results = {{-1, -1, -1, -1}};
     m_results[0] = 0;
     refershUI();
@@ -132,15 +132,15 @@ void G5_Plumber::refershUI() {
 void G5_Plumber::advanceCurrentMap() {
     ++m_builtBoards;
     if (m_builtBoards < kBoards) {
-        m_data->currentMap = m_data->maps[static_cast<size_t>(m_builtBoards)];
+        m_currentMap = m_data->maps[static_cast<size_t>(m_builtBoards)];
     } else {
-        m_data->currentMap.clear();
+        m_currentMap.clear();
     }
 }
 
 void G5_Plumber::createBlock() {
     m_state = Idle;
-    m_blockLayer->createBlock(m_data->currentMap);
+    m_blockLayer->createBlock(m_currentMap);
     advanceCurrentMap();
 }
 
@@ -170,7 +170,7 @@ void G5_Plumber::switchNewGame() {
     m_results[static_cast<size_t>(m_solved - 1)] = 1;
     m_results[static_cast<size_t>(m_solved)] = 0;
     refershUI();
-    m_blockLayer->switchBoard(m_data->currentMap);
+    m_blockLayer->switchBoard(m_currentMap);
     advanceCurrentMap();
     m_state = Settling;
 }
@@ -293,7 +293,7 @@ void G5_Plumber::callNextGate(Ref* item) {
     }
     if (isLeaving()) return;
     backSelectMap(item);
-    if (SelectMap* map = SelectMap::getInstance()) {
+    if (LevelNavigation* map = LevelNavigation::current()) {
         map->refershGate();
         map->callNext();
     }

@@ -6,7 +6,7 @@
 // blocks is playable (as many as fit are placed); the content checker reports it on its own.
 // Pure: reads the record only.
 
-#include "core/shell/LevelProblem.h"
+#include "data/LevelProblem.h"
 #include "data/GameData.h"
 
 namespace g6 {

@@ -34,7 +34,7 @@ const char* iconImage(int result) {
 
 }  // namespace
 
-G6_AvoidBomb* G6_AvoidBomb::create(G6_Data* data, std::optional<long> seed) {
+G6_AvoidBomb* G6_AvoidBomb::create(std::shared_ptr<const G6_Data> data, std::optional<long> seed) {
     return engine::create<G6_AvoidBomb>(data, seed);
 }
 
@@ -42,17 +42,17 @@ G6_AvoidBomb::G6_AvoidBomb() : PlayLayer(6) {}
 
 G6_AvoidBomb::~G6_AvoidBomb() = default;
 
-bool G6_AvoidBomb::init(G6_Data* data, std::optional<long> seed) {
+bool G6_AvoidBomb::init(std::shared_ptr<const G6_Data> data, std::optional<long> seed) {
     if (!data) {
         GAME_LOG("no level record");
         return false;
     }
-    const LevelProblems problems = G6Problems(data);
+    const LevelProblems problems = G6Problems(data.get());
     if (!problems.empty()) {
         GAME_LOG("level refused: " + problems.front().reason);
         return false;
     }
-    if (!initPlay(data)) return false;
+    if (!initPlay(data.get())) return false;
     m_data = data;
     m_pinnedSeed = seed;
     m_state = BuildBoard;

@@ -14,6 +14,7 @@
 // The board and its blocks are G6Board and G6Block; the rules under them (route walk, bombs,
 // trace) are the pure unit in G6Route / G6Bombs / G6Trace.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,13 +39,13 @@ public:
     // The layer for `data` (not owned; DataParse keeps it), autoreleased; null when `data` is
     // null or G6Problems refuses it. Each board seeds the generator from the clock in seconds;
     // a test can pin `seed` instead (board k then seeds with seed + k) to replay a level.
-    static G6_AvoidBomb* create(G6_Data* data, std::optional<long> seed = std::nullopt);
+    static G6_AvoidBomb* create(std::shared_ptr<const G6_Data> data, std::optional<long> seed = std::nullopt);
 
     G6_AvoidBomb();
     ~G6_AvoidBomb() override;
 
     using PlayLayer::init;
-    bool init(G6_Data* data, std::optional<long> seed = std::nullopt);
+    bool init(std::shared_ptr<const G6_Data> data, std::optional<long> seed = std::nullopt);
     const char* typeName() const override { return "G6_AvoidBomb"; }
 
     void update(float dt) override;
@@ -78,7 +79,7 @@ private:
     int rightCount() const;
     size_t taskCount() const;
 
-    G6_Data* m_data = nullptr;
+    std::shared_ptr<const G6_Data> m_data;
     std::vector<int> m_results;                   // -1 not played, 0 being played, 1 right, 2 wrong
     std::vector<engine::Sprite*> m_resultIcons;
     G6Board* m_blockLayer = nullptr;

@@ -22,12 +22,12 @@ const char* const kCountDownKey = "countDown";
 
 }  // namespace
 
-G7_SymbolRec* G7_SymbolRec::create(G7_Data* data) { return engine::create<G7_SymbolRec>(data); }
+G7_SymbolRec* G7_SymbolRec::create(std::shared_ptr<const G7_Data> data) { return engine::create<G7_SymbolRec>(data); }
 
 G7_SymbolRec::~G7_SymbolRec() = default;
 
-bool G7_SymbolRec::init(G7_Data* data) {
-    if (!initPlay(data)) return false;
+bool G7_SymbolRec::init(std::shared_ptr<const G7_Data> data) {
+    if (!initPlay(data.get())) return false;
     m_data = data;
     m_resultLayer = Layer::create();
     m_bg->addChild(m_resultLayer);

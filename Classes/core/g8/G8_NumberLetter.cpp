@@ -14,17 +14,17 @@ long s_pinnedSeed = 0;
 
 }  // namespace
 
-G8_NumberLetter* G8_NumberLetter::create(G8_Data* data) { return engine::create<G8_NumberLetter>(data); }
+G8_NumberLetter* G8_NumberLetter::create(std::shared_ptr<const G8_Data> data) { return engine::create<G8_NumberLetter>(data); }
 
 G8_NumberLetter::~G8_NumberLetter() = default;
 
-bool G8_NumberLetter::init(G8_Data* data) {
+bool G8_NumberLetter::init(std::shared_ptr<const G8_Data> data) {
     if (!data) {
         GAME_LOG("no level record");
         return false;
     }
     m_data = data;
-    return initCardLevel(data, YesNoLevelValues{data->task, data->target, data->time});
+    return initCardLevel(data.get(), YesNoLevelValues{data->task, data->target, data->time});
 }
 
 void G8_NumberLetter::pinSeed(long seed) {

@@ -2,7 +2,7 @@
 // How the map starts a level: one row per game id (1..10). Each game's own unit fills in its row
 // in GameRegistry.cpp; a null factory means the game is not built yet, and its ready panel says so.
 
-#include "core/shell/LevelProblem.h"
+#include "data/LevelProblem.h"
 
 namespace engine {
 class Layer;
