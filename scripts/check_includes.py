@@ -32,8 +32,6 @@ SEARCH = ("", "Classes", "platform/desktop", "platform/jni")
 SCANNED = ("engine", "Classes", "platform", "tests", "bench", "tools", "fuzz")
 ALLOWED = {"engine": {"engine"}, "Classes": {"Classes", "engine"}}
 SDL_ROOMS = ("engine/render/", "platform/desktop/", "tests/kit/")
-# Where SDL includes are looked for (the tests and benchmarks follow once their SDL use is in the kit).
-SDL_SCANNED = ("engine", "Classes", "platform")
 
 GAMES = ["core/g%d" % n for n in range(1, 11)]
 # Rank of each room of Classes/: a room includes rooms of its own rank or lower, and no other room
@@ -173,7 +171,7 @@ def problems(repo):
         top = layer_of(rel)
         for n, name in includes(path):
             if SDL.match(name):
-                if top in SDL_SCANNED and not rel.startswith(SDL_ROOMS):
+                if not rel.startswith(SDL_ROOMS):
                     out.append("%s:%d: includes SDL (%s) outside %s" % (rel, n, name, ", ".join(SDL_ROOMS)))
                 continue
             if top not in ALLOWED:

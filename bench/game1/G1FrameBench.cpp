@@ -59,11 +59,7 @@ std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplicatio
     fillRecord(record);
     G1_MemoryFight* layer = G1_MemoryFight::create(record);
     if (!layer) return blocks;
-    unsigned long seed = 12345;
-    layer->setDrawSource([seed]() mutable {
-        seed = seed * 6364136223846793005ul + 1442695040888963407ul;
-        return static_cast<long>(seed >> 33);
-    });
+    layer->pinDraws(12345);
     engine::Director::getInstance()->getRunningScene()->addChild(layer, 50);
     // Through the countdown and the grow-in: 3.4 s + 1 s.
     for (int i = 0; i < 270; ++i) engine::glue::frame(1.f / 60.f);

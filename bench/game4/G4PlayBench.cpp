@@ -86,7 +86,7 @@ void BM_G4BotThirtyGates(benchmark::State& state) {
         if (!session.openGate(1)) break;
         for (int gate = 1; gate <= 30; ++gate) {
             if (!session.panelShown() || !session.pressStart()) break;
-            if (G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>()) game->pinSeed(gate);
+            if (G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>()) game->pinDraws(gate);
             session.wait(3.5f);
             const g4bot::LevelRun run = g4bot::playLevel(driver);
             if (!run.resultShown) break;

@@ -40,7 +40,7 @@ protected:
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G10_NumberStack* game = layer()) game->pinSeed(seed);
+        if (G10_NumberStack* game = layer()) game->pinDraws(seed);
         wait(3.5f);
         return layer();
     }

@@ -40,7 +40,7 @@ protected:
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G2_ScrollBall* game = layer()) game->pinSeed(seed);
+        if (G2_ScrollBall* game = layer()) game->pinDraws(seed);
         wait(countdown);
         return layer();
     }

@@ -36,7 +36,7 @@ protected:
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G4_StackDisk* game = layer()) game->pinSeed(seed);
+        if (G4_StackDisk* game = layer()) game->pinDraws(seed);
         wait(3.5f);
         return layer();
     }

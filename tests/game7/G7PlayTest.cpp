@@ -36,7 +36,7 @@ protected:
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G7_SymbolRec* game = layer()) game->pinSeed(seed);
+        if (G7_SymbolRec* game = layer()) game->pinDraws(seed);
         wait(3.05f);
         return layer();
     }

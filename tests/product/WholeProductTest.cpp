@@ -39,10 +39,10 @@ TEST_F(WholeProduct, EveryGamesGateOneToFullScore) {
             bot.prepare(*this, mgtest::kOwnSeed);
         }
         ASSERT_TRUE(openGate(1));
-        ASSERT_TRUE(pressStart());
         std::string note;
         const mgtest::LevelRun level{1, bot.clockSeeded ? mgtest::runSeed(game, note) + 1 : mgtest::kOwnSeed};
-        const mgtest::Check played = bot.play(*this, level, [this]() { return host().requests().size(); });
+        ASSERT_TRUE(mgtest::startLevel(*this, bot, level));
+        const mgtest::Check played = bot.play(*this, 1, [this]() { return host().requests().size(); });
         EXPECT_TRUE(played) << note;
         wait(3.5f);  // the host's reply and the result card
         EXPECT_TRUE(hasText("已过关") || hasText("非常好")) << "a pass on the card; " << note;

@@ -9,6 +9,21 @@
 
 namespace frame {
 
+LevelOutcome outcomeOf(int done, int total, int passCount) {
+    LevelOutcome outcome;
+    outcome.done = done;
+    outcome.total = total;
+    outcome.passCount = passCount;
+    return outcome;
+}
+
+int gradeOf(const PlayFrameValues& values, const LevelOutcome& outcome) {
+    if (values.grade == GradeRule::GameOwn) {
+        return outcome.stars;
+    }
+    return starGrade(values.grade, outcome.done, outcome.total, outcome.passCount);
+}
+
 bool LevelEnd::request(PlatformDelegate* delegate, const PlayFrameValues& values, int gate, int done, int total,
                        int passCount, int* stars) {
     const int grade = starGrade(values.grade, done, total, passCount);

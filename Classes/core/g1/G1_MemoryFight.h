@@ -78,14 +78,10 @@ public:
 
     State state() const { return m_state; }
 
-    // Replaces the board's random numbers (tests pin them). By default each task seeds the
-    // generator from the clock in seconds and draws with lrand48.
-    void setDrawSource(G1Draw draw) { m_drawSource = std::move(draw); }
-
 protected:
-    // The countdown's last tick: the state machine's clock and the touches.
+    // The countdown's last tick: the state machine's clock and the touches. Task k (from 0)
+    // seeds its draws from the clock in seconds, or with the pinned seed + k.
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
     void onResultShown(const frame::ResultScreen& screen) override;
 
 private:
@@ -106,7 +102,6 @@ private:
     G1_Data::BlockColor m_missionColor = G1_Data::Normal;
     engine::RetainedVector<Block> m_blocks;  // kept alive until cleared
     std::vector<Block*> m_pickedBlocks;      // right picks of the task, not owned
-    std::vector<engine::Sprite*> m_resultIcons;
     int m_results[kTaskCount] = {-1, -1, -1, -1, -1, -1, -1};
     bool m_wrongPick = false;
     engine::Label* m_remainLabel = nullptr;
@@ -118,5 +113,4 @@ private:
     float m_memorizeTime = 0.f;
     float m_pauseTime = 0.f;
     bool m_lastPickRight = false;
-    G1Draw m_drawSource;
 };

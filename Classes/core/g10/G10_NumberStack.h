@@ -10,7 +10,6 @@
 // finishRequest (one request) -> the host's reply -> the pass-info card (PlayLayer::showResult).
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/frame/PlayLayer.h"
@@ -28,7 +27,7 @@ class Event;
 
 class G10_NumberStack : public PlayLayer, public G10BoardListener {
 public:
-    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
+    // The layer for `data` (shared with DataParse), autoreleased; null when G10Problems refuses it.
     static G10_NumberStack* create(std::shared_ptr<const G10_Data> data);
 
     G10_NumberStack() : PlayLayer(10) {}
@@ -52,7 +51,7 @@ public:
     void finishRequest();
 
     // G10BoardListener
-    bool boardPaused() const override { return m_paused; }
+    bool boardPaused() const override { return isPaused(); }
     void boardOverflowed() override { finishRequest(); }
 
     // For tests and the result screen.
@@ -61,14 +60,11 @@ public:
     int target() const;
     // The target box's label; its text is the only store of the target.
     engine::Label* targetLabel() const { return m_targetLabel; }
-    // Pins the seed initUI gives the random generator, so a test can replay a level; by default
-    // it is the wall clock in milliseconds. Takes effect when set before the countdown runs out.
-    void pinSeed(long seed) { m_pinnedSeed = seed; }
 
 protected:
-    // The countdown's last tick: top bar, target strip, touches and the first fill.
+    // The countdown's last tick: top bar, target strip, touches and the first fill. The draws
+    // are seeded once, from the clock in milliseconds (or the pinned seed).
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
 
 private:
     void buildTargetStrip();
@@ -79,5 +75,4 @@ private:
     G10Board* m_blockLayer = nullptr;
     engine::Label* m_targetLabel = nullptr;
     engine::Label* m_sumLabel = nullptr;
-    std::optional<long> m_pinnedSeed;
 };

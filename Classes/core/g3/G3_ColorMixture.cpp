@@ -1,6 +1,7 @@
 #include "core/g3/G3_ColorMixture.h"
 
 #include "core/g3/G3Card.h"
+#include "core/g3/G3Problems.h"
 #include "data/GameData.h"
 #include "engine/base/Create.h"
 #include "util/GameLog.h"
@@ -10,8 +11,7 @@ G3_ColorMixture* G3_ColorMixture::create(std::shared_ptr<const G3_Data> data) { 
 G3_ColorMixture::~G3_ColorMixture() = default;
 
 bool G3_ColorMixture::init(std::shared_ptr<const G3_Data> data) {
-    if (!data) {
-        GAME_LOG("no level record");
+    if (!playable(G3Problems(data.get()))) {
         return false;
     }
     m_data = data;

@@ -13,7 +13,7 @@ class G3_Data;
 
 class G3_ColorMixture : public YesNoCardLevel {
 public:
-    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
+    // The layer for `data` (shared with DataParse), autoreleased; null when G3Problems refuses it.
     static G3_ColorMixture* create(std::shared_ptr<const G3_Data> data);
 
     G3_ColorMixture() : YesNoCardLevel(3, "game3") {}

@@ -12,8 +12,8 @@
 //               change                                                  -> Settling
 //   EndLevel    finishRequest()
 // A finished slide walks the path (calcMoveResult): joined -> ShowSolved, else -> Idle.
-// updateTime (every 0.1 s, not while paused) runs in every state; when it passes zero the level
-// ends with the boards solved so far. Four solved boards, or the clock running out on the fourth,
+// The level clock (the skeleton's, every 0.1 s) runs in every state; when it reaches zero the
+// level ends with the boards solved so far. Four solved boards, or the clock running out on the fourth,
 // send a request to the host (grade 3 in time, else 1); a fail shows the result card at once.
 //
 // Ownership: the scene graph owns every node; node fields are non-owning. The level record is
@@ -30,8 +30,6 @@
 
 namespace engine {
 class Node;
-class ProgressTimer;
-class Sprite;
 }  // namespace engine
 
 class G5Board;
@@ -51,7 +49,6 @@ public:
     const char* typeName() const override { return "G5_Plumber"; }
 
     void updateCore(float dt);
-    void updateTime(float dt);
     void finishRequest();
     // Result tag 1: the map comes back and is redrawn before the next gate's panel opens.
     void callNextGate(engine::Ref* item) override;
@@ -59,12 +56,10 @@ public:
     // Test hooks.
     int state() const { return m_state; }
     int solved() const { return m_solved; }
-    float timeLeft() const { return m_timeLeft; }
     G5Board* board() const { return m_blockLayer; }
 
 protected:
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
     void clearPlay() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -76,8 +71,9 @@ private:
     void moveBlock(const engine::Vec2& end);
     void calcMoveResult();
     void switchNewGame();
-    // The fourth board is (or just was) in play: running out of time now is a pass.
-    bool lastBoardInPlay() const;
+    // 3: four boards in time; 1: four boards as the time ran out, or out of time on the fourth;
+    // else 0.
+    int grade() const;
     // The board that `createBlock` builds next, and the one after (m_currentMap).
     void advanceCurrentMap();
 
@@ -87,10 +83,7 @@ private:
     engine::Node* m_missionLayer = nullptr;
     Block* m_touchedBlock = nullptr;
     engine::Vec2 m_touchStart;
-    float m_timeLeft = 0.f;
-    std::array<engine::Sprite*, 4> m_resultIcons{};
     std::array<int, 4> m_results{{-1, -1, -1, -1}};  // -1 not played, 0 in play, 1 solved
-    engine::ProgressTimer* m_timeBar = nullptr;
     float m_solvedWait = 0.f;
     int m_state = Idle;
     int m_solved = 0;

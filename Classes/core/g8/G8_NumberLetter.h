@@ -12,7 +12,7 @@ class G8_Data;
 
 class G8_NumberLetter : public YesNoCardLevel {
 public:
-    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
+    // The layer for `data` (shared with DataParse), autoreleased; null when G8Problems refuses it.
     static G8_NumberLetter* create(std::shared_ptr<const G8_Data> data);
 
     G8_NumberLetter() : YesNoCardLevel(8, "game8") {}
@@ -21,11 +21,6 @@ public:
     using GameLayer::init;
     bool init(std::shared_ptr<const G8_Data> data);
     const char* typeName() const override { return "G8_NumberLetter"; }
-
-    // Tests: the cards of the next levels are drawn after srand48(seed). The game itself never
-    // seeds: its draws continue the process-wide sequence.
-    static void pinSeed(long seed);
-    static void unpinSeed();
 
 protected:
     shared::YesNoCard makeCard(int index) override;

@@ -1,6 +1,5 @@
 #include "core/shell/GameRegistry.h"
 
-#include "util/GameIds.h"
 #include "core/g1/G1Problems.h"
 #include "core/g1/G1_MemoryFight.h"
 #include "core/g10/G10Problems.h"
@@ -22,6 +21,7 @@
 #include "core/g9/G9Problems.h"
 #include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
+#include "util/GameIds.h"
 
 namespace {
 

@@ -244,7 +244,7 @@ bool SelectMap::isChildOfParent(const Node* node) const {
 void SelectMap::restartGame() {
     if (isChildOfParent(m_gameLayer)) m_gameLayer->removeFromParent();
     m_gameLayer = nullptr;
-    // Game 5 changes its record while it is played.
+    // Game 5 reads its level again on a restart: every load moves its stored map window on.
     if (MainScene::s_gameId == 5) DataParse::getInstance()->parseGameData(MainScene::s_gameId, m_curGate);
     startGame(nullptr);
 }

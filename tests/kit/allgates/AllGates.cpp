@@ -46,12 +46,13 @@ bool playGates(GameSession& session, HostStandIn& host, const LevelBotEntry& bot
     }
     for (int gate = 1; gate <= kGates; ++gate) {
         const std::string at = "gate " + std::to_string(gate) + ": ";
-        if (!session.pressStart()) {
-            why = at + "the ready panel did not start the level";
+        const LevelRun level{gate, baseSeed == kOwnSeed ? kOwnSeed : baseSeed + gate};
+        const Check started = startLevel(session, bot, level);
+        if (!started) {
+            why = at + started.why();
             return false;
         }
-        const LevelRun level{gate, baseSeed == kOwnSeed ? kOwnSeed : baseSeed + gate};
-        const Check played = bot.play(session, level, requests);
+        const Check played = bot.play(session, gate, requests);
         if (!played) {
             why = at + played.why();
             return false;

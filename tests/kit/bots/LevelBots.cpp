@@ -1,18 +1,15 @@
 #include "tests/kit/bots/LevelBots.h"
 
 #include <cstdlib>
-#include <memory>
-#include <random>
 #include <string>
 
+#include "core/frame/PlayLayer.h"
 #include "core/g10/G10_NumberStack.h"
-#include "core/g1/G1_MemoryFight.h"
 #include "core/g2/G2_ScrollBall.h"
 #include "core/g4/G4_StackDisk.h"
 #include "core/g5/G5_Plumber.h"
 #include "core/g6/G6_AvoidBomb.h"
 #include "core/g7/G7_SymbolRec.h"
-#include "core/g8/G8_NumberLetter.h"
 #include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
 #include "engine/io/UserDefault.h"
@@ -33,6 +30,10 @@
 namespace mgtest {
 
 namespace {
+
+// The seed startLevel hands the factories of the games whose draws begin as the layer is made
+// (kOwnSeed: the entry's own). Only the kit's own factories read it, during startLevel.
+long s_layerSeed = kOwnSeed;
 
 // The bot's eyes on the game layer's part of the scene (the map under it left out keeps the many
 // looks cheap); the whole scene once the layer is gone.
@@ -60,17 +61,8 @@ Check requestSent(GameSession& session, const RequestCount& requests, size_t bef
     return Check::pass();
 }
 
-Check playG1(GameSession& session, const LevelRun& run, const RequestCount& requests) {
+Check playG1(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G1_MemoryFight* game = findLayer<G1_MemoryFight>();
-    if (!game) {
-        return Check::fail("game 1: no running level");
-    }
-    if (run.seed != kOwnSeed) {
-        // The layer's own draws reseed from the clock at every task; a private stream instead.
-        auto stream = std::make_shared<std::minstd_rand>(static_cast<std::minstd_rand::result_type>(run.seed + 1));
-        game->setDrawSource([stream]() { return static_cast<long>((*stream)()); });
-    }
     const g1bot::LevelPlay play = g1bot::playLevel(session.botDriver(), {});
     if (!play.ok) {
         return Check::fail("game 1 bot: " + play.error);
@@ -78,13 +70,11 @@ Check playG1(GameSession& session, const LevelRun& run, const RequestCount& requ
     return requestSent(session, requests, before, "game 1");
 }
 
-Check playG2(GameSession& session, const LevelRun& run, const RequestCount& requests) {
+Check playG2(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G2_ScrollBall* game = findLayer<G2_ScrollBall>();
-    if (!game) {
+    if (!findLayer<G2_ScrollBall>()) {
         return Check::fail("game 2: no running level");
     }
-    game->pinSeed(run.seed != kOwnSeed ? run.seed : 1000 + run.gate);
     session.wait(3.f);  // the rest of the countdown
     // A look every second frame keeps the sanitized run short; the bot tracks the balls as well.
     const g2bot::LevelPlay play = g2bot::playLevel(layerDriver<G2_ScrollBall>(session), 2);
@@ -94,7 +84,7 @@ Check playG2(GameSession& session, const LevelRun& run, const RequestCount& requ
     return requestSent(session, requests, before, "game 2");
 }
 
-Check playG3(GameSession& session, const LevelRun&, const RequestCount& requests) {
+Check playG3(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G3Bot bot(session.botDriver());
     bot.loadColoursFromRecord();
@@ -109,17 +99,14 @@ Check playG3(GameSession& session, const LevelRun&, const RequestCount& requests
     return requestSent(session, requests, before, "game 3");
 }
 
-Check playG4(GameSession& session, const LevelRun& run, const RequestCount& requests) {
+Check playG4(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G4_StackDisk* game = findLayer<G4_StackDisk>();
-    const G4_Data* record = DataParse::getInstance()->record<G4_Data>().get();
-    if (!game || !record) {
+    if (!findLayer<G4_StackDisk>()) {
         return Check::fail("game 4: no running level");
     }
-    game->pinSeed(run.seed != kOwnSeed ? run.seed : record->stage_id);
     session.wait(3.1f);  // the rest of the countdown
-    const g4bot::LevelRun played = g4bot::playLevel(layerDriver<G4_StackDisk>(session));
-    if (played.unanswerable > 0) {
+    const g4bot::LevelRun run = g4bot::playLevel(layerDriver<G4_StackDisk>(session));
+    if (run.unanswerable > 0) {
         return Check::fail("game 4 bot: a question no option answers");
     }
     return requestSent(session, requests, before, "game 4");
@@ -133,15 +120,14 @@ int swipeG5(GameSession& session, const g5bot::Swipe& s) {
     return 4;
 }
 
-// The boards each gate plays come from a window that moves on with every panel: pinned where
-// the bot's run is known to reach full score.
-// A given seed is the window's start.
+// The boards each gate plays come from a window that moves on with every panel: its start pinned
+// where the bot's run is known to reach full score, or at the seed given.
 void prepareG5(GameSession&, long seed) {
     engine::UserDefault::getInstance()->setIntegerForKey("game5_start_index",
                                                          seed != kOwnSeed ? static_cast<int>(seed % 360) : 7);
 }
 
-Check playG5(GameSession& session, const LevelRun&, const RequestCount& requests) {
+Check playG5(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     session.wait(3.5f);  // the countdown and the first board's build
     const g5bot::LevelPlay play = g5bot::playLevel(layerDriver<G5_Plumber>(session),
@@ -152,12 +138,21 @@ Check playG5(GameSession& session, const LevelRun&, const RequestCount& requests
     return requestSent(session, requests, before, "game 5");
 }
 
-// Each board of a level seeds from the clock; pinned per gate (board k then seeds with it + k).
+// Games 6 and 9 draw their first board while the layer is made (their countdown runs at once or
+// not at all): the seed goes in through the factory.
 engine::Layer* createG6(DataParse& data) {
-    return G6_AvoidBomb::create(data.record<G6_Data>(), data.record<G6_Data>() ? 100 + data.record<G6_Data>()->stage : 1);
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+    if (layer && s_layerSeed != kOwnSeed) layer->pinDraws(s_layerSeed);
+    return layer;
 }
 
-Check playG6(GameSession& session, const LevelRun&, const RequestCount& requests) {
+engine::Layer* createG9(DataParse& data) {
+    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>());
+    if (layer && s_layerSeed != kOwnSeed) layer->pinDraws(s_layerSeed);
+    return layer;
+}
+
+Check playG6(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     const g6bot::LevelPlay play = g6bot::playLevel(g6bot::driverFor(session), {});
     if (!play.ok) {
@@ -166,15 +161,8 @@ Check playG6(GameSession& session, const LevelRun&, const RequestCount& requests
     return requestSent(session, requests, before, "game 6");
 }
 
-Check playG7(GameSession& session, const LevelRun& run, const RequestCount& requests) {
+Check playG7(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G7_SymbolRec* game = findLayer<G7_SymbolRec>();
-    if (!game) {
-        return Check::fail("game 7: no running level");
-    }
-    if (run.seed != kOwnSeed) {
-        game->pinSeed(run.seed);
-    }
     const g7bot::LevelPlay play = g7bot::playLevel(layerDriver<G7_SymbolRec>(session));
     if (!play.ok) {
         return Check::fail("game 7 bot: " + play.error);
@@ -182,16 +170,7 @@ Check playG7(GameSession& session, const LevelRun& run, const RequestCount& requ
     return requestSent(session, requests, before, "game 7");
 }
 
-// Game 8 draws its cards when the level builds its first one: pinned before the gate opens.
-void prepareG8(GameSession&, long seed) {
-    if (seed == kOwnSeed) {
-        G8_NumberLetter::unpinSeed();
-        return;
-    }
-    G8_NumberLetter::pinSeed(seed);
-}
-
-Check playG8(GameSession& session, const LevelRun&, const RequestCount& requests) {
+Check playG8(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G8Bot bot(session.botDriver());
     if (!bot.waitForLevelStart(0.4f)) {
@@ -205,15 +184,8 @@ Check playG8(GameSession& session, const LevelRun&, const RequestCount& requests
     return requestSent(session, requests, before, "game 8");
 }
 
-Check playG9(GameSession& session, const LevelRun& run, const RequestCount& requests) {
+Check playG9(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G9_BlockCrash* game = findLayer<G9_BlockCrash>();
-    if (!game) {
-        return Check::fail("game 9: no running level");
-    }
-    if (run.seed != kOwnSeed) {
-        game->pinSeed(run.seed);
-    }
     G9Bot bot(session.botDriver());
     const int maps = bot.playStage({}, 300.f);
     if (requests() == before && !bot.lastError().empty()) {
@@ -222,20 +194,13 @@ Check playG9(GameSession& session, const LevelRun& run, const RequestCount& requ
     return requestSent(session, requests, before, "game 9");
 }
 
-// A fixed seed per gate with which the bot clears every target: the content is tuned so that the
-// bot reaches full score on at least 95 % of the seeds of every gate (mg-rates measures it), and
-// gate 27's own seed is one of its few boards where a small target finds no blocks and the board
-// fills after four targets.
-long g10Seed(int gate) { return gate == 27 ? 127 : gate; }
 
-Check playG10(GameSession& session, const LevelRun& run, const RequestCount& requests) {
+Check playG10(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G10_NumberStack* game = findLayer<G10_NumberStack>();
     const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
-    if (!game || !record) {
+    if (!findLayer<G10_NumberStack>() || !record) {
         return Check::fail("game 10: no running level");
     }
-    game->pinSeed(run.seed != kOwnSeed ? run.seed : g10Seed(record->mapnumber));
     session.wait(3.1f);  // the rest of the countdown
     const g10bot::LevelPlay play =
         g10bot::playLevel(layerDriver<G10_NumberStack>(session), record->task, [&]() { return requests() != before; });
@@ -249,14 +214,23 @@ Check playG10(GameSession& session, const LevelRun& run, const RequestCount& req
     return requestSent(session, requests, before, "game 10");
 }
 
-// Game 3's cards and game 6's boards take no seed from the kit yet (game 6's is pinned per gate
-// through its factory; game 3's bot reads every card, whatever the draw).
+// The seeds known to reach full score on the shipped content, per gate.
+long g2Seed(int gate) { return 1000 + gate; }
+long g4Seed(int gate) { return gate; }
+long g6Seed(int gate) { return 100 + gate; }
+// The content is tuned so that the bot reaches full score on at least 95 % of the seeds of every
+// gate (mg-rates measures it); gate 27's own seed is one of its few boards where a small target
+// finds no blocks and the board fills after four targets.
+long g10Seed(int gate) { return gate == 27 ? 127 : gate; }
+
+// Games 1, 7 and 9 have no known seed: their runs name one. Games 3 and 8 neither, but their bots
+// read every card, whatever the draw.
 const LevelBotEntry kBots[10] = {
-    {playG1, nullptr, nullptr, true, true},     {playG2, nullptr, nullptr, false, true},
-    {playG3, nullptr, nullptr, false, false},   {playG4, nullptr, nullptr, false, true},
-    {playG5, prepareG5, nullptr, false, true},  {playG6, nullptr, createG6, false, false},
-    {playG7, nullptr, nullptr, true, true},     {playG8, prepareG8, nullptr, false, true},
-    {playG9, nullptr, nullptr, true, true},     {playG10, nullptr, nullptr, false, true},
+    {playG1, nullptr, nullptr, nullptr, true},    {playG2, nullptr, nullptr, g2Seed, false},
+    {playG3, nullptr, nullptr, nullptr, false},   {playG4, nullptr, nullptr, g4Seed, false},
+    {playG5, prepareG5, nullptr, nullptr, false}, {playG6, nullptr, createG6, g6Seed, false},
+    {playG7, nullptr, nullptr, nullptr, true},    {playG8, nullptr, nullptr, nullptr, false},
+    {playG9, nullptr, createG9, nullptr, true},   {playG10, nullptr, nullptr, g10Seed, false},
 };
 
 }  // namespace
@@ -267,6 +241,32 @@ const LevelBotEntry& levelBot(int gameId) {
         return none;
     }
     return kBots[gameId - 1];
+}
+
+long levelSeed(const LevelBotEntry& bot, const LevelRun& run) {
+    if (run.seed != kOwnSeed) {
+        return run.seed;
+    }
+    return bot.ownSeed ? bot.ownSeed(run.gate) : kOwnSeed;
+}
+
+Check startLevel(GameSession& session, const LevelBotEntry& bot, const LevelRun& run) {
+    const long seed = levelSeed(bot, run);
+    s_layerSeed = seed;
+    const bool started = session.pressStart();
+    s_layerSeed = kOwnSeed;
+    if (!started) {
+        return Check::fail("the ready panel did not start the level");
+    }
+    if (!bot.create && seed != kOwnSeed) {
+        PlayLayer* level = findLayer<PlayLayer>();
+        if (!level) {
+            return Check::fail("no level layer after the start");
+        }
+        // Before the countdown's end: every draw of the level comes after it.
+        level->pinDraws(seed);
+    }
+    return Check::pass();
 }
 
 long runSeed(int gameId, std::string& note) {

@@ -27,25 +27,34 @@ struct LevelRun {
     long seed = kOwnSeed;
 };
 
-// Plays the running level of `run.gate` to full score; passes once `requests` has grown by one,
+// Plays the running level of gate `gate` to full score; passes once `requests` has grown by one,
 // fails with the reason otherwise.
-using LevelBot = Check (*)(GameSession& session, const LevelRun& run, const RequestCount& requests);
+using LevelBot = Check (*)(GameSession& session, int gate, const RequestCount& requests);
 
 struct LevelBotEntry {
     LevelBot play = nullptr;
-    // After start(), before a gate is opened: what the game's bot needs pinned (`seed` as in
-    // LevelRun; game 5's stored board window, game 8's card draws).
+    // After start(), before gate 1 is opened: what the game's bot needs pinned for the whole run
+    // (game 5's stored board window; `seed` as in LevelRun).
     void (*prepare)(GameSession& session, long seed) = nullptr;
-    // Replaces the game's layer factory for the run (a seed pinned per gate); null: the game's own.
+    // Replaces the game's layer factory for the run: the games whose first draws come as the layer
+    // is made take their seed there. Null: the game's own.
     GameLayerFactory create = nullptr;
-    // The game draws from the clock unless a seed is given: a run picks one (runSeed) and logs it.
+    // The seed of gate g known to reach full score; null when the game has none.
+    long (*ownSeed)(int gate) = nullptr;
+    // Without a seed the game draws from the clock and its bot may miss: a run picks one
+    // (runSeed) and names it.
     bool clockSeeded = false;
-    // The kit can pin this game's draws to a given seed (false: the seed is ignored).
-    bool seedable = true;
 };
 
-// The entry of game `gameId` (1..10); a null play when that game has no bot yet.
+// The entry of game `gameId`; every game 1..10 has a bot, an id outside them gets an empty entry.
 const LevelBotEntry& levelBot(int gameId);
+
+// The seed a level of `run` is pinned to: the run's, else the entry's own (kOwnSeed: none).
+long levelSeed(const LevelBotEntry& bot, const LevelRun& run);
+
+// Presses the ready panel's start button with the level's draws pinned to levelSeed(): through the
+// entry's factory, or on the new layer before its countdown ends. Then call bot.play.
+Check startLevel(GameSession& session, const LevelBotEntry& bot, const LevelRun& run);
 
 // The environment variable a clock-seeded run is replayed from.
 inline constexpr const char* kBotSeedVariable = "MG_BOT_SEED";

@@ -2,8 +2,7 @@
 // score on each gate when the level's draws are pinned to seeds FIRST .. FIRST+COUNT-1 (game 5:
 // the stored board window's start). Each try launches the game with every gate open, opens the
 // gate and plays it through the kit's level bot; one line per gate, then the whole run. Exit 0
-// once measured, 1 when a launch or a gate's panel failed, 2 on bad options or a game whose
-// draws the kit cannot pin.
+// once measured, 1 when a launch or a gate's start failed, 2 on bad options.
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,13 +59,18 @@ bool fullScore(const Options& o, const mgtest::LevelBotEntry& bot, int gate, lon
     });
     if (!session.start(o.game, mgtest::allOpen())) return false;
     if (bot.prepare) bot.prepare(session, seed);
-    if (!session.openGate(gate) || !session.pressStart()) {
-        if (fault.empty()) fault = "gate " + std::to_string(gate) + " did not start";
+    if (!session.openGate(gate)) {
+        if (fault.empty()) fault = "gate " + std::to_string(gate) + ": no ready panel";
+        return false;
+    }
+    const mgtest::Check started = mgtest::startLevel(session, bot, mgtest::LevelRun{gate, seed});
+    if (!started) {
+        if (fault.empty()) fault = "gate " + std::to_string(gate) + ": " + started.why();
         return false;
     }
     const mgtest::RecordingHostChannel& host = session.host();
     const mgtest::RequestCount requests = [&host]() { return host.requests().size(); };
-    const mgtest::Check played = bot.play(session, mgtest::LevelRun{gate, seed}, requests);
+    const mgtest::Check played = bot.play(session, gate, requests);
     return played && !host.requests().empty() && host.requests().back().stars == 3;
 }
 
@@ -78,10 +82,6 @@ int main(int argc, char** argv) {
     const mgtest::LevelBotEntry& bot = mgtest::levelBot(o.game);
     if (!bot.play || !gameRegistryEntry(o.game).create) {
         std::printf("mg-rates: game %d has no bot or no layer\n", o.game);
-        return 2;
-    }
-    if (!bot.seedable) {
-        std::printf("mg-rates: the kit cannot pin game %d's draws to a seed\n", o.game);
         return 2;
     }
     std::unique_ptr<GameRegistryOverride> pinned;

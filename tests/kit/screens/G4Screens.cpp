@@ -16,7 +16,7 @@ namespace {
 bool startLevel(Shots& shots, long seed) {
     mgtest::GameSession& session = shots.session();
     if (!session.pressStart()) return false;
-    if (G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>()) game->pinSeed(seed);
+    if (G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>()) game->pinDraws(seed);
     session.wait(3.5f + 0.6f);
     return true;
 }
