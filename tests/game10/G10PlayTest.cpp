@@ -20,6 +20,7 @@
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
@@ -35,14 +36,7 @@ protected:
     // Opens `gate` from the map (after `tweak` has edited the loaded record), pins the level's
     // seed and waits out the start countdown. Returns the running layer.
     G10_NumberStack* enter(int gate, const std::function<void(G10_Data&)>& tweak = {}, long seed = 1) {
-        if (!openGate(gate)) return nullptr;
-        G10_Data* record = DataParse::getInstance()->records().edit<G10_Data>();
-        if (!record) return nullptr;
-        if (tweak) tweak(*record);
-        if (!pressStart()) return nullptr;
-        if (G10_NumberStack* game = layer()) game->pinDraws(seed);
-        wait(3.5f);
-        return layer();
+        return mgtest::enterLevel<G10_NumberStack, G10_Data>(*this, gate, tweak, seed, 3.5f);
     }
 
     G10_NumberStack* layer() { return mgtest::findLayer<G10_NumberStack>(); }

@@ -17,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G2Bot.h"
@@ -35,14 +36,7 @@ protected:
     // seconds (the last tick comes at 3.4 s). Returns the running layer.
     G2_ScrollBall* enter(int gate, const std::function<void(G2_Data&)>& tweak = {}, long seed = 1,
                          float countdown = 3.5f) {
-        if (!openGate(gate)) return nullptr;
-        G2_Data* record = DataParse::getInstance()->records().edit<G2_Data>();
-        if (!record) return nullptr;
-        if (tweak) tweak(*record);
-        if (!pressStart()) return nullptr;
-        if (G2_ScrollBall* game = layer()) game->pinDraws(seed);
-        wait(countdown);
-        return layer();
+        return mgtest::enterLevel<G2_ScrollBall, G2_Data>(*this, gate, tweak, seed, countdown);
     }
 
     G2_ScrollBall* layer() { return mgtest::findLayer<G2_ScrollBall>(); }

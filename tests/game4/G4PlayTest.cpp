@@ -15,6 +15,7 @@
 #include "data/GameData.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Sprite.h"
+#include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
@@ -31,14 +32,7 @@ protected:
     // Opens `gate` from the map (after `tweak` has edited the loaded record), pins the level's
     // seed and waits out the start countdown. Returns the running layer.
     G4_StackDisk* enter(int gate, const std::function<void(G4_Data&)>& tweak = {}, long seed = 1) {
-        if (!openGate(gate)) return nullptr;
-        G4_Data* record = DataParse::getInstance()->records().edit<G4_Data>();
-        if (!record) return nullptr;
-        if (tweak) tweak(*record);
-        if (!pressStart()) return nullptr;
-        if (G4_StackDisk* game = layer()) game->pinDraws(seed);
-        wait(3.5f);
-        return layer();
+        return mgtest::enterLevel<G4_StackDisk, G4_Data>(*this, gate, tweak, seed, 3.5f);
     }
 
     G4_StackDisk* layer() { return mgtest::findLayer<G4_StackDisk>(); }

@@ -15,6 +15,7 @@
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/platform/SceneDump.h"
+#include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
@@ -31,14 +32,7 @@ protected:
     // Opens `gate` from the map (after `tweak` has edited the loaded record), pins the level's
     // seed and waits out the start countdown, up to the first question flying in.
     G7_SymbolRec* enter(int gate, const std::function<void(G7_Data&)>& tweak = {}, long seed = 1) {
-        if (!openGate(gate)) return nullptr;
-        G7_Data* record = DataParse::getInstance()->records().edit<G7_Data>();
-        if (!record) return nullptr;
-        if (tweak) tweak(*record);
-        if (!pressStart()) return nullptr;
-        if (G7_SymbolRec* game = layer()) game->pinDraws(seed);
-        wait(3.05f);
-        return layer();
+        return mgtest::enterLevel<G7_SymbolRec, G7_Data>(*this, gate, tweak, seed, 3.05f);
     }
 
     G7_SymbolRec* layer() { return mgtest::findLayer<G7_SymbolRec>(); }
