@@ -11,7 +11,7 @@ ALL_GATES_GAME := $(if $(filter command line environment,$(origin GAME)),--game 
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens gallery all-gates difficulty test release test-build fuzz-build fuzz monkey bench clean
+.PHONY: deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -32,6 +32,12 @@ gallery: release
 	mkdir -p docs/gallery && for g in 1 2 3 4 5 6 7 8 9 10; do for s in map panel play result; do \
 	  cp $(BUILD)/gallery/game$$g-$$s.png docs/gallery/ || exit 1; done; done
 	/usr/bin/python3 tools/gallery/contact_sheet.py docs/gallery docs/gallery/contact-sheet.png
+
+# `make rates GAME=N SEEDS=FIRST,COUNT [GATES=FROM,TO]`: game N's bot's full-score rate per gate.
+SEEDS ?= 1,10
+GATES ?= 1,30
+rates: release
+	$(BUILD)/release/tests/kit/rates/mg-rates --game $(GAME) --seeds $(SEEDS) --gates $(GATES) 2>$(BUILD)/rates.log
 
 all-gates: release
 	$(BUILD)/release/tests/kit/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log

@@ -1,5 +1,5 @@
-// Level readers of games 1 to 5, on small fixtures: which entry wins, the order tasks come in,
-// missing keys, and levels that cannot be played.
+// Level readers of games 1 to 5, on small fixtures: the order tasks come in, missing keys, and
+// levels that cannot be played (which entry wins: ReadersEntryChoiceTest.cpp).
 
 #include <gtest/gtest.h>
 
@@ -135,15 +135,6 @@ TEST(Game2Reader, TasksComeInMapFileOrder) {
     EXPECT_EQ(record->listStep[2]->spin, (std::vector<float>{90.f, 120.f}));
 }
 
-TEST(Game2Reader, LastStageEntryWins) {
-    const char* stages = R"({"map_data": [{"stage": 2, "stage_information": "1,1"},
-                                          {"stage": 5, "stage_information": "3"},
-                                          {"stage": 2, "stage_information": "2"}]})";
-    const std::string maps = "{\"map_data\": [" + g2Map(1) + ", " + g2Map(2) + ", " + g2Map(3) + "]}";
-    auto record = readers::parseG2_data(stages, maps.c_str(), 2);
-    EXPECT_EQ(g2Order(*record), (std::vector<int>{2}));
-}
-
 TEST(Game2Reader, NoStageEntryGivesAnEmptyRecordAndTheAssertionLine) {
     LogCapture log;
     const std::string maps = "{\"map_data\": [" + g2Map(1) + "]}";
@@ -173,21 +164,6 @@ const char* kColours = R"({"unit": {
     "color_blue": "0,0,255,蓝色,blue.png,extra", "color_purple": "128,0,128,紫色,purple.png",
     "color_brown": "x,64,0,棕色,brown.png"}})";
 
-TEST(Game3Reader, LastEntryOfTheLevelWins) {
-    const char* levels = R"({"map_data": [
-        {"mapnumber": 4, "maptype": 1, "time": 60, "task": 10, "target": 6, "colorkind": 7},
-        {"mapnumber": 5, "maptype": 3, "time": 10, "task": 5, "target": 5, "colorkind": 7},
-        {"mapnumber": 4, "maptype": 2, "time": 50, "task": 12, "target": 8}]})";
-    LogCapture log;
-    auto record = readers::parseG3_data(levels, kColours, 4);
-    EXPECT_EQ(record->mapnumber, 4);
-    EXPECT_EQ(record->maptype, 2);
-    EXPECT_EQ(record->time, 50);
-    EXPECT_EQ(record->task, 12);
-    EXPECT_EQ(record->target, 8);
-    EXPECT_EQ(record->colorkind, 0);  // absent in the winning entry
-}
-
 TEST(Game3Reader, ColourTableSkipsShortStringsAndIgnoresExtraFields) {
     LogCapture log;
     auto record = readers::parseG3_data(R"({"map_data": []})", kColours, 1);
@@ -201,14 +177,6 @@ TEST(Game3Reader, ColourTableSkipsShortStringsAndIgnoresExtraFields) {
     EXPECT_EQ(record->units[5]->r, 0);  // "x" reads as 0
     EXPECT_EQ(record->units[5]->g, 64);
     EXPECT_EQ(log.count("\"color_green\" has fewer than five fields"), 1);
-}
-
-TEST(Game3Reader, MissingLevelLeavesZeros) {
-    LogCapture log;
-    auto record = readers::parseG3_data(R"({"map_data": [{"mapnumber": 1, "time": 3}]})", kColours, 2);
-    EXPECT_EQ(record->mapnumber + record->maptype + record->time + record->task + record->target, 0);
-    EXPECT_EQ(record->units.size(), 6u);
-    EXPECT_EQ(log.count("no entry mapnumber 2"), 1);
 }
 
 // ---- Game 4

@@ -40,16 +40,6 @@ TEST(Game6Reader, TasksFollowTheStageList) {
     EXPECT_EQ(log.count("::parseG6_data::"), 1);  // the task count
 }
 
-TEST(Game6Reader, LastStageEntryWins) {
-    auto record = readers::parseG6_data(R"({"map_data": [
-        {"stage": 3, "target": 7, "task": 5, "stage_information": "4,4"},
-        {"stage": 3, "target": 6, "task": 4, "stage_information": "2"}]})",
-                                        kG6Maps, 3);
-    EXPECT_EQ(g6Sizes(*record), (std::vector<int>{2}));
-    EXPECT_EQ(record->task, 4);
-    EXPECT_EQ(record->target, 6);
-}
-
 TEST(Game6Reader, UnknownMapsAreLeftOutAndMissingValuesAreZero) {
     LogCapture log;
     auto record = readers::parseG6_data(
@@ -59,35 +49,6 @@ TEST(Game6Reader, UnknownMapsAreLeftOutAndMissingValuesAreZero) {
     EXPECT_EQ(log.errors(), 1);
     EXPECT_EQ(log.count("no map object \"gate_9\""), 1);
     EXPECT_EQ(log.count("gate_5: \"d_max\" missing"), 1);
-}
-
-// ---- Game 7
-
-TEST(Game7Reader, LastEntryWinsAndMissingLevelIsZero) {
-    const char* json = R"({"map_data": [
-        {"mapnumber": 2, "map_information": {"time": 60, "task": 8, "aim": 5, "units_kind": 1, "units_number": 5, "map_type": 1}},
-        {"mapnumber": 2, "map_information": {"time": 50, "task": 9, "aim": 6, "units_kind": 2, "units_number": 7, "map_type": 3}},
-        {"mapnumber": 3}]})";
-    auto record = readers::parseG7_data(json, 2);
-    EXPECT_EQ(record->mapnumber, 2);
-    EXPECT_EQ(record->time, 50);
-    EXPECT_EQ(record->task, 9);
-    EXPECT_EQ(record->aim, 6);
-    EXPECT_EQ(record->units_kind, 2);
-    EXPECT_EQ(record->units_number, 7);
-    EXPECT_EQ(record->map_type, 3);
-
-    LogCapture log;
-    auto missing = readers::parseG7_data(json, 4);
-    EXPECT_EQ(missing->mapnumber + missing->time + missing->task + missing->aim, 0);
-    EXPECT_EQ(log.count("no entry mapnumber 4"), 1);
-
-    // An entry without its information object still wins, with zeros.
-    log.clear();
-    auto bare = readers::parseG7_data(json, 3);
-    EXPECT_EQ(bare->mapnumber, 3);
-    EXPECT_EQ(bare->time, 0);
-    EXPECT_EQ(log.count("\"map_information\" missing"), 1);
 }
 
 // ---- Game 8
@@ -200,22 +161,6 @@ TEST(Game10Reader, SpeedErrorIsAnErrorLine) {
     readers::parseG10_data(R"({"map_data": [{"mapnumber": 1, "task": 1, "target": 1, "speed": "1", "maptype": 1}]})", 1);
     ASSERT_EQ(log.count("G10 Parse speed error"), 1);
     EXPECT_EQ(log.count("[error] ["), 1);
-}
-
-TEST(Game10Reader, LastEntryWinsAndMissingLevelIsZero) {
-    const char* json = R"({"map_data": [
-        {"mapnumber": 3, "task": 8, "target": 4, "speed": "0.6,0.4", "maptype": 1},
-        {"mapnumber": 3, "task": 20, "target": 12, "speed": "0.3,0.2", "maptype": 3}]})";
-    auto record = readers::parseG10_data(json, 3);
-    EXPECT_EQ(record->mapnumber, 3);
-    EXPECT_EQ(record->task, 20);
-    EXPECT_EQ(record->target, 12);
-    EXPECT_FLOAT_EQ(record->speedStart, 0.3f);
-    EXPECT_EQ(record->maptype, 3);
-
-    auto missing = readers::parseG10_data(json, 4);
-    EXPECT_EQ(missing->mapnumber + missing->task + missing->target + missing->maptype, 0);
-    EXPECT_EQ(missing->speedStart, 0.f);
 }
 
 }  // namespace

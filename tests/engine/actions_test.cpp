@@ -1,6 +1,6 @@
 // Actions: timing of sequences at 60 fps, overshooting frames, containers, and actions that
 // change the tree from their callbacks.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 #include <cmath>
 
@@ -109,6 +109,27 @@ TEST_F(EngineTest, RepeatAndRepeatForeverCount) {
     n->runAction(Repeat::create(CallFunc::create([&] { ++c; }), 4));
     director->mainLoop(100.f);
     EXPECT_EQ(c, 4);
+}
+
+// A cycle that ends inside a frame hands what is left of the frame to the next cycle, so the
+// count follows the time played, not the number of frames (a period that does not divide the frame).
+TEST_F(EngineTest, RepeatForeverCarriesTheOvershootIntoTheNextCycle) {
+    const struct {
+        float frame;
+        float period;
+        int frames;
+        int cycles;  // whole periods in frames * frame
+    } cases[] = {{0.25f, 0.3f, 13, 10}, {0.25f, 0.4f, 13, 8}, {0.1f, 0.35f, 25, 7}};
+    for (const auto& c : cases) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        int cycles = 0;
+        n->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(c.period), CallFunc::create([&cycles] { ++cycles; }), nullptr)));
+        for (int i = 0; i < c.frames; ++i) director->mainLoop(c.frame);
+        EXPECT_EQ(cycles, c.cycles) << c.period << " s cycles in " << c.frames << " frames of " << c.frame << " s";
+        n->removeFromParent();
+    }
 }
 
 TEST_F(EngineTest, ACallbackThatRemovesItsTargetEndsTheSequenceSafely) {

@@ -1,5 +1,5 @@
 // Value types, formatting, the log sink and the autorelease pool.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,5 +1,5 @@
 // What a frame hands to the renderer: drawing order, tints, and when text is rasterised.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"

@@ -1,5 +1,5 @@
 // Touch, key and custom event delivery, notifications, and the view's pixel conversion.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

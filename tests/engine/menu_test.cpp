@@ -1,5 +1,5 @@
 // Menus: which items take a touch and when they fire.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

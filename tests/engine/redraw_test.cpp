@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 #include "engine/render/SDLRenderer.h"
 #include "tests/kit/Images.h"
 

@@ -1,5 +1,5 @@
 // Files, images, fonts and the nodes made from them, including what happens when they are missing.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 #include <fstream>
 

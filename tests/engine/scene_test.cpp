@@ -1,5 +1,5 @@
 // The scene graph: children order, transforms, cascading colour, lifecycle and cleanup.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,5 +1,5 @@
 // Per-frame updates and timed callbacks, and the director's loop controls.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,5 +1,5 @@
 // Stored settings: round trips, bad files, and a kill in the middle of writing.
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 #include <signal.h>
 #include <sys/wait.h>

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "tests/game3/G3Fixture.h"
+#include "tests/kit/G3Fixture.h"
 
 namespace {
 

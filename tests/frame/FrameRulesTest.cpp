@@ -103,17 +103,6 @@ TEST(PlayFrameTable, EveryGameSendsItsOwnNumber) {
     EXPECT_EQ(playFrameValues(11).gameId, 0);
 }
 
-TEST(PlayFrameTable, GameThreeValues) {
-    const PlayFrameValues& v = playFrameValues(3);
-    EXPECT_STREQ(v.title, "颜色混淆");
-    EXPECT_EQ(v.form, ResultForm::PassBar);
-    EXPECT_EQ(v.grade, GradeRule::PassThenFull);
-    EXPECT_EQ(v.gateLine, GateLineKind::ChineseNumerals);
-    EXPECT_FALSE(v.nextItemAtLastGate);
-    EXPECT_TRUE(playFrameValues(7).nextItemAtLastGate);
-    EXPECT_TRUE(playFrameValues(10).nextItemAtLastGate);
-}
-
 TEST(ResultSummary, PassAndFullFromCounts) {
     ResultSummary s = summaryFromCounts(4, 6, 10, 6);
     EXPECT_TRUE(s.passed);

@@ -8,7 +8,7 @@
 
 #include "engine/io/UserDefault.h"
 #include "tests/kit/TempDir.h"
-#include "tests/game3/G3Fixture.h"
+#include "tests/kit/G3Fixture.h"
 
 namespace {
 
@@ -147,6 +147,29 @@ TEST_F(PausePanel, AReplyAfterTheLayerLeftReachesNothing) {
     wait(0.5f);
     EXPECT_FALSE(hasImage("game1/resultBg.png"));
     EXPECT_EQ(gateStates()[0], 2) << "no result screen, no progress change";
+}
+
+// Once the level has ended the back key is off: neither while the reply is awaited nor on the
+// result card does it open the panel or leave the level.
+TEST_F(PausePanel, BackKeyAfterTheEndOpensNothing) {
+    ASSERT_TRUE(startGate(progressText({2}), 1));
+    host().replyOnDemand();
+    m_bot.playLevel(0);
+    wait(0.5f);
+    ASSERT_EQ(host().requests().size(), 1u);
+    keyBack();
+    frames(1);
+    EXPECT_EQ(panels(), 0) << "while the reply is awaited";
+    EXPECT_EQ(gameLayers(), 1);
+    host().reply();
+    wait(1.f);
+    ASSERT_TRUE(hasImage("game1/resultBg.png")) << "the result card";
+    keyBack();
+    frames(1);
+    EXPECT_EQ(panels(), 0) << "on the result card";
+    EXPECT_EQ(gameLayers(), 1);
+    EXPECT_TRUE(hasImage("game1/resultBg.png")) << "the card stays";
+    EXPECT_EQ(host().requests().size(), 1u);
 }
 
 TEST_F(PausePanel, SoundChoiceIsStoredAndSurvivesARestartOfTheEngine) {

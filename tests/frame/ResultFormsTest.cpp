@@ -172,6 +172,30 @@ TEST_F(ResultForms, PassInfoAtTheLastGateFollowsTheGamesRow) {
     }
 }
 
+// The pass bar's end-point mark stands at the pass count along the bar, wherever the done count
+// ends.
+TEST_F(ResultForms, PassBarMarkStandsAtThePassCount) {
+    const struct {
+        int done, total, pass;
+    } cases[] = {{12, 24, 18}, {24, 24, 18}, {3, 14, 9}, {0, 10, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.done) + " done of " + std::to_string(c.total) + ", pass " +
+                     std::to_string(c.pass));
+        SetUpScreen(5, 2);
+        show(3, frame::summaryFromCounts(5, c.done, c.total, c.pass));
+        wait(2.f);
+        const std::vector<engine::DumpNode> bar = imagesNamed("main/finishProgressBg.png");
+        const std::vector<engine::DumpNode> mark = imagesNamed("main/finishEndPoint.png");
+        ASSERT_EQ(bar.size(), 1u);
+        ASSERT_EQ(mark.size(), 1u);
+        float box[4];
+        ASSERT_TRUE(bar[0].box(box));
+        ASSERT_GT(box[2], 0.f);
+        EXPECT_NEAR((mark[0].posX() - box[0]) / box[2], static_cast<float>(c.pass) / c.total, 0.01f);
+        EXPECT_TRUE(mark[0].visible());
+    }
+}
+
 TEST_F(ResultForms, PassBarAtGate29OpensNothingAndHidesAnEmptyTip) {
     SetUpScreen(29, 2);
     const frame::ResultScreen full = show(3, frame::summaryFromCounts(29, 24, 24, 18));

@@ -280,46 +280,6 @@ TEST_F(G1PlayTest, GreenCircleMissionDrawsItsCountAndTheBoardHoldsThatMany) {
     }
 }
 
-TEST_F(G1PlayTest, EveryGateOfTheContentIsPlayedToFullScoreInOneRun) {
-    ASSERT_TRUE(start(1, mgtest::progressText({2})));
-    ASSERT_NE(enter(1), nullptr);
-    const auto wallStart = std::chrono::steady_clock::now();
-    const unsigned int firstFrame = engine::Director::getInstance()->getTotalFrames();
-    for (int gate = 1; gate <= 30; ++gate) {
-        SCOPED_TRACE("gate " + std::to_string(gate));
-        const g1bot::LevelPlay play = g1bot::playLevel(botDriver(), {});
-        ASSERT_TRUE(play.ok) << play.error;
-        // A wrong last task waits 1 s after its board has gone before the level ends.
-        wait(1.5f);
-        ASSERT_EQ(host().requests().size(), static_cast<size_t>(gate));
-        EXPECT_EQ(host().requests().back().gate, std::to_string(gate));
-        EXPECT_EQ(host().requests().back().stars, 3);
-        waitForCard();
-        ASSERT_TRUE(hasText("非常好"));
-        if (gate == 30) break;
-        // The card's next-gate button leads to the next gate's ready panel.
-        const auto nodes = dump();
-        float x = 0.f, y = 0.f;
-        bool found = false;
-        for (size_t i = 0; i < nodes.size() && !found; ++i) {
-            if (nodes[i].image() == "main/nextgate.png" && nodes[i].visible()) {
-                nodes[i].centre(x, y);
-                found = true;
-            }
-        }
-        ASSERT_TRUE(found) << "no next-gate button";
-        tap(x, y);
-        wait(1.f);
-        ASSERT_TRUE(panelShown());
-        ASSERT_TRUE(pressStart());
-    }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double game = (engine::Director::getInstance()->getTotalFrames() - firstFrame) / 60.0;
-    std::printf("[ game1 bot ] 30 gates: %.1f s of game time in %.1f s wall (%.1fx)\n", game, wall, game / wall);
-    RecordProperty("game_seconds", std::to_string(game));
-    RecordProperty("wall_seconds", std::to_string(wall));
-}
-
 }  // namespace
 
 namespace {

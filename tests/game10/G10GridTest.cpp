@@ -143,6 +143,24 @@ TEST(G10Grid, LandingAsTenthOfAColumnEndsTheLevel) {
     EXPECT_FALSE(ninth->m_spawnNext) << "the mark is used once";
 }
 
+// Gaps under group halves leave a column short of ten blocks although its top is full: a block
+// landing on row 10 there ends the level at that landing.
+TEST(G10Grid, LandingOnRowTenAboveTwoGapsEndsTheLevel) {
+    // Column 3: rows 0-2, a group on row 5 over column 4's five blocks (cells 3 and 4 stay free),
+    // rows 6-9.
+    Board b;
+    b.fillColumn(3, 3);
+    b.fillColumn(4, 5);
+    b.put(3, 5, GroupBlock);
+    for (int r = 6; r < 10; ++r) b.put(3, r);
+    ASSERT_FALSE(b.grid.gravityPass(false).overflow);
+    G10BlockState* top = b.put(3, 11);
+    G10PassResult pass = b.grid.gravityPass(false);
+    ASSERT_EQ(pass.falls.size(), 1u);
+    ASSERT_EQ(pass.falls[0].toRow, 10);
+    EXPECT_TRUE(b.grid.land(top, 3, 10, false).overflow) << "nine blocks, but the landing is on row 10";
+}
+
 TEST(G10Grid, GroupLandingCountsBothColumns) {
     // Left column 9 high, right column 5: the group becomes the tenth of its left column.
     Board b;

@@ -20,33 +20,23 @@
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
 
 using engine::DumpNode;
 
 namespace {
 
-const DumpNode* visibleImage(const std::vector<DumpNode>& nodes, const std::string& image) {
-    for (const DumpNode& n : nodes) {
-        if (n.visible() && n.image() == image) return &n;
-    }
-    return nullptr;
-}
+using mgtest::visibleImage;
 
 class G10PlayTest : public mgtest::GameHarness {
 protected:
     // Opens `gate` from the map (after `tweak` has edited the loaded record), pins the level's
     // seed and waits out the start countdown. Returns the running layer.
     G10_NumberStack* enter(int gate, const std::function<void(G10_Data&)>& tweak = {}, long seed = 1) {
-        if (!openGate(gate)) return nullptr;
-        G10_Data* record = DataParse::getInstance()->records().edit<G10_Data>();
-        if (!record) return nullptr;
-        if (tweak) tweak(*record);
-        if (!pressStart()) return nullptr;
-        if (G10_NumberStack* game = layer()) game->pinDraws(seed);
-        wait(3.5f);
-        return layer();
+        return mgtest::enterLevel<G10_NumberStack, G10_Data>(*this, gate, tweak, seed, 3.5f);
     }
 
     G10_NumberStack* layer() { return mgtest::findLayer<G10_NumberStack>(); }
@@ -284,100 +274,6 @@ TEST(G10Problems, RefusesRecordsThatCannotBePlayed) {
         }
     }
     EXPECT_FALSE(G10Problems(nullptr).empty()) << "no record at all";
-}
-
-// For tuning the content: the bot's full-score rate per gate over many seeds. Skipped unless
-// G10_BOT_SEEDS is set ("first,count": seeds first .. first+count-1); G10_BOT_GATES ("from,to")
-// narrows the gates. Each try launches the game with every gate open and enters the gate anew.
-// With G10_BOT_ALL set the bot clears as many targets as it can (it plays the same way up to
-// the task), which shows each seed's margin over the task.
-TEST_F(G10PlayTest, BotFullScoreRateOverSeeds) {
-    const char* seedsEnv = std::getenv("G10_BOT_SEEDS");
-    if (!seedsEnv) GTEST_SKIP() << "set G10_BOT_SEEDS=first,count to measure";
-    long firstSeed = 0;
-    int count = 0;
-    int fromGate = 1;
-    int toGate = 30;
-    ASSERT_EQ(std::sscanf(seedsEnv, "%ld,%d", &firstSeed, &count), 2) << seedsEnv;
-    if (const char* gatesEnv = std::getenv("G10_BOT_GATES")) {
-        ASSERT_EQ(std::sscanf(gatesEnv, "%d,%d", &fromGate, &toGate), 2) << gatesEnv;
-    }
-    const char* allEnv = std::getenv("G10_BOT_ALL");
-    const bool all = allEnv && *allEnv;
-    const std::string allOpen = mgtest::allOpen();
-    for (int gate = fromGate; gate <= toGate; ++gate) {
-        int full = 0;
-        int task = 0;
-        std::string missed;
-        std::string clearedList;
-        for (long seed = firstSeed; seed < firstSeed + count; ++seed) {
-            ASSERT_TRUE(start(10, allOpen));
-            ASSERT_TRUE(openGate(gate));
-            task = DataParse::getInstance()->record<G10_Data>()->task;
-            ASSERT_TRUE(pressStart());
-            ASSERT_NE(layer(), nullptr);
-            layer()->pinDraws(seed);
-            wait(3.1f);
-            const int cleared = all ? botPlay(1000, 5000.f) : botPlay(task);
-            const bool fullScore = all ? cleared >= task
-                                       : cleared == task && !host().requests().empty() &&
-                                             host().requests().back().stars == 3;
-            if (fullScore) ++full;
-            if (all) clearedList += " " + std::to_string(cleared);
-            if (!fullScore) missed += " " + std::to_string(seed) + ":" + std::to_string(cleared);
-        }
-        if (all) std::printf("gate %2d cleared:%s\n", gate, clearedList.c_str());
-        std::printf("gate %2d task %2d: full score on %d of %d seeds (%.0f%%); missed (seed:cleared):%s\n", gate,
-                    task, full, count, 100.0 * full / count, missed.c_str());
-        std::fflush(stdout);
-    }
-}
-
-// One seed per gate, fixed so every run plays the same boards: gate + 100 k for the smallest k
-// that gives full score. The content is tuned so that the bot reaches full score on at least 95 %
-// of the seeds of every gate (G10_BOT_SEEDS above measures it), so the first try nearly always
-// does; only gate 27 needs k = 1 (seed 27 is one of its few boards where a small target finds no
-// blocks and the board fills after four targets).
-long pinnedSeed(int gate) { return gate == 27 ? 127 : gate; }
-
-TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
-    // From gate 1 through the next-gate button to gate 30, every level on its first attempt.
-    ASSERT_TRUE(start(10, mgtest::progressText({2})));
-    ASSERT_TRUE(openGate(1));
-    for (int gate = 1; gate <= 30; ++gate) {
-        SCOPED_TRACE("gate " + std::to_string(gate) + ", seed " + std::to_string(pinnedSeed(gate)));
-        const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
-        ASSERT_NE(record, nullptr);
-        ASSERT_EQ(record->mapnumber, gate);
-        const int task = record->task;
-        const size_t sent = host().requests().size();
-        ASSERT_TRUE(pressStart());
-        G10_NumberStack* game = layer();
-        ASSERT_NE(game, nullptr);
-        game->pinDraws(pinnedSeed(gate));
-        wait(3.1f);  // the rest of the countdown
-        const int cleared = botPlay(task);
-        ASSERT_EQ(host().requests().size(), sent + 1);
-        const mgtest::RecordedRequest& r = host().requests().back();
-        EXPECT_EQ(r.game, "10");
-        EXPECT_EQ(r.gate, std::to_string(gate));
-        ASSERT_EQ(cleared, task) << boardPicture();
-        ASSERT_EQ(r.stars, 3);
-        wait(2.f);  // the reply and the card
-        ASSERT_TRUE(hasText("已过关"));
-        if (gate == 30) break;
-        const std::vector<DumpNode> card = dump();
-        const DumpNode* next = visibleImage(card, "main/nextgate.png");
-        ASSERT_NE(next, nullptr);
-        float x = 0.f;
-        float y = 0.f;
-        next->centre(x, y);
-        tap(x, y);
-        wait(1.f);
-        ASSERT_TRUE(panelShown()) << "the next gate's panel";
-    }
-    RecordProperty("simulated_seconds", static_cast<int>(m_playedSeconds));
-    std::printf("bot played %.0f s of game time\n", m_playedSeconds);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G2Bot.h"
@@ -35,14 +36,7 @@ protected:
     // seconds (the last tick comes at 3.4 s). Returns the running layer.
     G2_ScrollBall* enter(int gate, const std::function<void(G2_Data&)>& tweak = {}, long seed = 1,
                          float countdown = 3.5f) {
-        if (!openGate(gate)) return nullptr;
-        G2_Data* record = DataParse::getInstance()->records().edit<G2_Data>();
-        if (!record) return nullptr;
-        if (tweak) tweak(*record);
-        if (!pressStart()) return nullptr;
-        if (G2_ScrollBall* game = layer()) game->pinDraws(seed);
-        wait(countdown);
-        return layer();
+        return mgtest::enterLevel<G2_ScrollBall, G2_Data>(*this, gate, tweak, seed, countdown);
     }
 
     G2_ScrollBall* layer() { return mgtest::findLayer<G2_ScrollBall>(); }
@@ -186,10 +180,6 @@ INSTANTIATE_TEST_SUITE_P(Grades, G2GradeTest,
                                            GradeCase{"ThreeRight", {1, 3, 4}, 0, "未过关", "3/6题正确"}),
                          [](const ::testing::TestParamInfo<GradeCase>& info) { return std::string(info.param.name); });
 
-// The 30-gate run looks at every second frame (30 looks a second) to keep the sanitized run
-// short; the rate measurement below does either (G2_BOT_LOOK).
-constexpr int kFramesPerLook = 2;
-
 // The pause panel (button, background) freezes the balls and the stage clock; resuming goes on
 // where play stood.
 TEST_F(G2PlayTest, BackgroundMidRollFreezesTheBallsAndTheStageClock) {
@@ -311,76 +301,6 @@ TEST_F(G2PlayTest, ScreenshotsOfRollingAnsweringAndResult) {
     if (!dir.empty()) {
         EXPECT_TRUE(app().screenshot(dir + "/g2_result.png"));
     }
-}
-
-// The bot's eye: the game layer's part of the screen (the map under it is not looked at).
-mgtest::BotDriver layerDriver(mgtest::GameSession& session) {
-    mgtest::BotDriver driver = session.botDriver();
-    driver.dump = [&session]() {
-        G2_ScrollBall* game = mgtest::findLayer<G2_ScrollBall>();
-        return game ? engine::parseDump(engine::dumpScene(game)) : session.dump();
-    };
-    return driver;
-}
-
-// The bot plays every gate of the content once, from the map, with a pinned seed per gate: full
-// score everywhere.
-TEST_F(G2PlayTest, BotPlaysEveryGateToFullScore) {
-    ASSERT_TRUE(start(2, mgtest::allOpen()));
-    const mgtest::BotDriver driver = layerDriver(*this);
-    int framesPlayed = 0;
-    for (int gate = 1; gate <= 30; ++gate) {
-        ASSERT_NE(enter(gate, {}, 1000 + gate, 3.f), nullptr) << "gate " << gate;
-        const g2bot::LevelPlay play = g2bot::playLevel(driver, kFramesPerLook);
-        framesPlayed += play.framesRun;
-        ASSERT_TRUE(play.ok) << "gate " << gate << ": " << play.error;
-        wait(2.5f);  // the last task clears, the request, the reply
-        ASSERT_EQ(host().requests().size(), static_cast<size_t>(gate)) << "gate " << gate;
-        EXPECT_EQ(host().requests().back().stars, 3) << "gate " << gate;
-        for (size_t t = 0; t < play.tasks.size(); ++t) {
-            EXPECT_EQ(play.tasks[t].targets, play.tasks[t].remainShown) << "gate " << gate << " task " << t + 1;
-        }
-        ASSERT_TRUE(tapItem("main/backSelect.png")) << "gate " << gate;
-        wait(1.f);
-    }
-    EXPECT_EQ(gateStates(), std::vector<int>(30, 4)) << "every gate at full score on the map";
-    std::printf("[ bot      ] 30 gates, %.0f s of game time\n", framesPlayed / 60.0);
-}
-
-// For tuning the content: the bot's full-score rate per gate over many seeds. Skipped unless
-// G2_BOT_SEEDS is set ("first,count"); G2_BOT_GATES ("from,to") narrows the gates; G2_BOT_LOOK
-// sets the frames between two looks (default 1).
-TEST_F(G2PlayTest, BotFullScoreRateOverSeeds) {
-    const char* seedsEnv = std::getenv("G2_BOT_SEEDS");
-    if (!seedsEnv) GTEST_SKIP() << "set G2_BOT_SEEDS=first,count to measure";
-    long firstSeed = 0;
-    int count = 0;
-    int fromGate = 1;
-    int toGate = 30;
-    std::sscanf(seedsEnv, "%ld,%d", &firstSeed, &count);
-    if (const char* gatesEnv = std::getenv("G2_BOT_GATES")) std::sscanf(gatesEnv, "%d,%d", &fromGate, &toGate);
-    const int framesPerLook = std::getenv("G2_BOT_LOOK") ? std::atoi(std::getenv("G2_BOT_LOOK")) : 1;
-    ASSERT_TRUE(start(2, mgtest::allOpen()));
-    const mgtest::BotDriver driver = layerDriver(*this);
-    int full = 0;
-    int tries = 0;
-    for (int gate = fromGate; gate <= toGate; ++gate) {
-        int gateFull = 0;
-        for (int i = 0; i < count; ++i) {
-            const size_t before = host().requests().size();
-            ASSERT_NE(enter(gate, {}, firstSeed + i, 3.f), nullptr);
-            const g2bot::LevelPlay play = g2bot::playLevel(driver, framesPerLook);
-            wait(2.5f);
-            const bool ok = play.ok && host().requests().size() == before + 1 && host().requests().back().stars == 3;
-            gateFull += ok ? 1 : 0;
-            ASSERT_TRUE(tapItem("main/backSelect.png"));
-            wait(1.f);
-        }
-        std::printf("[ rate     ] gate %2d: %d/%d full score\n", gate, gateFull, count);
-        full += gateFull;
-        tries += count;
-    }
-    std::printf("[ rate     ] all: %d/%d full score (%.1f %%)\n", full, tries, 100.0 * full / tries);
 }
 
 }  // namespace

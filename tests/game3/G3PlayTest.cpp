@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game3/G3Fixture.h"
+#include "tests/kit/G3Fixture.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ wait 0.2'
 
 run() {
   printf '%s\n%s\nquit\n' "$open_pause" "$1" |
-    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" ASAN_OPTIONS=detect_leaks=0 \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
       "$player" --headless --script - --game 3 --progress "$progress" --resources "$resources" >"$home/out" 2>&1 || {
     cat "$home/out"
     echo "player run failed: $1"

@@ -15,7 +15,9 @@
 #include "data/GameData.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Sprite.h"
+#include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G4Bot.h"
 
@@ -23,25 +25,14 @@ using engine::DumpNode;
 
 namespace {
 
-const DumpNode* visibleImage(const std::vector<DumpNode>& nodes, const std::string& image) {
-    for (const DumpNode& n : nodes)
-        if (n.visible() && n.image() == image) return &n;
-    return nullptr;
-}
+using mgtest::visibleImage;
 
 class G4PlayTest : public mgtest::GameHarness {
 protected:
     // Opens `gate` from the map (after `tweak` has edited the loaded record), pins the level's
     // seed and waits out the start countdown. Returns the running layer.
     G4_StackDisk* enter(int gate, const std::function<void(G4_Data&)>& tweak = {}, long seed = 1) {
-        if (!openGate(gate)) return nullptr;
-        G4_Data* record = DataParse::getInstance()->records().edit<G4_Data>();
-        if (!record) return nullptr;
-        if (tweak) tweak(*record);
-        if (!pressStart()) return nullptr;
-        if (G4_StackDisk* game = layer()) game->pinDraws(seed);
-        wait(3.5f);
-        return layer();
+        return mgtest::enterLevel<G4_StackDisk, G4_Data>(*this, gate, tweak, seed, 3.5f);
     }
 
     G4_StackDisk* layer() { return mgtest::findLayer<G4_StackDisk>(); }
@@ -212,76 +203,6 @@ TEST_F(G4PlayTest, RestartOrLeaveDuringTheMarkSendsNothing) {
     wait(2.f);
     EXPECT_EQ(layer(), nullptr) << "back on the map";
     EXPECT_TRUE(host().requests().empty()) << "a level left early sends nothing";
-}
-
-// For reviewing the content: the bot's full-score rate per gate over many seeds. Skipped unless
-// G4_BOT_SEEDS is set ("first,count": seeds first .. first+count-1). Each try launches the game
-// with every gate open and enters the gate anew.
-TEST_F(G4PlayTest, BotFullScoreRateOverSeeds) {
-    const char* seedsEnv = std::getenv("G4_BOT_SEEDS");
-    if (!seedsEnv) GTEST_SKIP() << "set G4_BOT_SEEDS=first,count to measure";
-    long firstSeed = 0;
-    int count = 0;
-    ASSERT_EQ(std::sscanf(seedsEnv, "%ld,%d", &firstSeed, &count), 2) << seedsEnv;
-    int full = 0, tries = 0;
-    for (int gate = 1; gate <= 30; ++gate) {
-        int gateFull = 0;
-        for (long seed = firstSeed; seed < firstSeed + count; ++seed) {
-            ASSERT_TRUE(start(4, mgtest::allOpen()));
-            ASSERT_NE(enter(gate, {}, seed), nullptr);
-            const g4bot::LevelRun run = g4bot::playLevel(driver());
-            gateFull += run.resultShown && !host().requests().empty() && host().requests().back().stars == 3;
-        }
-        std::printf("gate %2d: full score on %d of %d seeds\n", gate, gateFull, count);
-        full += gateFull;
-        tries += count;
-    }
-    std::printf("all gates: full score on %d of %d levels (%.1f%%)\n", full, tries, 100.0 * full / tries);
-}
-
-// One seed per gate, fixed so every run plays the same questions. Any seed works: flawless play
-// always finds the right option in time.
-TEST_F(G4PlayTest, BotPassesEveryGateWithFullScore) {
-    ASSERT_TRUE(start(4, mgtest::progressText({2})));
-    ASSERT_TRUE(openGate(1));
-    float played = 0.f;
-    for (int gate = 1; gate <= 30; ++gate) {
-        SCOPED_TRACE("gate " + std::to_string(gate));
-        const G4_Data* record = DataParse::getInstance()->record<G4_Data>().get();
-        ASSERT_NE(record, nullptr);
-        ASSERT_EQ(record->stage_id, gate);
-        const size_t sent = host().requests().size();
-        ASSERT_TRUE(pressStart());
-        G4_StackDisk* game = layer();
-        ASSERT_NE(game, nullptr);
-        game->pinDraws(gate);
-        wait(3.1f);
-        const g4bot::LevelRun run = g4bot::playLevel(driver());
-        played += run.seconds;
-        EXPECT_EQ(run.unanswerable, 0);
-        ASSERT_EQ(host().requests().size(), sent + 1);
-        const mgtest::RecordedRequest& r = host().requests().back();
-        EXPECT_EQ(r.game, "4");
-        EXPECT_EQ(r.gate, std::to_string(gate));
-        ASSERT_EQ(r.stars, 3);
-        wait(2.f);
-        ASSERT_TRUE(hasText("已过关"));
-        const std::vector<DumpNode> card = dump();
-        if (gate == 30) {
-            EXPECT_NE(visibleImage(card, "main/restart.png"), nullptr) << "gate 30 offers a restart";
-            EXPECT_EQ(visibleImage(card, "main/nextgate.png"), nullptr);
-            break;
-        }
-        const DumpNode* next = visibleImage(card, "main/nextgate.png");
-        ASSERT_NE(next, nullptr);
-        float x = 0.f, y = 0.f;
-        next->centre(x, y);
-        tap(x, y);
-        wait(1.f);
-        ASSERT_TRUE(panelShown()) << "the next gate's panel";
-    }
-    RecordProperty("simulated_seconds", static_cast<int>(played));
-    std::printf("bot played %.0f s of game time\n", played);
 }
 
 }  // namespace

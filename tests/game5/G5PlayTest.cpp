@@ -14,6 +14,7 @@
 #include "engine/io/UserDefault.h"
 #include "engine/platform/SceneDump.h"
 #include "tests/kit/FindNode.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G5Bot.h"
 
@@ -38,12 +39,7 @@ void setBoard(G5_Data& record, int m, const Codes& codes) {
     for (size_t i = 0; i < codes.size(); ++i) map[i / g5::kSide].push_back(DataParse::getGame5Direction(codes[i].c_str()));
 }
 
-int countImage(const std::vector<DumpNode>& nodes, const std::string& image) {
-    int n = 0;
-    for (const DumpNode& node : nodes)
-        if (node.visible() && node.image() == image) ++n;
-    return n;
-}
+using mgtest::countImage;
 
 // The top bar's four board icons, left to right, as image names.
 std::vector<std::string> icons(const std::vector<DumpNode>& nodes) {

@@ -16,6 +16,7 @@
 #include "data/DataParse.h"
 #include "engine/platform/DumpFormat.h"
 #include "tests/kit/FindNode.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G6Bot.h"
 
@@ -32,11 +33,7 @@ engine::Layer* pinnedFactory(DataParse& data) {
     return layer;
 }
 
-int countImage(const std::vector<DumpNode>& nodes, const std::string& image) {
-    int n = 0;
-    for (const DumpNode& d : nodes) n += d.visible() && d.image() == image ? 1 : 0;
-    return n;
-}
+using mgtest::countImage;
 
 class G6PlayTest : public mgtest::GameHarness {
 protected:
@@ -93,42 +90,6 @@ protected:
 
     GameRegistryOverride m_row;
 };
-
-// The bot remembers the bombs while they are shown and draws a breadth-first route between the
-// ends; every gate of the content is played to seven right in one run, gate after gate through
-// the card's next-gate button.
-TEST_F(G6PlayTest, BotGetsSevenRightOnEveryGateInOneRun) {
-    ASSERT_TRUE(start(6, mgtest::progressText({2})));
-    ASSERT_TRUE(enter(1, 101));
-    const g6bot::Driver driver = g6bot::driverFor(*this);
-    int framesPlayed = 0;
-    for (int gate = 1; gate <= mgtest::kGates; ++gate) {
-        SCOPED_TRACE("gate " + std::to_string(gate));
-        const size_t before = host().requests().size();
-        const g6bot::LevelPlay play = g6bot::playLevel(driver, {});
-        ASSERT_TRUE(play.ok) << play.error;
-        framesPlayed += play.framesRun;
-        for (size_t t = 0; t < play.tasks.size(); ++t) {
-            EXPECT_EQ(play.tasks[t].icon, "game1/scuess.png") << "task " << t + 1;
-        }
-        ASSERT_TRUE(waitForCard());
-        ASSERT_EQ(host().requests().size(), before + 1);
-        const auto& request = host().requests().back();
-        EXPECT_EQ(request.game, "6");
-        EXPECT_EQ(request.gate, std::to_string(gate));
-        EXPECT_EQ(request.stars, 3);
-        EXPECT_TRUE(hasText("非常好"));
-        EXPECT_TRUE(hasText("7/7题正确"));
-        wait(2.6f);  // the seven marks grow in
-        EXPECT_EQ(countImage(dump(), "main/scuess.png"), 7);
-        if (gate == mgtest::kGates) break;
-        s_seed = 101 + gate;
-        ASSERT_TRUE(tapItem("main/nextgate.png"));
-        wait(0.6f);
-        ASSERT_TRUE(pressStart());
-    }
-    std::printf("[ game time ] 30 gates: %.1f s of play (%d frames)\n", framesPlayed / 60.f, framesPlayed);
-}
 
 struct GradeCase {
     const char* name;

@@ -41,6 +41,7 @@ TEST(G6Trace, MoveEventsBuildAndShortenTheTrace) {
         {"both ends and three blocks", kStart, {1, kEnd}, true, {0, 1, 5}, true},
         {"from the end to the start", kEnd, {4, 3, kStart}, true, {5, 4, 3, 0}, true},
         {"three blocks without the second end", kStart, {1, 2}, true, {0, 1, 2}, false},
+        {"start straight onto the end: two blocks are not a trace", kStart, {kEnd}, true, {0, 5}, false},
         {"stepping back off the start empties it", kStart, {1, kStart, kStart}, true, {}, false},
     };
     for (const Case& c : cases) {

@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -17,35 +15,24 @@
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/platform/SceneDump.h"
+#include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
-#include "tests/kit/TempDir.h"
 #include "tests/kit/bots/G7Bot.h"
 
 using engine::DumpNode;
 
 namespace {
 
-const DumpNode* visibleImage(const std::vector<DumpNode>& nodes, const std::string& image) {
-    for (const DumpNode& n : nodes) {
-        if (n.visible() && n.image() == image) return &n;
-    }
-    return nullptr;
-}
+using mgtest::visibleImage;
 
 class G7PlayTest : public mgtest::GameHarness {
 protected:
     // Opens `gate` from the map (after `tweak` has edited the loaded record), pins the level's
     // seed and waits out the start countdown, up to the first question flying in.
     G7_SymbolRec* enter(int gate, const std::function<void(G7_Data&)>& tweak = {}, long seed = 1) {
-        if (!openGate(gate)) return nullptr;
-        G7_Data* record = DataParse::getInstance()->records().edit<G7_Data>();
-        if (!record) return nullptr;
-        if (tweak) tweak(*record);
-        if (!pressStart()) return nullptr;
-        if (G7_SymbolRec* game = layer()) game->pinDraws(seed);
-        wait(3.05f);
-        return layer();
+        return mgtest::enterLevel<G7_SymbolRec, G7_Data>(*this, gate, tweak, seed, 3.05f);
     }
 
     G7_SymbolRec* layer() { return mgtest::findLayer<G7_SymbolRec>(); }
@@ -178,80 +165,6 @@ TEST_F(G7PlayTest, TimeRunningOutDuringAMarkEndsTheLevelWithoutANewQuestion) {
     EXPECT_TRUE(hasText("未过关"));
     EXPECT_TRUE(hasText("1题正确"));
     EXPECT_EQ(host().requests().size(), 1u);
-}
-
-TEST_F(G7PlayTest, BotPassesEveryGateWithFullScore) {
-    // From gate 1 through the next-gate button to gate 30, every level on its first attempt.
-    ASSERT_TRUE(start(7, mgtest::progressText({2})));
-    ASSERT_TRUE(openGate(1));
-    for (int gate = 1; gate <= 30; ++gate) {
-        SCOPED_TRACE("gate " + std::to_string(gate));
-        const G7_Data* record = DataParse::getInstance()->record<G7_Data>().get();
-        ASSERT_NE(record, nullptr);
-        ASSERT_EQ(record->mapnumber, gate);
-        const size_t sent = host().requests().size();
-        ASSERT_TRUE(pressStart());
-        const g7bot::LevelPlay p = play();
-        ASSERT_TRUE(p.ok) << p.error;
-        EXPECT_EQ(p.answered, record->task);
-        ASSERT_EQ(host().requests().size(), sent + 1);
-        const mgtest::RecordedRequest& r = host().requests().back();
-        EXPECT_EQ(r.game, "7");
-        EXPECT_EQ(r.gate, std::to_string(gate));
-        ASSERT_EQ(r.stars, 3);
-        wait(2.f);  // the card settles
-        ASSERT_TRUE(hasText("已过关"));
-        const std::vector<DumpNode> card = dump();
-        const DumpNode* next = visibleImage(card, "main/nextgate.png");
-        ASSERT_NE(next, nullptr);
-        if (gate == 30) break;
-        float x = 0.f;
-        float y = 0.f;
-        next->centre(x, y);
-        tap(x, y);
-        wait(1.f);
-        ASSERT_TRUE(panelShown()) << "the next gate's panel";
-    }
-    RecordProperty("simulated_seconds", static_cast<int>(m_playedSeconds));
-    std::printf("bot played %.0f s of game time\n", m_playedSeconds);
-}
-
-// A content folder with the shipped images and a game-7 level file of its own.
-class G7RefusalTest : public G7PlayTest {
-protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        const char* shipped = std::getenv("MG_RESOURCES");
-        m_saved = shipped ? shipped : "";
-        const fs::path from = fs::absolute(shipped && *shipped ? shipped : "Resources");
-        const fs::path dir = m_tmp.path();
-        for (const char* folder : {"main", "game1", "game3", "game4", "game7"}) {
-            fs::create_directory_symlink(from / folder, dir / folder);
-        }
-        fs::create_directory(dir / "base");
-        std::ofstream(dir / "base" / "game7.json")
-            << R"({"map_data":[{"mapnumber":1,"map_information":{"time":60,"task":8,"aim":5,)"
-               R"("units_kind":3,"units_number":60,"map_type":2}}]})";
-        setenv("MG_RESOURCES", dir.c_str(), 1);
-    }
-    ~G7RefusalTest() override {
-        if (m_saved.empty()) {
-            unsetenv("MG_RESOURCES");
-        } else {
-            setenv("MG_RESOURCES", m_saved.c_str(), 1);
-        }
-    }
-    mgtest::TempDir m_tmp;
-    std::string m_saved;
-};
-
-TEST_F(G7RefusalTest, AGateThatCannotMakeAQuestionIsRefusedAtItsPanel) {
-    ASSERT_TRUE(start(7, mgtest::progressText({2})));
-    ASSERT_TRUE(openGate(1));
-    EXPECT_TRUE(hasText("本关符号数量60超过棋盘的54个位置，无法开始"));
-    EXPECT_FALSE(pressStart()) << "the panel stays";
-    EXPECT_EQ(layer(), nullptr) << "no level started";
-    EXPECT_TRUE(host().requests().empty());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/frame/PlayFrameTable.h"
 #include "core/g8/G8Problems.h"
 #include "data/GameData.h"
 
@@ -86,15 +85,3 @@ TEST(G8Problems, EachEmptyListIsRefused) {
     EXPECT_EQ(G8Problems(nullptr).size(), 1u) << "no record at all";
 }
 
-TEST(G8Grade, TwelveCardsWithAPassCountOfEight) {
-    const frame::PlayFrameValues& values = frame::playFrameValues(8);
-    EXPECT_STREQ(values.idSent, "8");
-    EXPECT_STREQ(values.title, "数字与字母");
-    const struct {
-        int right;
-        int stars;
-    } cases[] = {{0, 0}, {7, 0}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 3}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(frame::starGrade(values.grade, c.right, 12, 8), c.stars) << c.right << " of 12 right";
-    }
-}

@@ -16,6 +16,7 @@
 #include "data/GameData.h"
 #include "engine/platform/SceneDump.h"
 #include "tests/kit/FindNode.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G9Bot.h"
 
@@ -23,12 +24,7 @@ using engine::DumpNode;
 
 namespace {
 
-bool visibleImage(const std::vector<DumpNode>& nodes, const std::string& image) {
-    for (const DumpNode& n : nodes) {
-        if (n.visible() && n.image() == image) return true;
-    }
-    return false;
-}
+using mgtest::visibleImage;
 
 // Replaces every map of the record with `count` maps of one shape.
 void setMaps(G9_Data& r, int count, int cols, int rows, int units, int cap, int bace, int target) {
@@ -350,82 +346,6 @@ TEST_F(G9PlayTest, MapWithoutPlayBoardIsSkipped) {
     EXPECT_TRUE(app().logContains("yields no play board, skipped"));
     ASSERT_EQ(host().requests().size(), 1u);
     EXPECT_EQ(host().requests().front().stars, 1) << "2 of 3 solved";
-}
-
-// ---- the bot on the content --------------------------------------------------------------------
-
-namespace {
-
-// Plays the level on screen to its end; true with a request of grade 3.
-bool playToFullScore(mgtest::GameHarness& session, G9Bot& bot, int gate, size_t requestsBefore, std::string& why) {
-    const int maps = bot.playStage({}, 300.f);
-    if (session.host().requests().size() != requestsBefore + 1) {
-        why = "gate " + std::to_string(gate) + ": no request after " + std::to_string(maps) + " maps (" + bot.lastError() + ")";
-        return false;
-    }
-    const auto& request = session.host().requests().back();
-    if (request.stars != 3 || request.game != "9" || request.gate != std::to_string(gate)) {
-        why = "gate " + std::to_string(gate) + ": request game " + request.game + " gate " + request.gate + " stars " +
-              std::to_string(request.stars);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-// Every gate of the shipped content, one after the other through the result card's next-gate
-// button (gate 30 from the map), each with full score at the first attempt.
-TEST_F(G9PlayTest, BotPassesEveryGateWithFullScore) {
-    ASSERT_TRUE(start(9, mgtest::progressText({2})));
-    G9Bot bot(botDriver());
-    for (int gate = 1; gate <= 30; ++gate) {
-        if (gate == 1) {
-            ASSERT_TRUE(openGate(1));
-            ASSERT_TRUE(pressStart());
-        }
-        std::string why;
-        ASSERT_TRUE(playToFullScore(*this, bot, gate, static_cast<size_t>(gate - 1), why)) << why;
-        wait(0.5f);  // the reply and the card
-        ASSERT_TRUE(hasText("已过关")) << "gate " << gate;
-        if (gate == 30) break;
-        ASSERT_TRUE(tapItem("main/nextgate.png")) << "gate " << gate;
-        wait(1.f);
-        ASSERT_TRUE(panelShown()) << "gate " << gate + 1;
-        ASSERT_TRUE(pressStart()) << "gate " << gate + 1;
-    }
-    // The map shows every gate with full score.
-    ASSERT_TRUE(tapItem("main/backSelect.png"));
-    wait(1.f);
-    const std::vector<int> states = gateStates();
-    for (int g = 0; g < 30; ++g) EXPECT_EQ(states[static_cast<size_t>(g)], 4) << "gate " << g + 1;
-    RecordProperty("game_seconds", std::to_string(bot.waited()));
-}
-
-// MG_G9_RATE_RUNS=N plays every gate N more times with the clock's seeds and prints the share
-// of full scores per gate (skipped otherwise: it takes a while).
-TEST_F(G9PlayTest, BotFullScoreRateOverSeeds) {
-    const char* env = std::getenv("MG_G9_RATE_RUNS");
-    const int runs = env ? std::atoi(env) : 0;
-    if (runs <= 0) GTEST_SKIP() << "set MG_G9_RATE_RUNS to measure";
-    int full = 0, played = 0;
-    ASSERT_TRUE(start(9, mgtest::allOpen()));
-    G9Bot bot(botDriver());
-    for (int gate = 1; gate <= 30; ++gate) {
-        for (int run = 0; run < runs; ++run) {
-            ASSERT_TRUE(openGate(gate));
-            ASSERT_TRUE(pressStart());
-            std::string why;
-            const size_t before = host().requests().size();
-            full += playToFullScore(*this, bot, gate, before, why) ? 1 : 0;
-            ++played;
-            wait(0.5f);
-            ASSERT_TRUE(tapItem("main/backSelect.png"));
-            wait(1.f);
-        }
-    }
-    std::printf("game 9: full score on %d of %d levels\n", full, played);
-    EXPECT_EQ(full, played);
 }
 
 // ---- an impatient player -----------------------------------------------------------------------

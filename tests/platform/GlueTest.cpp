@@ -193,6 +193,28 @@ TEST(Glue, FramesDrawOnlyANewPictureAndSayWhenTheyDid) {
     EXPECT_FALSE(engine::glue::frame(dt));
 }
 
+// While the app is in the background neither touches nor the back key reach it; once it is back,
+// both do.
+TEST(Glue, InputInTheBackgroundReachesNothing) {
+    ProbeApp* probe = nullptr;
+    mgtest::HeadlessApp app([&probe] {
+        auto a = std::make_unique<ProbeApp>();
+        probe = a.get();
+        return a;
+    });
+    ASSERT_TRUE(app.start());
+    app.background();
+    app.tap(100, 100);
+    app.keyBack();
+    EXPECT_TRUE(probe->touches.empty()) << "a touch in the background was delivered";
+    EXPECT_FALSE(engine::glue::ended()) << "the back key in the background reached the app";
+    app.foreground();
+    app.tap(100, 100);
+    EXPECT_EQ(probe->touches.size(), 2u) << "touches come through again";
+    app.keyBack();
+    EXPECT_TRUE(engine::glue::ended()) << "and so does the back key";
+}
+
 TEST(Glue, AFailedLaunchIsReportedAndShutDownCleanly) {
     mgtest::HeadlessApp app([] {
         auto a = std::make_unique<ProbeApp>();

@@ -10,6 +10,7 @@
 #include "core/shell/SelectMap.h"
 #include "data/DataParse.h"
 #include "engine/scene/Layer.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
 
 namespace {
@@ -53,10 +54,7 @@ const engine::DumpNode* findText(const std::vector<engine::DumpNode>& nodes, con
 }
 
 bool hasImage(const std::vector<engine::DumpNode>& nodes, const std::string& image) {
-    for (const auto& n : nodes) {
-        if (n.visible() && n.image() == image) return true;
-    }
-    return false;
+    return mgtest::visibleImage(nodes, image) != nullptr;
 }
 
 class ReadyPanelTest : public GameHarness {};
@@ -126,11 +124,11 @@ public:
             return nullptr;
         }
         layer->autorelease();
-        layer->serial = ++s_created;
+        // Its serial as the tag: the dump tells one stub from the next, whatever the address.
+        layer->setTag(++s_created);
         return layer;
     }
     const char* typeName() const override { return "StubGame"; }
-    int serial = 0;  // which creation this is: identity that outlives the object
     void onResponse() override { ++s_replies; }
 };
 int StubGame::s_created = 0;
@@ -140,11 +138,13 @@ engine::Layer* createStub(DataParse&) { return StubGame::create(); }
 engine::Layer* createNothing(DataParse&) { return nullptr; }
 LevelProblems refuseAll(const DataParse&) { return {{"这一关暂时不能玩", "refused by the test"}}; }
 
-bool stubInScene(const std::vector<engine::DumpNode>& nodes) {
+// The serials (tags) of the stub layers in the scene, in drawing order.
+std::vector<int> stubSerials(const std::vector<engine::DumpNode>& nodes) {
+    std::vector<int> serials;
     for (const auto& n : nodes) {
-        if (n.type == "StubGame") return true;
+        if (n.type == "StubGame") serials.push_back(n.tag());
     }
-    return false;
+    return serials;
 }
 
 
@@ -163,28 +163,45 @@ TEST_F(ReadyPanelStartTest, StartCreatesTheGameLayerAboveTheMap) {
     ASSERT_TRUE(pressStart());
     EXPECT_EQ(StubGame::s_created, 1);
     const auto nodes = dump();
-    EXPECT_TRUE(stubInScene(nodes));
+    EXPECT_EQ(stubSerials(nodes), std::vector<int>{1});
     EXPECT_FALSE(panelShown());
     SelectMap* map = SelectMap::getInstance();
     ASSERT_NE(map->m_gameLayer, nullptr);
     EXPECT_EQ(map->m_gameLayer->getParent(), map->getParent());
 
-    // Restart replaces the layer at once.
-    const auto* firstStub = dynamic_cast<const StubGame*>(map->m_gameLayer);
-    ASSERT_NE(firstStub, nullptr);
-    const int first = firstStub->serial;
+    // Restart replaces the layer at once: the first stub leaves the tree, the second takes its place.
     map->restartGame();
     EXPECT_EQ(StubGame::s_created, 2);
     ASSERT_NE(map->m_gameLayer, nullptr);
-    for (const engine::Node* child : map->getParent()->getChildren()) {
-        if (const auto* stub = dynamic_cast<const StubGame*>(child)) {
-            EXPECT_NE(stub->serial, first) << "the first layer is still there";
-        }
-    }
+    EXPECT_EQ(map->m_gameLayer->getTag(), 2) << "the map holds the new layer";
+    EXPECT_EQ(stubSerials(dump()), std::vector<int>{2}) << "only the new layer in the scene";
     frames(2);
-    int stubs = 0;
-    for (const auto& n : dump()) stubs += n.type == "StubGame";
-    EXPECT_EQ(stubs, 1);
+    EXPECT_EQ(stubSerials(dump()), std::vector<int>{2});
+}
+
+// While the panel slides out after start, its start button still passes under the finger: more
+// taps on it do nothing, and exactly one level runs.
+TEST_F(ReadyPanelStartTest, TapsDuringTheSlideOutStartNothingMore) {
+    GameRegistryOverride row(4, {createStub, nullptr});
+    ASSERT_TRUE(start(4, kOpen));
+    ASSERT_TRUE(openGate(1));
+    ASSERT_TRUE(tapItem("main/start.png"));
+    const auto sliding = [this]() {
+        for (const auto& n : dump()) {
+            if (n.type == "ReadyPanel") return n.posX() > 1.f && n.posX() < 749.f;
+        }
+        return false;
+    };
+    ASSERT_TRUE(sliding()) << "the panel is on its way out";
+    EXPECT_TRUE(tapItem("main/start.png")) << "the start button is still under the finger";
+    EXPECT_TRUE(tapItem("main/start.png")) << "and again";
+    EXPECT_TRUE(sliding());
+    wait(1.f);
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(StubGame::s_created, 1);
+    EXPECT_EQ(stubSerials(dump()), std::vector<int>{1}) << "one level runs";
+    ASSERT_NE(SelectMap::getInstance()->m_gameLayer, nullptr);
+    EXPECT_EQ(SelectMap::getInstance()->m_gameLayer->getTag(), 1);
 }
 
 TEST_F(ReadyPanelStartTest, FailedCheckIsShownAndStartIsRefused) {

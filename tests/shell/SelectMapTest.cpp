@@ -187,6 +187,10 @@ TEST_F(SelectMapTest, NextGateFromThirtyDoesNothingFromTwentyNineOpensThirty) {
     wait(0.5f);
     EXPECT_FALSE(panelShown());
     EXPECT_TRUE(map->m_isShown);
+    const std::vector<int> states = gateStates();
+    ASSERT_EQ(states.size(), 30u);
+    EXPECT_EQ(states.front(), 2) << "the map's gates stay on screen";
+    EXPECT_EQ(states.back(), 1);
 
     map->m_curGate = 29;
     map->callNext();

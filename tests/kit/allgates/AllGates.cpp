@@ -34,11 +34,11 @@ std::string describe(const HostRequest& r) {
 }
 
 // The gates of one run, played on a started session; false with `why` on the first fault.
-bool playGates(GameSession& session, HostStandIn& host, const LevelBotEntry& bot, int gameId,
-               const std::function<void(int)>& afterGate, std::string& why) {
+bool playGates(GameSession& session, HostStandIn& host, const LevelBotEntry& bot, int gameId, long baseSeed,
+               const AfterGate& afterGate, std::string& why) {
     const RequestCount requests = [&host]() { return host.received().size(); };
     if (bot.prepare) {
-        bot.prepare(session);
+        bot.prepare(session, kOwnSeed);
     }
     if (!session.openGate(1)) {
         why = "gate 1: no ready panel";
@@ -46,8 +46,10 @@ bool playGates(GameSession& session, HostStandIn& host, const LevelBotEntry& bot
     }
     for (int gate = 1; gate <= kGates; ++gate) {
         const std::string at = "gate " + std::to_string(gate) + ": ";
-        if (!session.pressStart()) {
-            why = at + "the ready panel did not start the level";
+        const LevelRun level{gate, baseSeed == kOwnSeed ? kOwnSeed : baseSeed + gate};
+        const Check started = startLevel(session, bot, level);
+        if (!started) {
+            why = at + started.why();
             return false;
         }
         const Check played = bot.play(session, gate, requests);
@@ -68,7 +70,11 @@ bool playGates(GameSession& session, HostStandIn& host, const LevelBotEntry& bot
         // The lines were printed as they came; a 300-gate run keeps none of them.
         session.app().clearLog();
         if (afterGate) {
-            afterGate(gate);
+            const std::string wrong = afterGate(session, gate);
+            if (!wrong.empty()) {
+                why = at + wrong;
+                return false;
+            }
         }
         if (gate < kGates && !nextGatePanel(session)) {
             why = at + "the result card did not lead to the next gate's panel";
@@ -80,16 +86,19 @@ bool playGates(GameSession& session, HostStandIn& host, const LevelBotEntry& bot
 
 }  // namespace
 
-AllGatesRun playAllGates(int gameId, const std::function<void(int gate)>& afterGate) {
+AllGatesRun playAllGates(int gameId, const AfterGate& afterGate) {
     AllGatesRun run;
     run.gameId = gameId;
     const LevelBotEntry& bot = levelBot(gameId);
-    if (!bot.play || !gameRegistryEntry(gameId).create) {
-        run.skipped = true;
-        run.why = !bot.play ? "game " + std::to_string(gameId) + " has no bot entry yet"
-                            : "game " + std::to_string(gameId) + " is not registered yet";
+    if (!bot.play) {
+        run.why = "game " + std::to_string(gameId) + " has no bot entry";
         return run;
     }
+    if (!gameRegistryEntry(gameId).create) {
+        run.why = "game " + std::to_string(gameId) + " has no layer in the game registry";
+        return run;
+    }
+    const long baseSeed = bot.clockSeeded ? runSeed(gameId, run.seed) : kOwnSeed;
     std::unique_ptr<GameRegistryOverride> pinned;
     if (bot.create)
         pinned = std::make_unique<GameRegistryOverride>(
@@ -110,7 +119,7 @@ AllGatesRun playAllGates(int gameId, const std::function<void(int gate)>& afterG
         return run;
     }
     const unsigned int firstFrame = engine::Director::getInstance()->getTotalFrames();
-    const bool played = playGates(session, host, bot, gameId, afterGate, run.why);
+    const bool played = playGates(session, host, bot, gameId, baseSeed, afterGate, run.why);
     run.gameSeconds = (engine::Director::getInstance()->getTotalFrames() - firstFrame) / 60.0;
     session.stop();
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -120,6 +129,9 @@ AllGatesRun playAllGates(int gameId, const std::function<void(int gate)>& afterG
     if (!played) {
         if (!sessionFault.empty()) {
             run.why += " (" + sessionFault + ")";
+        }
+        if (!run.seed.empty()) {
+            run.why += "; " + run.seed;
         }
         return run;
     }

@@ -1,7 +1,7 @@
 // mg-all-gates [--game N]: every gate of every game (or of game N) played end to end by the bots,
 // with the host stand-in's requests and stored progress checked; per game the wall time against
-// the game time played. Exit 0 when every game played passed, 77 when the one asked for has no
-// bot or no registered game (an id outside 1..10; a skip for CTest), 1 on any fault.
+// the game time played. Exit 0 when every game asked for passed, 1 on any fault (a game without
+// its bot or its registry row is one). A clock-seeded game prints its seed; MG_BOT_SEED replays it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,16 +31,13 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    int failed = 0, skipped = 0;
+    int failed = 0;
     size_t requests = 0;
     double wall = 0.0, game = 0.0;
     for (int id = only ? only : 1; id <= (only ? only : 10); ++id) {
         const mgtest::AllGatesRun run = mgtest::playAllGates(id);
-        if (run.skipped) {
-            ++skipped;
-            std::printf("game %2d: skipped: %s\n", id, run.why.c_str());
-            std::fflush(stdout);
-            continue;
+        if (!run.seed.empty()) {
+            std::printf("%s\n", run.seed.c_str());
         }
         requests += run.requests.size();
         wall += run.wallSeconds;
@@ -54,17 +51,10 @@ int main(int argc, char** argv) {
                     run.ok ? "" : run.why.c_str());
         std::fflush(stdout);
     }
-    std::printf("all: %zu requests, %.1f s game time in %.1f s wall, %d failed, %d skipped\n", requests, game, wall,
-                failed, skipped);
-    if (!only && !skipped && requests != 10u * 30u) {
+    std::printf("all: %zu requests, %.1f s game time in %.1f s wall, %d failed\n", requests, game, wall, failed);
+    if (!only && requests != 10u * 30u) {
         std::printf("all: %zu requests, not 300\n", requests);
         ++failed;
     }
-    if (failed) {
-        return 1;
-    }
-    if (only && skipped) {
-        return 77;
-    }
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -1,7 +1,9 @@
 #include "tests/kit/bots/LevelBots.h"
 
+#include <cstdlib>
 #include <string>
 
+#include "core/frame/PlayLayer.h"
 #include "core/g10/G10_NumberStack.h"
 #include "core/g2/G2_ScrollBall.h"
 #include "core/g4/G4_StackDisk.h"
@@ -12,6 +14,7 @@
 #include "data/DataParse.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/SceneDump.h"
+#include "util/Function.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/bots/G10Bot.h"
 #include "tests/kit/bots/G1Bot.h"
@@ -27,6 +30,10 @@
 namespace mgtest {
 
 namespace {
+
+// The seed startLevel hands the factories of the games whose draws begin as the layer is made
+// (kOwnSeed: the entry's own). Only the kit's own factories read it, during startLevel.
+long s_layerSeed = kOwnSeed;
 
 // The bot's eyes on the game layer's part of the scene (the map under it left out keeps the many
 // looks cheap); the whole scene once the layer is gone.
@@ -63,13 +70,11 @@ Check playG1(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 1");
 }
 
-Check playG2(GameSession& session, int gate, const RequestCount& requests) {
+Check playG2(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G2_ScrollBall* game = findLayer<G2_ScrollBall>();
-    if (!game) {
+    if (!findLayer<G2_ScrollBall>()) {
         return Check::fail("game 2: no running level");
     }
-    game->pinDraws(1000 + gate);
     session.wait(3.f);  // the rest of the countdown
     // A look every second frame keeps the sanitized run short; the bot tracks the balls as well.
     const g2bot::LevelPlay play = g2bot::playLevel(layerDriver<G2_ScrollBall>(session), 2);
@@ -96,12 +101,9 @@ Check playG3(GameSession& session, int, const RequestCount& requests) {
 
 Check playG4(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G4_StackDisk* game = findLayer<G4_StackDisk>();
-    const G4_Data* record = DataParse::getInstance()->record<G4_Data>().get();
-    if (!game || !record) {
+    if (!findLayer<G4_StackDisk>()) {
         return Check::fail("game 4: no running level");
     }
-    game->pinDraws(record->stage_id);
     session.wait(3.1f);  // the rest of the countdown
     const g4bot::LevelRun run = g4bot::playLevel(layerDriver<G4_StackDisk>(session));
     if (run.unanswerable > 0) {
@@ -118,9 +120,12 @@ int swipeG5(GameSession& session, const g5bot::Swipe& s) {
     return 4;
 }
 
-// The boards each gate plays come from a window that moves on with every panel: pinned where
-// the bot's run is known to reach full score.
-void prepareG5(GameSession&) { engine::UserDefault::getInstance()->setIntegerForKey("game5_start_index", 7); }
+// The boards each gate plays come from a window that moves on with every panel: its start pinned
+// where the bot's run is known to reach full score, or at the seed given.
+void prepareG5(GameSession&, long seed) {
+    engine::UserDefault::getInstance()->setIntegerForKey("game5_start_index",
+                                                         seed != kOwnSeed ? static_cast<int>(seed % 360) : 7);
+}
 
 Check playG5(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
@@ -133,10 +138,17 @@ Check playG5(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 5");
 }
 
-// Each board of a level seeds from the clock; pinned per gate (board k then seeds with it + k).
+// Games 6 and 9 draw their first board while the layer is made (their countdown runs at once or
+// not at all): the seed goes in through the factory.
 engine::Layer* createG6(DataParse& data) {
     G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
-    if (layer) layer->pinDraws(data.record<G6_Data>() ? 100 + data.record<G6_Data>()->stage : 1);
+    if (layer && s_layerSeed != kOwnSeed) layer->pinDraws(s_layerSeed);
+    return layer;
+}
+
+engine::Layer* createG9(DataParse& data) {
+    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>());
+    if (layer && s_layerSeed != kOwnSeed) layer->pinDraws(s_layerSeed);
     return layer;
 }
 
@@ -182,18 +194,13 @@ Check playG9(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 9");
 }
 
-// A fixed seed per gate with which the bot clears every target; gate 27's own seed is one of its
-// few boards that fill too early.
-long g10Seed(int gate) { return gate == 27 ? 127 : gate; }
 
 Check playG10(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
-    G10_NumberStack* game = findLayer<G10_NumberStack>();
     const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
-    if (!game || !record) {
+    if (!findLayer<G10_NumberStack>() || !record) {
         return Check::fail("game 10: no running level");
     }
-    game->pinDraws(g10Seed(record->mapnumber));
     session.wait(3.1f);  // the rest of the countdown
     const g10bot::LevelPlay play =
         g10bot::playLevel(layerDriver<G10_NumberStack>(session), record->task, [&]() { return requests() != before; });
@@ -207,10 +214,23 @@ Check playG10(GameSession& session, int, const RequestCount& requests) {
     return requestSent(session, requests, before, "game 10");
 }
 
+// The seeds known to reach full score on the shipped content, per gate.
+long g2Seed(int gate) { return 1000 + gate; }
+long g4Seed(int gate) { return gate; }
+long g6Seed(int gate) { return 100 + gate; }
+// The content is tuned so that the bot reaches full score on at least 95 % of the seeds of every
+// gate (mg-rates measures it); gate 27's own seed is one of its few boards where a small target
+// finds no blocks and the board fills after four targets.
+long g10Seed(int gate) { return gate == 27 ? 127 : gate; }
+
+// Games 1, 7 and 9 have no known seed: their runs name one. Games 3 and 8 neither, but their bots
+// read every card, whatever the draw.
 const LevelBotEntry kBots[10] = {
-    {playG1, nullptr, nullptr},   {playG2, nullptr, nullptr},  {playG3, nullptr, nullptr}, {playG4, nullptr, nullptr},
-    {playG5, prepareG5, nullptr}, {playG6, nullptr, createG6}, {playG7, nullptr, nullptr}, {playG8, nullptr, nullptr},
-    {playG9, nullptr, nullptr},   {playG10, nullptr, nullptr},
+    {playG1, nullptr, nullptr, nullptr, true},    {playG2, nullptr, nullptr, g2Seed, false},
+    {playG3, nullptr, nullptr, nullptr, false},   {playG4, nullptr, nullptr, g4Seed, false},
+    {playG5, prepareG5, nullptr, nullptr, false}, {playG6, nullptr, createG6, g6Seed, false},
+    {playG7, nullptr, nullptr, nullptr, true},    {playG8, nullptr, nullptr, nullptr, false},
+    {playG9, nullptr, createG9, nullptr, true},   {playG10, nullptr, nullptr, g10Seed, false},
 };
 
 }  // namespace
@@ -221,6 +241,44 @@ const LevelBotEntry& levelBot(int gameId) {
         return none;
     }
     return kBots[gameId - 1];
+}
+
+long levelSeed(const LevelBotEntry& bot, const LevelRun& run) {
+    if (run.seed != kOwnSeed) {
+        return run.seed;
+    }
+    return bot.ownSeed ? bot.ownSeed(run.gate) : kOwnSeed;
+}
+
+Check startLevel(GameSession& session, const LevelBotEntry& bot, const LevelRun& run) {
+    const long seed = levelSeed(bot, run);
+    s_layerSeed = seed;
+    const bool started = session.pressStart();
+    s_layerSeed = kOwnSeed;
+    if (!started) {
+        return Check::fail("the ready panel did not start the level");
+    }
+    if (!bot.create && seed != kOwnSeed) {
+        PlayLayer* level = findLayer<PlayLayer>();
+        if (!level) {
+            return Check::fail("no level layer after the start");
+        }
+        // Before the countdown's end: every draw of the level comes after it.
+        level->pinDraws(seed);
+    }
+    return Check::pass();
+}
+
+long runSeed(int gameId, std::string& note) {
+    const char* given = std::getenv(kBotSeedVariable);
+    char* end = nullptr;
+    long seed = given && *given ? std::strtol(given, &end, 10) : 0;
+    if (!given || !*given || *end != '\0' || seed < 0) {
+        seed = clockMillisSeed() % 1000000;
+    }
+    note = "game " + std::to_string(gameId) + ": seed " + std::to_string(seed) + " + gate (replay with " +
+           kBotSeedVariable + "=" + std::to_string(seed) + ")";
+    return seed;
 }
 
 }  // namespace mgtest

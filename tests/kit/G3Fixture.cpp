@@ -1,4 +1,4 @@
-#include "tests/game3/G3Fixture.h"
+#include "tests/kit/G3Fixture.h"
 
 #include "data/DataParse.h"
 #include "data/GameData.h"

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh engine per test: a 750 x 1334 design view, one running scene, a fixed 1/60 s frame,
-// captured log lines and a scratch folder.
+// The engine alone as a GoogleTest fixture, for the engine's own tests: a fresh engine per test,
+// a 750 x 1334 design view, one running scene, a fixed 1/60 s frame, captured log lines and a
+// scratch folder. Games are tested on GameSession/GameHarness instead.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "tests/kit/EngineTest.h"
 
 #include <stdlib.h>
 

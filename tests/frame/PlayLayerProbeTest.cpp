@@ -1,0 +1,252 @@
+// The level skeleton on a probe game of no rules at all, driven from the map through real touches
+// and read through the dump: the probe takes one game's row of the table (by its id) and hands in
+// whatever outcome the test set when the finger lands on its end zone, so each row below shows
+// one column of the table at work: the countdown's kind, the back key's kind, the result form and
+// the rules of the request.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/frame/PlayLayer.h"
+#include "core/shell/GameRegistry.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/Label.h"
+#include "tests/kit/DumpQuery.h"
+#include "tests/kit/GameHarness.h"
+
+namespace {
+
+constexpr float kEndZoneTop = 300.f;  // a touch below this ends the level
+const char* const kPlaying = "probe playing";
+
+class ProbeGame : public PlayLayer {
+public:
+    // What the next finished level hands in, and how often the skeleton took an end.
+    static frame::LevelOutcome s_outcome;
+    static int s_ends;
+
+    static engine::Layer* create(int gameId) {
+        auto* layer = new ProbeGame(gameId);
+        if (!layer->init()) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        return layer;
+    }
+    const char* typeName() const override { return "ProbeGame"; }
+
+protected:
+    explicit ProbeGame(int gameId) : PlayLayer(gameId) {}
+
+    bool init() override {
+        static const int kRecord = 0;  // the skeleton only asks that there is one
+        if (!initPlay(&kRecord)) return false;
+        buildTopBar(1334.f);
+        listenToTouches();
+        startCountdown();
+        return true;
+    }
+    void startPlay() override {
+        engine::Label* label = engine::Label::createWithSystemFont(kPlaying, "WenQuanYi Micro Hei", 30);
+        if (!label) return;
+        label->setPosition(375.f, 667.f);
+        addChild(label, 5);
+    }
+    // Reached only while not paused (the skeleton's listener asks first).
+    bool onTouchBegan(engine::Touch* touch, engine::Event*) override {
+        if (touch->getLocation().y >= kEndZoneTop) return false;
+        if (finishLevel(s_outcome)) ++s_ends;
+        return true;
+    }
+};
+frame::LevelOutcome ProbeGame::s_outcome;
+int ProbeGame::s_ends = 0;
+
+template <int Game>
+engine::Layer* createProbe(DataParse&) {
+    return ProbeGame::create(Game);
+}
+
+GameLayerFactory probeFactory(int game) {
+    static const GameLayerFactory kFactories[] = {nullptr,        createProbe<1>, createProbe<2>, createProbe<3>,
+                                                  createProbe<4>, createProbe<5>, createProbe<6>, createProbe<7>,
+                                                  createProbe<8>, createProbe<9>, createProbe<10>};
+    return game >= 1 && game <= 10 ? kFactories[game] : nullptr;
+}
+
+class PlayLayerProbe : public mgtest::GameHarness {
+protected:
+    // Game `game`'s map with the probe in its registry row, the ready panel's start pressed.
+    bool enter(int game, const frame::LevelOutcome& outcome) {
+        m_row.reset();  // an override puts back the row it found: the old one goes first
+        m_row = std::make_unique<GameRegistryOverride>(game, GameRegistryEntry{probeFactory(game), nullptr});
+        ProbeGame::s_outcome = outcome;
+        ProbeGame::s_ends = 0;
+        return start(game, mgtest::progressText({2})) && openGate(1) && pressStart();
+    }
+    bool probeShown() {
+        for (const engine::DumpNode& n : dump()) {
+            if (n.type == "ProbeGame") return true;
+        }
+        return false;
+    }
+    bool playing() { return hasText(kPlaying); }
+    void endTap() { tap(375.f, 150.f); }
+    void TearDown() override {
+        mgtest::GameHarness::TearDown();
+        m_row.reset();
+    }
+
+    std::unique_ptr<GameRegistryOverride> m_row;
+};
+
+frame::LevelOutcome passed(int done, int total, int pass) { return frame::outcomeOf(done, total, pass); }
+
+}  // namespace
+
+// The countdown of the row's kind: the turning card holds play back 3.4 s; the others start it
+// with the layer.
+TEST_F(PlayLayerProbe, PlayStartsWhenTheRowsCountdownSays) {
+    const struct {
+        const char* kind;
+        int game;
+        bool cardShown;
+        bool playingAtOnce;
+    } cases[] = {{"turning card", 3, true, false}, {"ticks at once", 6, false, true}, {"none", 9, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(enter(c.game, passed(1, 1, 1)));
+        ASSERT_TRUE(probeShown());
+        EXPECT_EQ(mgtest::visibleImage(dump(), "main/reverse.png") != nullptr, c.cardShown);
+        EXPECT_EQ(playing(), c.playingAtOnce);
+        wait(1.f);
+        EXPECT_EQ(playing(), c.playingAtOnce) << "1 s in";
+        wait(2.8f);
+        EXPECT_TRUE(playing()) << "after the card's last tick";
+        EXPECT_NE(mgtest::visibleImage(dump(), "main/pause.png"), nullptr) << "with its pause button";
+    }
+}
+
+// The back key in play, by the row: the pause panel opens and closes, the level is left at
+// once (nothing sent), or nothing happens.
+TEST_F(PlayLayerProbe, TheBackKeyInPlayFollowsTheRow) {
+    enum class Reaction { PausePanel, LeavesLevel, Nothing };
+    const struct {
+        const char* kind;
+        int game;
+        Reaction reaction;
+    } cases[] = {{"pause toggle", 3, Reaction::PausePanel},
+                 {"leave the level", 2, Reaction::LeavesLevel},
+                 {"ignored", 9, Reaction::Nothing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(enter(c.game, passed(1, 1, 1)));
+        wait(4.f);
+        ASSERT_TRUE(playing());
+        keyBack();
+        wait(0.6f);
+        EXPECT_EQ(hasText("游戏暂停"), c.reaction == Reaction::PausePanel);
+        EXPECT_EQ(probeShown(), c.reaction != Reaction::LeavesLevel);
+        if (c.reaction == Reaction::PausePanel) {
+            keyBack();
+            wait(0.2f);
+            EXPECT_FALSE(hasText("游戏暂停")) << "a second press closes it";
+        }
+        if (c.reaction == Reaction::LeavesLevel) {
+            EXPECT_EQ(gateStates()[0], 2) << "the map is back";
+        }
+        EXPECT_TRUE(host().requests().empty());
+    }
+}
+
+// The result card of the row's form, built from the outcome the game handed in.
+TEST_F(PlayLayerProbe, TheResultCardTakesTheRowsForm) {
+    frame::LevelOutcome marks = passed(5, 7, 5);
+    marks.marks = {true, true, false, true, true, false, true};
+    const struct {
+        const char* form;
+        int game;
+        frame::LevelOutcome outcome;
+        const char* image;  // shown by this form only
+        int count;
+    } cases[] = {{"answer marks", 1, marks, "main/scuess.png", 5},
+                 {"pass bar", 3, passed(8, 10, 6), "main/finishEndPoint.png", 1},
+                 {"pass info", 4, passed(8, 10, 6), "game4/passInfo.png", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_TRUE(enter(c.game, c.outcome));
+        wait(4.f);
+        endTap();
+        wait(3.f);  // the reply (0.3 s) and the card's animations
+        ASSERT_EQ(host().requests().size(), 1u);
+        EXPECT_EQ(host().requests()[0].stars, 1) << "passed, not full";
+        const std::vector<engine::DumpNode> nodes = dump();
+        EXPECT_EQ(mgtest::countImage(nodes, c.image), c.count) << c.image;
+        for (const char* other : {"main/finishEndPoint.png", "game4/passInfo.png", "main/scuess.png"}) {
+            if (std::string(other) != c.image) {
+                EXPECT_EQ(mgtest::countImage(nodes, other), 0) << other;
+            }
+        }
+    }
+}
+
+// The request: one per level however often the game ends it, the grade by the row's rule (or the
+// game's own), none for a failed level of a row that asks nothing then (its card comes at once),
+// none from a level that is leaving.
+TEST_F(PlayLayerProbe, OneRequestPerLevelByTheRowsRules) {
+    frame::LevelOutcome own = passed(3, 4, 4);
+    own.stars = 1;
+    const struct {
+        const char* rule;
+        int game;
+        frame::LevelOutcome outcome;
+        size_t requests;
+        int stars;
+        bool cardAtOnce;
+    } cases[] = {
+        {"full score, pass then full", 3, passed(10, 10, 6), 1, 3, false},
+        {"below the pass mark", 3, passed(5, 10, 6), 1, 0, false},
+        {"the game's own grade", 5, own, 1, 1, false},
+        {"a failed level that asks nothing", 9, passed(2, 10, 6), 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ASSERT_TRUE(enter(c.game, c.outcome));
+        host().replyOnDemand();
+        wait(4.f);
+        endTap();
+        endTap();  // a second end in the same level
+        EXPECT_EQ(ProbeGame::s_ends, 1) << "the skeleton takes one end";
+        ASSERT_EQ(host().requests().size(), c.requests);
+        if (c.requests) {
+            EXPECT_EQ(host().requests()[0].stars, c.stars);
+            EXPECT_EQ(host().requests()[0].game, std::to_string(c.game));
+            EXPECT_EQ(host().requests()[0].gate, "1");
+        }
+        wait(0.5f);
+        EXPECT_EQ(mgtest::visibleImage(dump(), "game1/resultBg.png") != nullptr, c.cardAtOnce)
+            << "the card before any reply";
+        host().reply();
+        host().reply();  // a second reply shows nothing more
+        wait(1.f);
+        EXPECT_EQ(mgtest::countImage(dump(), "game1/resultBg.png"), 1) << "one card";
+        EXPECT_EQ(host().requests().size(), c.requests);
+    }
+}
+
+TEST_F(PlayLayerProbe, ALevelLeftThroughThePausePanelSendsNothing) {
+    ASSERT_TRUE(enter(3, passed(10, 10, 6)));
+    wait(4.f);
+    keyBack();
+    wait(0.2f);
+    ASSERT_TRUE(tapText("退出"));
+    endTap();  // lands on the map or the sliding layer
+    wait(1.f);
+    EXPECT_EQ(ProbeGame::s_ends, 0);
+    EXPECT_FALSE(probeShown());
+    EXPECT_TRUE(host().requests().empty());
+}
