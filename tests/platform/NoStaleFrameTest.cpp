@@ -134,24 +134,27 @@ bool buildTexts(Scene* scene) {
     return true;
 }
 
-void runAndExpectNoStaleFrame(mgtest::HeadlessApp& app, float seconds) {
-    ASSERT_TRUE(app.checkStaleFrames().start());
+// Runs `seconds` in the comparison mode: no skipped frame may differ, some frames must have been
+// skipped (else nothing was compared) and more than the first drawn (else nothing moved).
+::testing::AssertionResult runsWithoutStaleFrames(mgtest::HeadlessApp& app, float seconds) {
+    if (!app.checkStaleFrames().start()) return ::testing::AssertionFailure() << "the app did not start";
     app.advance(seconds);
     const mgtest::StaleFrameCheck* check = app.staleFrameCheck();
-    ASSERT_NE(check, nullptr);
-    EXPECT_TRUE(app.noStaleFrames());
-    EXPECT_GT(check->comparedFrames(), 0) << "no frame was skipped, so nothing was compared";
-    EXPECT_GT(check->drawnFrames(), 1) << "nothing moved";
+    if (!check) return ::testing::AssertionFailure() << "no comparison ran";
+    if (const mgtest::Check fresh = app.noStaleFrames(); !fresh) return ::testing::AssertionFailure() << fresh.why();
+    if (check->comparedFrames() == 0) return ::testing::AssertionFailure() << "no frame was skipped, so nothing was compared";
+    if (check->drawnFrames() <= 1) return ::testing::AssertionFailure() << "nothing moved";
+    return ::testing::AssertionSuccess();
 }
 
 TEST(NoStaleFrame, ActionsOfEveryKind) {
     mgtest::HeadlessApp app(sceneApp(buildActions), 375, 667, demo::resourceDir());
-    runAndExpectNoStaleFrame(app, 7.f);
+    EXPECT_TRUE(runsWithoutStaleFrames(app, 7.f));
 }
 
 TEST(NoStaleFrame, LabelsNineSlicesAndTimers) {
     mgtest::HeadlessApp app(sceneApp(buildTexts), 375, 667, demo::resourceDir());
-    runAndExpectNoStaleFrame(app, 3.f);
+    EXPECT_TRUE(runsWithoutStaleFrames(app, 3.f));
 }
 
 TEST(NoStaleFrame, TheDemoThroughTapsResizeAndTheBackground) {
