@@ -45,6 +45,7 @@ struct LevelProblem;
 
 namespace engine {
 class Event;
+class Layer;
 class Node;
 class Sprite;
 class Touch;
@@ -145,6 +146,8 @@ protected:
     void showTaskIcon(int index, frame::TaskState state) { m_taskIcons.show(index, state); }
     // Where the result card goes (default: the background).
     void setResultHolder(engine::Node* holder) { m_resultHolder = holder; }
+    // A layer of its own for the result card, added to `parent` at `z`, and made the holder.
+    engine::Layer* addResultLayer(engine::Node* parent, int z = 0);
 
     // --- end of level -------------------------------------------------------------------------
     // The level ends with `outcome` (once; false when it already ended or is leaving): the play

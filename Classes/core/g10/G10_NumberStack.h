@@ -70,7 +70,6 @@ private:
 
     G10_Data* m_data = nullptr;
     int m_doneCount = 0;
-    engine::Layer* m_resultLayer = nullptr;
     G10Board* m_blockLayer = nullptr;
     engine::Label* m_targetLabel = nullptr;
     engine::Label* m_sumLabel = nullptr;

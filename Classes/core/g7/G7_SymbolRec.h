@@ -62,6 +62,5 @@ private:
     G7_Data* m_data = nullptr;
     int m_questionIndex = 0;
     int m_rightCount = 0;
-    engine::Layer* m_resultLayer = nullptr;
     G7Desk m_desk;
 };
