@@ -29,7 +29,7 @@ void BM_G4FrameFourOptionsFadingIn(benchmark::State& state) {
         state.SkipWithError("game 4 did not start");
         return;
     }
-    if (G4_Data* record = DataParse::getInstance()->m_g4Data) record->stage_time = 100000;
+    if (G4_Data* record = DataParse::getInstance()->records().edit<G4_Data>()) record->stage_time = 100000;
     if (!session.pressStart()) {
         state.SkipWithError("gate 30 did not start");
         return;

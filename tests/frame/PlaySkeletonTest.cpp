@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ protected:
 long s_g9Seed = 0;
 
 engine::Layer* pinnedG9(DataParse& data) {
-    G9_BlockCrash* layer = G9_BlockCrash::create(data.m_g9Data);
+    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>());
     if (layer) layer->pinDraws(s_g9Seed);
     return layer;
 }
@@ -60,8 +61,7 @@ std::optional<long> loggedSeed(const std::vector<std::string>& lines) {
 // A record straight from its constructor: no entry, no tasks. Every layer must refuse it.
 template <class Layer, class Record>
 bool refusesEmptyRecord() {
-    Record record;
-    Layer* layer = Layer::create(&record);
+    Layer* layer = Layer::create(std::make_shared<const Record>());
     return layer == nullptr;
 }
 

@@ -54,7 +54,7 @@ protected:
     // layer, its countdown still running.
     G1_MemoryFight* enter(int gate, const std::function<void(G1_Data&)>& tweak = {}) {
         if (!openGate(gate)) return nullptr;
-        G1_Data* record = DataParse::getInstance()->m_g1Data;
+        G1_Data* record = DataParse::getInstance()->records().edit<G1_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
@@ -262,7 +262,7 @@ TEST_F(G1PlayTest, GreenCircleMissionDrawsItsCountAndTheBoardHoldsThatMany) {
         ASSERT_TRUE(start(1, mgtest::progressText({2})));
         G1_MemoryFight* game = enter(1, everyTask(4, 4, {5, 0, 5, 0}, {5, 0, 5, 0, 1, 0}));
         ASSERT_NE(game, nullptr);
-        const G1_Data* record = DataParse::getInstance()->m_g1Data;
+        const G1_Data* record = DataParse::getInstance()->records().edit<G1_Data>();
         ASSERT_TRUE(record && !record->listStep.empty() && record->listStep[0]);
         const long seed = seedAsking(*record->listStep[0], 4, count);
         ASSERT_GE(seed, 0);

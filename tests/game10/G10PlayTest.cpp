@@ -40,7 +40,7 @@ protected:
     // seed and waits out the start countdown. Returns the running layer.
     G10_NumberStack* enter(int gate, const std::function<void(G10_Data&)>& tweak = {}, long seed = 1) {
         if (!openGate(gate)) return nullptr;
-        G10_Data* record = DataParse::getInstance()->m_g10Data;
+        G10_Data* record = DataParse::getInstance()->records().edit<G10_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
@@ -313,7 +313,7 @@ TEST_F(G10PlayTest, BotFullScoreRateOverSeeds) {
         for (long seed = firstSeed; seed < firstSeed + count; ++seed) {
             ASSERT_TRUE(start(10, allOpen));
             ASSERT_TRUE(openGate(gate));
-            task = DataParse::getInstance()->m_g10Data->task;
+            task = DataParse::getInstance()->record<G10_Data>()->task;
             ASSERT_TRUE(pressStart());
             ASSERT_NE(layer(), nullptr);
             layer()->pinDraws(seed);
@@ -346,7 +346,7 @@ TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
     ASSERT_TRUE(openGate(1));
     for (int gate = 1; gate <= 30; ++gate) {
         SCOPED_TRACE("gate " + std::to_string(gate) + ", seed " + std::to_string(pinnedSeed(gate)));
-        const G10_Data* record = DataParse::getInstance()->m_g10Data;
+        const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
         ASSERT_NE(record, nullptr);
         ASSERT_EQ(record->mapnumber, gate);
         const int task = record->task;

@@ -74,7 +74,7 @@ protected:
     // countdown and the first board's build.
     G5_Plumber* enter(int gate, const std::function<void(G5_Data&)>& tweak = {}) {
         if (!openGate(gate)) return nullptr;
-        G5_Data* record = DataParse::getInstance()->m_g5Data;
+        G5_Data* record = DataParse::getInstance()->records().edit<G5_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
@@ -411,7 +411,7 @@ TEST_F(G5PlayTest, RestartFromTheResultCardAndThePausePanelReloadsTheBoards) {
     // Restart from the result card: a new load of the gate, not the edited boards.
     auto firstBoardTiles = [] {
         int tiles = 0;
-        const G5_Data* record = DataParse::getInstance()->m_g5Data;
+        const G5_Data* record = DataParse::getInstance()->record<G5_Data>().get();
         if (!record) return -1;
         for (const auto& row : record->maps[0])
             for (const auto* cell : row) tiles += cell->code != "null";

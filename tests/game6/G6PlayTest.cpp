@@ -27,7 +27,7 @@ namespace {
 long s_seed = 1;
 
 engine::Layer* pinnedFactory(DataParse& data) {
-    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.m_g6Data);
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
     if (layer) layer->pinDraws(s_seed);
     return layer;
 }

@@ -18,10 +18,10 @@ bool G8Fixture::startGate(const std::string& progress, int gate, std::optional<l
     return m_bot.waitForLevelStart(0.4f);
 }
 
-int G8Fixture::task() const { return DataParse::getInstance()->m_g8Data->task; }
-int G8Fixture::target() const { return DataParse::getInstance()->m_g8Data->target; }
-int G8Fixture::timeLimit() const { return DataParse::getInstance()->m_g8Data->time; }
-int G8Fixture::kind() const { return DataParse::getInstance()->m_g8Data->maptype; }
+int G8Fixture::task() const { return DataParse::getInstance()->record<G8_Data>()->task; }
+int G8Fixture::target() const { return DataParse::getInstance()->record<G8_Data>()->target; }
+int G8Fixture::timeLimit() const { return DataParse::getInstance()->record<G8_Data>()->time; }
+int G8Fixture::kind() const { return DataParse::getInstance()->record<G8_Data>()->maptype; }
 
 bool G8Fixture::hasImage(const std::string& image) { return visibleCount("", image) > 0; }
 

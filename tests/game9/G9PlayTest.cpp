@@ -53,7 +53,7 @@ protected:
     G9_BlockCrash* enter(int gate, const std::function<void(G9_Data&)>& tweak = {}) {
         if (!start(9, mgtest::allOpen())) return nullptr;
         if (!openGate(gate)) return nullptr;
-        G9_Data* record = DataParse::getInstance()->m_g9Data;
+        G9_Data* record = DataParse::getInstance()->records().edit<G9_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
@@ -336,7 +336,7 @@ TEST_F(G9PlayTest, ShortMapListEndsAfterItsLastMap) {
 TEST_F(G9PlayTest, MapWithoutPlayBoardIsSkipped) {
     ASSERT_TRUE(start(9, mgtest::allOpen()));
     ASSERT_TRUE(openGate(1));
-    G9_Data* record = DataParse::getInstance()->m_g9Data;
+    G9_Data* record = DataParse::getInstance()->records().edit<G9_Data>();
     ASSERT_NE(record, nullptr);
     record->task = 3;
     record->target = 2;

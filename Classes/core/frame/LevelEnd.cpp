@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PlatformInterface.h"
+#include "core/frame/LevelHost.h"
 #include "engine/scene/Node.h"
 #include "util/Function.h"
 #include "util/GameLog.h"
@@ -30,9 +30,14 @@ bool LevelEnd::requestWithGrade(PlatformDelegate* delegate, const char* idSent, 
     }
     m_ended = true;
     m_stars = stars;
-    PlatformInterface::setDelegate(delegate);
+    LevelHost* host = LevelHost::current();
+    if (!host) {
+        GAME_LOG(" not found onRequest");
+        return true;
+    }
+    host->setDelegate(delegate);
     const std::string gateText = int2str(gate);
-    PlatformInterface::onRequest(PlatformInterface::m_userid.c_str(), idSent, gateText.c_str(), stars, "aaa");
+    host->onRequest(idSent, gateText.c_str(), stars, "aaa");
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "core/frame/PlayFrameTable.h"
 
-#include "core/GameIds.h"
+#include "util/GameIds.h"
 
 namespace frame {
 

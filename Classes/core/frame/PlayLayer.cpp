@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "core/shell/LevelProblem.h"
-#include "core/shell/SelectMap.h"
-#include "data/DataParse.h"
+#include "core/frame/LevelNavigation.h"
+#include "data/LevelProblem.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
@@ -38,10 +37,8 @@ bool PlayLayer::initPlay(const void* record) {
         GAME_LOG("no level record");
         return false;
     }
-    // Our share keeps the record alive after the map has loaded another gate.
-    m_record = DataParse::getInstance()->holdRecord(record);
-    const SelectMap* map = SelectMap::getInstance();
-    m_gate = map ? map->m_curGate : 0;
+    const LevelNavigation* map = LevelNavigation::current();
+    m_gate = map ? map->currentGate() : 0;
 
     m_bg = CREATE_SP(this, "main/bg.png", Vec2(0.f, 0.f), 1.f);
     if (!m_bg) {

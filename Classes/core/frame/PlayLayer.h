@@ -3,10 +3,9 @@
 // game itself, and reads the game's row of the per-game table (PlayFrameTable) for what differs:
 //
 //   built      the game's init: playable(G<N>Problems(record)) refuses a record the game cannot
-//              play; initPlay(record): the engine layer, the share of the level record, the
-//              background m_bg; the game builds its screen; startCountdown(): the countdown of
-//              the game's kind (the turning card, the three ticks at once, or none), the keys
-//              at once where the table says so.
+//              play; initPlay(record): the engine layer, the background m_bg; the game builds
+//              its screen; startCountdown(): the countdown of the game's kind (the turning card,
+//              the three ticks at once, or none), the keys at once where the table says so.
 //   playing    the countdown's last tick (reverseTime) turns the keys on, adds the pause button
 //              and calls the game's startPlay(). The game's timers run through schedulePlay /
 //              afterPlayTime and the level clock (startLevelClock): they stand still while the
@@ -25,9 +24,10 @@
 // touch handlers (bound by listenToTouches()). Its random draws start from seedDraws(), which a
 // test pins through pinDraws().
 //
-// Ownership: the scene graph owns the layer and its nodes; node fields are non-owning. The layer
-// holds a share of its level record (DataParse::holdRecord), so the record outlives the layer
-// even when the map loads another gate while this one slides out.
+// Ownership: the scene graph owns the layer and its nodes; node fields are non-owning. The game
+// holds its level record as a typed share (std::shared_ptr<const G<N>_Data>, given to its
+// create), so the record outlives the layer even when the map loads another gate while this one
+// slides out.
 
 #include <functional>
 #include <memory>
@@ -95,9 +95,9 @@ protected:
 
     // The game's check of its record: false (the first reason logged) when it cannot be played.
     bool playable(const std::vector<LevelProblem>& problems) const;
-    // First step of the game's init: the engine layer, the share of `record`, the background.
-    // False (logged) when the record is null, the game has no row in the table or the
-    // background cannot be made.
+    // First step of the game's init: the engine layer and the background. False (logged) when the
+    // game was given no record (`record` null), has no row in the table or the background cannot
+    // be made.
     bool initPlay(const void* record);
     // Last step of the game's init: the countdown of the game's kind.
     void startCountdown();
@@ -170,7 +170,6 @@ private:
     frame::LevelClock m_clock;
     frame::TaskIcons m_taskIcons;
     frame::ResultSummary m_summary;
-    std::shared_ptr<const void> m_record;
     std::vector<std::string> m_playKeys;  // timers scheduled through schedulePlay / afterPlayTime
     std::optional<long> m_pinnedSeed;
     engine::Node* m_resultHolder = nullptr;

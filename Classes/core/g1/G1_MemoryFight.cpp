@@ -48,14 +48,14 @@ const char* missionText(G1_Data::BlockColor kind) {
 
 }  // namespace
 
-G1_MemoryFight* G1_MemoryFight::create(G1_Data* data) { return engine::create<G1_MemoryFight>(data); }
+G1_MemoryFight* G1_MemoryFight::create(std::shared_ptr<const G1_Data> data) { return engine::create<G1_MemoryFight>(data); }
 
 G1_MemoryFight::G1_MemoryFight() : PlayLayer(1) {}
 
 G1_MemoryFight::~G1_MemoryFight() { clearBlocks(); }
 
-bool G1_MemoryFight::init(G1_Data* data) {
-    if (!playable(G1Problems(data)) || !initPlay(data)) {
+bool G1_MemoryFight::init(std::shared_ptr<const G1_Data> data) {
+    if (!playable(G1Problems(data.get())) || !initPlay(data.get())) {
         return false;
     }
     m_data = data;

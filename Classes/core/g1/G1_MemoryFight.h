@@ -12,6 +12,7 @@
 //      TaskDone clears into the next NewTask, or LevelDone after the seventh task, which sends
 //      the request to the host (once) and parks in WaitPick until the reply brings the card.
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -47,13 +48,13 @@ public:
 
     // The layer for `data` (shared with DataParse), autoreleased; null when the record cannot be
     // played (see G1Problems).
-    static G1_MemoryFight* create(G1_Data* data);
+    static G1_MemoryFight* create(std::shared_ptr<const G1_Data> data);
 
     G1_MemoryFight();
     ~G1_MemoryFight() override;
 
     using engine::Layer::init;
-    bool init(G1_Data* data);
+    bool init(std::shared_ptr<const G1_Data> data);
     const char* typeName() const override { return "G1_MemoryFight"; }
 
     void update(float dt) override;
@@ -96,7 +97,7 @@ private:
     unsigned int m_taskIndex = 0;
     G1Board* m_board = nullptr;  // the task's blocks and their animations
     engine::Node* m_missionLayer = nullptr;
-    G1_Data* m_data = nullptr;
+    std::shared_ptr<const G1_Data> m_data;
     State m_state = NewTask;
     int m_mission = 0;
     G1_Data::BlockColor m_missionColor = G1_Data::Normal;

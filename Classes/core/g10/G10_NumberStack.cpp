@@ -21,12 +21,12 @@
 
 using namespace engine;
 
-G10_NumberStack* G10_NumberStack::create(G10_Data* data) { return engine::create<G10_NumberStack>(data); }
+G10_NumberStack* G10_NumberStack::create(std::shared_ptr<const G10_Data> data) { return engine::create<G10_NumberStack>(data); }
 
 G10_NumberStack::~G10_NumberStack() = default;
 
-bool G10_NumberStack::init(G10_Data* data) {
-    if (!playable(G10Problems(data)) || !initPlay(data)) {
+bool G10_NumberStack::init(std::shared_ptr<const G10_Data> data) {
+    if (!playable(G10Problems(data.get())) || !initPlay(data.get())) {
         return false;
     }
     m_data = data;

@@ -9,6 +9,7 @@
 // play (touch end selects or deselects, then the sum check) -> the board overflows ->
 // finishRequest (one request) -> the host's reply -> the pass-info card (PlayLayer::showResult).
 
+#include <memory>
 #include <string>
 
 #include "core/frame/PlayLayer.h"
@@ -27,13 +28,13 @@ class Event;
 class G10_NumberStack : public PlayLayer, public G10BoardListener {
 public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G10Problems refuses it.
-    static G10_NumberStack* create(G10_Data* data);
+    static G10_NumberStack* create(std::shared_ptr<const G10_Data> data);
 
     G10_NumberStack() : PlayLayer(10) {}
     ~G10_NumberStack() override;
 
     using GameLayer::init;
-    bool init(G10_Data* data);
+    bool init(std::shared_ptr<const G10_Data> data);
     const char* typeName() const override { return "G10_NumberStack"; }
 
     void initUI();
@@ -68,7 +69,7 @@ protected:
 private:
     void buildTargetStrip();
 
-    G10_Data* m_data = nullptr;
+    std::shared_ptr<const G10_Data> m_data;
     int m_doneCount = 0;
     G10Board* m_blockLayer = nullptr;
     engine::Label* m_targetLabel = nullptr;

@@ -38,9 +38,9 @@ G2_ScrollBall::G2_ScrollBall() : PlayLayer(2) {}
 
 G2_ScrollBall::~G2_ScrollBall() = default;
 
-bool G2_ScrollBall::init(G2_Data* data) {
+bool G2_ScrollBall::init(std::shared_ptr<const G2_Data> data) {
     // Play reads its six tasks without asking again.
-    if (!playable(G2Problems(data)) || !initPlay(data)) return false;
+    if (!playable(G2Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     m_emptyLayer = Layer::create();
     m_bg->addChild(m_emptyLayer);

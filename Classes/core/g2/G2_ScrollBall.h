@@ -40,13 +40,13 @@ public:
 
     // The layer for `data` (not owned; the level record outlives the layer), autoreleased;
     // null when `data` is null or cannot be played (G2Problems).
-    static G2_ScrollBall* create(G2_Data* data) { return engine::create<G2_ScrollBall>(data); }
+    static G2_ScrollBall* create(std::shared_ptr<const G2_Data> data) { return engine::create<G2_ScrollBall>(data); }
 
     G2_ScrollBall();
     ~G2_ScrollBall() override;
 
     using PlayLayer::init;
-    bool init(G2_Data* data);
+    bool init(std::shared_ptr<const G2_Data> data);
     const char* typeName() const override { return "G2_ScrollBall"; }
 
     // The step: one fixed world step and the balls moved to their bodies.
@@ -87,7 +87,7 @@ private:
     void clearDesk();
     void reseed();
 
-    G2_Data* m_data = nullptr;
+    std::shared_ptr<const G2_Data> m_data;
     int m_state = Busy;
     int m_taskNo = 1;
     int m_taskCount = 6;

@@ -18,12 +18,12 @@
 
 using namespace engine;
 
-G4_StackDisk* G4_StackDisk::create(G4_Data* data) { return engine::create<G4_StackDisk>(data); }
+G4_StackDisk* G4_StackDisk::create(std::shared_ptr<const G4_Data> data) { return engine::create<G4_StackDisk>(data); }
 
 G4_StackDisk::~G4_StackDisk() = default;
 
-bool G4_StackDisk::init(G4_Data* data) {
-    if (!playable(G4Problems(data)) || !initPlay(data)) return false;
+bool G4_StackDisk::init(std::shared_ptr<const G4_Data> data) {
+    if (!playable(G4Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     addResultLayer(m_bg);
     startCountdown();

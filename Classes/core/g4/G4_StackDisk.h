@@ -12,6 +12,7 @@
 // Once the level has ended no new question is drawn and no touch changes the count: the result
 // was already sent.
 
+#include <memory>
 #include <string>
 
 #include "core/frame/PlayLayer.h"
@@ -28,13 +29,13 @@ class Layer;
 class G4_StackDisk : public PlayLayer {
 public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G4Problems refuses it.
-    static G4_StackDisk* create(G4_Data* data);
+    static G4_StackDisk* create(std::shared_ptr<const G4_Data> data);
 
     G4_StackDisk() : PlayLayer(4) {}
     ~G4_StackDisk() override;
 
     using GameLayer::init;
-    bool init(G4_Data* data);
+    bool init(std::shared_ptr<const G4_Data> data);
     const char* typeName() const override { return "G4_StackDisk"; }
 
     void initUI();
@@ -68,7 +69,7 @@ private:
     bool currentShape(g4::QuestionShape& shape) const;
     void afterMark();
 
-    G4_Data* m_data = nullptr;
+    std::shared_ptr<const G4_Data> m_data;
     int m_questionIndex = 0;
     int m_state = 0;  // 0 waiting, 1 options shown (answers accepted), 2 level ended
     int m_colorCount = g4::kColourCount;

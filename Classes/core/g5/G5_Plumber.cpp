@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/frame/LevelNavigation.h"
 #include "core/g5/G5Board.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5Rules.h"
 #include "core/frame/MissionBanner.h"
-#include "core/shell/SelectMap.h"
 #include "engine/base/Create.h"
 #include "engine/core/Touch.h"
 #include "util/GameLog.h"
@@ -22,10 +22,10 @@ constexpr float kSolvedSeconds = 1.5f;
 
 G5_Plumber::G5_Plumber() : PlayLayer(5) {}
 
-G5_Plumber* G5_Plumber::create(G5_Data* data) { return engine::create<G5_Plumber>(data); }
+G5_Plumber* G5_Plumber::create(std::shared_ptr<const G5_Data> data) { return engine::create<G5_Plumber>(data); }
 
-bool G5_Plumber::init(G5_Data* data) {
-    if (!playable(G5Problems(data)) || !initPlay(data)) return false;
+bool G5_Plumber::init(std::shared_ptr<const G5_Data> data) {
+    if (!playable(G5Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     m_state = Idle;
     m_solved = 0;
@@ -41,7 +41,7 @@ bool G5_Plumber::init(G5_Data* data) {
     buildTaskIcons(kBoards);
 
     m_builtBoards = 0;
-    m_data->currentMap = m_data->maps[0];
+    m_currentMap = m_data->maps[0];
     m_results = {{-1, -1, -1, -1}};
     m_results[0] = 0;
     refershUI();
@@ -73,15 +73,15 @@ void G5_Plumber::refershUI() {
 void G5_Plumber::advanceCurrentMap() {
     ++m_builtBoards;
     if (m_builtBoards < kBoards) {
-        m_data->currentMap = m_data->maps[static_cast<size_t>(m_builtBoards)];
+        m_currentMap = m_data->maps[static_cast<size_t>(m_builtBoards)];
     } else {
-        m_data->currentMap.clear();
+        m_currentMap.clear();
     }
 }
 
 void G5_Plumber::createBlock() {
     m_state = Idle;
-    m_blockLayer->createBlock(m_data->currentMap);
+    m_blockLayer->createBlock(m_currentMap);
     advanceCurrentMap();
 }
 
@@ -111,7 +111,7 @@ void G5_Plumber::switchNewGame() {
     m_results[static_cast<size_t>(m_solved - 1)] = 1;
     m_results[static_cast<size_t>(m_solved)] = 0;
     refershUI();
-    m_blockLayer->switchBoard(m_data->currentMap);
+    m_blockLayer->switchBoard(m_currentMap);
     advanceCurrentMap();
     m_state = Settling;
 }
@@ -197,7 +197,7 @@ void G5_Plumber::callNextGate(Ref* item) {
     }
     if (isLeaving()) return;
     backSelectMap(item);
-    if (SelectMap* map = SelectMap::getInstance()) {
+    if (LevelNavigation* map = LevelNavigation::current()) {
         map->refershGate();
         map->callNext();
     }

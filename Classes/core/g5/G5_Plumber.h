@@ -19,6 +19,7 @@
 // Ownership: the scene graph owns every node; node fields are non-owning. The level record is
 // DataParse's (the skeleton holds a share for the layer's life).
 
+#include <memory>
 #include <array>
 #include <string>
 
@@ -40,11 +41,11 @@ public:
     enum State { Idle = 0, BuildBoard = 1, ShowSolved = 2, Settling = 3, NextBoard = 4, EndLevel = 5 };
 
     // The layer for `data` (shared with DataParse), autoreleased; null when it cannot be built.
-    static G5_Plumber* create(G5_Data* data);
+    static G5_Plumber* create(std::shared_ptr<const G5_Data> data);
 
     G5_Plumber();
     using GameLayer::init;
-    bool init(G5_Data* data);
+    bool init(std::shared_ptr<const G5_Data> data);
     const char* typeName() const override { return "G5_Plumber"; }
 
     void updateCore(float dt);
@@ -73,10 +74,11 @@ private:
     // 3: four boards in time; 1: four boards as the time ran out, or out of time on the fourth;
     // else 0.
     int grade() const;
-    // The board that `createBlock` builds next, and the one after (the record's currentMap).
+    // The board that `createBlock` builds next, and the one after (m_currentMap).
     void advanceCurrentMap();
 
-    G5_Data* m_data = nullptr;                  // not owned
+    std::shared_ptr<const G5_Data> m_data;                  // shared with the record store
+    G5_Data::Map m_currentMap;  // the board built next: cells of the record's maps
     G5Board* m_blockLayer = nullptr;            // m_boardBg and the tiles live on it
     engine::Node* m_missionLayer = nullptr;
     Block* m_touchedBlock = nullptr;

@@ -19,14 +19,14 @@ const uint8_t kTracedOpacity = 155;
 
 }  // namespace
 
-G6_AvoidBomb* G6_AvoidBomb::create(G6_Data* data) { return engine::create<G6_AvoidBomb>(data); }
+G6_AvoidBomb* G6_AvoidBomb::create(std::shared_ptr<const G6_Data> data) { return engine::create<G6_AvoidBomb>(data); }
 
 G6_AvoidBomb::G6_AvoidBomb() : PlayLayer(6) {}
 
 G6_AvoidBomb::~G6_AvoidBomb() = default;
 
-bool G6_AvoidBomb::init(G6_Data* data) {
-    if (!playable(G6Problems(data)) || !initPlay(data)) return false;
+bool G6_AvoidBomb::init(std::shared_ptr<const G6_Data> data) {
+    if (!playable(G6Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     m_state = BuildBoard;
     m_taskIndex = 0;

@@ -14,6 +14,7 @@
 // The board and its blocks are G6Board and G6Block; the rules under them (route walk, bombs,
 // trace) are the pure unit in G6Route / G6Bombs / G6Trace.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,13 @@ public:
     // The layer for `data` (not owned; DataParse keeps it), autoreleased; null when G6Problems
     // refuses it. Board k (from 1) seeds the generator from the clock in seconds, or with the
     // pinned seed + k.
-    static G6_AvoidBomb* create(G6_Data* data);
+    static G6_AvoidBomb* create(std::shared_ptr<const G6_Data> data);
 
     G6_AvoidBomb();
     ~G6_AvoidBomb() override;
 
     using PlayLayer::init;
-    bool init(G6_Data* data);
+    bool init(std::shared_ptr<const G6_Data> data);
     const char* typeName() const override { return "G6_AvoidBomb"; }
 
     void update(float dt) override;
@@ -75,7 +76,7 @@ private:
     int rightCount() const;
     size_t taskCount() const;
 
-    G6_Data* m_data = nullptr;
+    std::shared_ptr<const G6_Data> m_data;
     std::vector<int> m_results;                   // -1 not played, 0 being played, 1 right, 2 wrong
     G6Board* m_blockLayer = nullptr;
     g6::G6Trace m_trace;

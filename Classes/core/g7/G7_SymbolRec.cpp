@@ -13,12 +13,12 @@
 
 using namespace engine;
 
-G7_SymbolRec* G7_SymbolRec::create(G7_Data* data) { return engine::create<G7_SymbolRec>(data); }
+G7_SymbolRec* G7_SymbolRec::create(std::shared_ptr<const G7_Data> data) { return engine::create<G7_SymbolRec>(data); }
 
 G7_SymbolRec::~G7_SymbolRec() = default;
 
-bool G7_SymbolRec::init(G7_Data* data) {
-    if (!playable(G7Problems(data)) || !initPlay(data)) return false;
+bool G7_SymbolRec::init(std::shared_ptr<const G7_Data> data) {
+    if (!playable(G7Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     addResultLayer(m_bg);
     startCountdown();

@@ -9,6 +9,8 @@
 // level clock, touches, the first question) -> questions (the desk: fly in, answer, mark) ->
 // finishRequest (one request) -> the host's reply -> the pass-info card (PlayLayer::showResult).
 
+#include <memory>
+
 #include "core/frame/PlayLayer.h"
 #include "core/g7/G7Desk.h"
 
@@ -23,13 +25,13 @@ class Touch;
 class G7_SymbolRec : public PlayLayer, public G7DeskListener {
 public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G7Problems refuses it.
-    static G7_SymbolRec* create(G7_Data* data);
+    static G7_SymbolRec* create(std::shared_ptr<const G7_Data> data);
 
     G7_SymbolRec() : PlayLayer(7) {}
     ~G7_SymbolRec() override;
 
     using GameLayer::init;
-    bool init(G7_Data* data);
+    bool init(std::shared_ptr<const G7_Data> data);
     const char* typeName() const override { return "G7_SymbolRec"; }
 
     void initUI();
@@ -59,7 +61,7 @@ protected:
     void clearPlay() override;
 
 private:
-    G7_Data* m_data = nullptr;
+    std::shared_ptr<const G7_Data> m_data;
     int m_questionIndex = 0;
     int m_rightCount = 0;
     G7Desk m_desk;

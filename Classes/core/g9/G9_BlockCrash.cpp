@@ -26,12 +26,12 @@ constexpr float kAfterMap = 1.0f;
 
 }  // namespace
 
-G9_BlockCrash* G9_BlockCrash::create(G9_Data* data) { return engine::create<G9_BlockCrash>(data); }
+G9_BlockCrash* G9_BlockCrash::create(std::shared_ptr<const G9_Data> data) { return engine::create<G9_BlockCrash>(data); }
 
 G9_BlockCrash::~G9_BlockCrash() = default;
 
-bool G9_BlockCrash::init(G9_Data* data) {
-    if (!playable(G9Problems(data)) || !initPlay(data)) return false;
+bool G9_BlockCrash::init(std::shared_ptr<const G9_Data> data) {
+    if (!playable(G9Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     m_mapIndex = 0;
     m_state = BuildMap;

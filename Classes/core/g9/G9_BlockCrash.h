@@ -13,6 +13,7 @@
 // A stage whose map list is shorter than `task` ends after its last map; a map that yields no
 // play board is skipped (logged) and counts as not solved.
 
+#include <memory>
 #include <vector>
 
 #include "core/frame/PlayLayer.h"
@@ -33,13 +34,13 @@ public:
     enum State { BuildMap = 1, Playing = 3, MapDone = 5 };
 
     // The layer for `data` (not owned), autoreleased; null when G9Problems refuses it.
-    static G9_BlockCrash* create(G9_Data* data);
+    static G9_BlockCrash* create(std::shared_ptr<const G9_Data> data);
 
     G9_BlockCrash() : PlayLayer(9) {}
     ~G9_BlockCrash() override;
 
     using GameLayer::init;
-    bool init(G9_Data* data);
+    bool init(std::shared_ptr<const G9_Data> data);
     const char* typeName() const override { return "G9_BlockCrash"; }
 
     // The top bar with the progress bar (solved maps of `task`, pass mark at `target`).
@@ -72,7 +73,7 @@ private:
     void showMark(const char* image);
     int mapCount() const;
 
-    G9_Data* m_data = nullptr;
+    std::shared_ptr<const G9_Data> m_data;
     engine::Layer* m_gameLayer = nullptr;
     engine::Sprite* m_playBoard = nullptr;
     engine::Sprite* m_targetBoard = nullptr;

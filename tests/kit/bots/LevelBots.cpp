@@ -86,7 +86,7 @@ Check playG3(GameSession& session, int, const RequestCount& requests) {
     if (!bot.waitForLevelStart(0.4f)) {
         return Check::fail("game 3 bot: no first card");
     }
-    const int cards = DataParse::getInstance()->m_g3Data ? DataParse::getInstance()->m_g3Data->task : 0;
+    const int cards = DataParse::getInstance()->record<G3_Data>() ? DataParse::getInstance()->record<G3_Data>()->task : 0;
     const int answered = bot.playLevel(0);
     if (answered != cards) {
         return Check::fail("game 3 bot: " + std::to_string(answered) + " of " + std::to_string(cards) + " cards");
@@ -97,7 +97,7 @@ Check playG3(GameSession& session, int, const RequestCount& requests) {
 Check playG4(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G4_StackDisk* game = findLayer<G4_StackDisk>();
-    const G4_Data* record = DataParse::getInstance()->m_g4Data;
+    const G4_Data* record = DataParse::getInstance()->record<G4_Data>().get();
     if (!game || !record) {
         return Check::fail("game 4: no running level");
     }
@@ -135,8 +135,9 @@ Check playG5(GameSession& session, int, const RequestCount& requests) {
 
 // Each board of a level seeds from the clock; pinned per gate (board k then seeds with it + k).
 engine::Layer* createG6(DataParse& data) {
-    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.m_g6Data);
-    if (layer) layer->pinDraws(data.m_g6Data ? 100 + data.m_g6Data->stage : 1);
+    const std::shared_ptr<const G6_Data> record = data.record<G6_Data>();
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(record);
+    if (layer) layer->pinDraws(record ? 100 + record->stage : 1);
     return layer;
 }
 
@@ -164,7 +165,7 @@ Check playG8(GameSession& session, int, const RequestCount& requests) {
     if (!bot.waitForLevelStart(0.4f)) {
         return Check::fail("game 8 bot: no first card");
     }
-    const int cards = DataParse::getInstance()->m_g8Data ? DataParse::getInstance()->m_g8Data->task : 0;
+    const int cards = DataParse::getInstance()->record<G8_Data>() ? DataParse::getInstance()->record<G8_Data>()->task : 0;
     const int answered = bot.playLevel(0);
     if (answered != cards) {
         return Check::fail("game 8 bot: " + std::to_string(answered) + " of " + std::to_string(cards) + " cards");
@@ -189,7 +190,7 @@ long g10Seed(int gate) { return gate == 27 ? 127 : gate; }
 Check playG10(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G10_NumberStack* game = findLayer<G10_NumberStack>();
-    const G10_Data* record = DataParse::getInstance()->m_g10Data;
+    const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
     if (!game || !record) {
         return Check::fail("game 10: no running level");
     }
