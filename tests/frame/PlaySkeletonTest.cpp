@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/g1/G1_MemoryFight.h"
 #include "core/g10/G10_NumberStack.h"
@@ -17,7 +19,11 @@
 #include "core/g7/G7_SymbolRec.h"
 #include "core/g8/G8_NumberLetter.h"
 #include "core/g9/G9_BlockCrash.h"
+#include "core/shell/GameRegistry.h"
+#include "data/DataParse.h"
 #include "data/GameData.h"
+#include "engine/platform/SceneDump.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
 
 namespace {
@@ -32,6 +38,25 @@ protected:
     }
     bool pausePanelShown() { return hasText("游戏暂停"); }
 };
+
+// The seed game 9's factory pins on the layers it makes.
+long s_g9Seed = 0;
+
+engine::Layer* pinnedG9(DataParse& data) {
+    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>());
+    if (layer) layer->pinDraws(s_g9Seed);
+    return layer;
+}
+
+// The last seed the running level logged (any long, negative too), none when it logged none.
+std::optional<long> loggedSeed(const std::vector<std::string>& lines) {
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const size_t at = line->find("seedDraws");
+        const size_t seed = line->rfind("] seed ");
+        if (at != std::string::npos && seed != std::string::npos) return std::stol(line->substr(seed + 7));
+    }
+    return std::nullopt;
+}
 
 // A record straight from its constructor: no entry, no tasks. Every layer must refuse it.
 template <class Layer, class Record>
@@ -85,5 +110,47 @@ TEST_F(PlaySkeleton, TheBackKeyDuringTheCountdownWorksWhereTheTableSaysSo) {
         wait(0.6f);
         EXPECT_EQ(pausePanelShown(), c.reaction == Reaction::PausePanel);
         EXPECT_EQ(shows(c.layer), c.reaction != Reaction::LeavesLevel);
+    }
+}
+
+// A level whose draws come from the clock logs its seed; the same level pinned to that seed plays
+// the same board (the game layer's dump, frame for frame). Game 9 draws its first map on its
+// first frame, so its factory pins it; games 1 and 7 are pinned during the countdown.
+TEST_F(PlaySkeleton, ALevelSeededFromTheClockReplaysFromItsLoggedSeed) {
+    const struct {
+        int game;
+        float lookAfter;  // seconds after the start button: the board is up
+        std::function<PlayLayer*()> layer;
+    } cases[] = {
+        {1, 6.f, [] { return static_cast<PlayLayer*>(mgtest::findLayer<G1_MemoryFight>()); }},
+        {7, 5.f, [] { return static_cast<PlayLayer*>(mgtest::findLayer<G7_SymbolRec>()); }},
+        {9, 1.f, [] { return static_cast<PlayLayer*>(mgtest::findLayer<G9_BlockCrash>()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("game " + std::to_string(c.game));
+        ASSERT_TRUE(start(c.game, mgtest::progressText({2})));
+        ASSERT_TRUE(openGate(1));
+        app().clearLog();
+        ASSERT_TRUE(pressStart());
+        wait(c.lookAfter - 0.4f);
+        ASSERT_NE(c.layer(), nullptr);
+        const std::string played = engine::dumpScene(c.layer());
+        const std::optional<long> logged = loggedSeed(app().logLines());
+        ASSERT_TRUE(logged.has_value()) << "the level logs the seed it drew from";
+        const long seed = *logged;
+
+        // Pinned to the logged seed the level plays again as it did; pinned to another (the clock
+        // may not have moved on since) it plays another board.
+        const auto replay = [&](long pin) {
+            if (!start(c.game, mgtest::progressText({2}))) return std::string("(not started)");
+            s_g9Seed = pin;
+            const GameRegistryOverride pinned(9, GameRegistryEntry{pinnedG9, gameRegistryEntry(9).problems});
+            if (!openGate(1) || !pressStart() || !c.layer()) return std::string("(no level)");
+            if (c.game != 9) c.layer()->pinDraws(pin);
+            wait(c.lookAfter - 0.4f);
+            return c.layer() ? engine::dumpScene(c.layer()) : std::string("(level gone)");
+        };
+        EXPECT_EQ(replay(seed), played);
+        EXPECT_NE(replay(seed + 1000), played);
     }
 }

@@ -24,15 +24,6 @@ int gradeOf(const PlayFrameValues& values, const LevelOutcome& outcome) {
     return starGrade(values.grade, outcome.done, outcome.total, outcome.passCount);
 }
 
-bool LevelEnd::request(PlatformDelegate* delegate, const PlayFrameValues& values, int gate, int done, int total,
-                       int passCount, int* stars) {
-    const int grade = starGrade(values.grade, done, total, passCount);
-    if (stars) {
-        *stars = grade;
-    }
-    return requestWithGrade(delegate, values.idSent, gate, grade);
-}
-
 bool LevelEnd::requestWithGrade(PlatformDelegate* delegate, const char* idSent, int gate, int stars) {
     if (m_ended) {
         return false;

@@ -34,12 +34,8 @@ int gradeOf(const PlayFrameValues& values, const LevelOutcome& outcome);
 
 class LevelEnd {
 public:
-    // Registers `delegate` for the reply and sends "", the game's id string, `gate`,
-    // the grade and "aaa". Returns false, sending nothing, when the level has already ended.
-    // `stars` receives the grade that was sent.
-    bool request(PlatformDelegate* delegate, const PlayFrameValues& values, int gate, int done, int total,
-                 int passCount, int* stars = nullptr);
-    // The same with a grade the game computed itself.
+    // Registers `delegate` for the reply and sends "", the game's id string `idSent`, `gate`,
+    // `stars` and "aaa". Returns false, sending nothing, when the level has already ended.
     bool requestWithGrade(PlatformDelegate* delegate, const char* idSent, int gate, int stars);
 
     // The level ends without a request (games that show their result at once).

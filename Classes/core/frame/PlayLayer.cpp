@@ -9,6 +9,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"
 #include "util/GameLog.h"
@@ -188,6 +189,16 @@ Sprite* PlayLayer::buildTopBar(float top) {
 }
 
 Sprite* PlayLayer::topBar() const { return m_bg ? dynamic_cast<Sprite*>(m_bg->getChildByTag(kTopBarTag)) : nullptr; }
+
+Layer* PlayLayer::addResultLayer(Node* parent, int z) {
+    Layer* layer = Layer::create();
+    if (!layer || !parent) {
+        return nullptr;
+    }
+    parent->addChild(layer, z);
+    setResultHolder(layer);
+    return layer;
+}
 
 void PlayLayer::buildTaskIcons(int count) { m_taskIcons.build(topBar(), m_values.icons, count); }
 

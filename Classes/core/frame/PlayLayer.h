@@ -45,6 +45,7 @@ struct LevelProblem;
 
 namespace engine {
 class Event;
+class Layer;
 class Node;
 class Sprite;
 class Touch;
@@ -95,8 +96,8 @@ protected:
     // The game's check of its record: false (the first reason logged) when it cannot be played.
     bool playable(const std::vector<LevelProblem>& problems) const;
     // First step of the game's init: the engine layer and the background. False (logged) when the
-    // game was given no record (`record` null), the game has no row in the table or the
-    // background cannot be made.
+    // game was given no record (`record` null), has no row in the table or the background cannot
+    // be made.
     bool initPlay(const void* record);
     // Last step of the game's init: the countdown of the game's kind.
     void startCountdown();
@@ -145,6 +146,8 @@ protected:
     void showTaskIcon(int index, frame::TaskState state) { m_taskIcons.show(index, state); }
     // Where the result card goes (default: the background).
     void setResultHolder(engine::Node* holder) { m_resultHolder = holder; }
+    // A layer of its own for the result card, added to `parent` at `z`, and made the holder.
+    engine::Layer* addResultLayer(engine::Node* parent, int z = 0);
 
     // --- end of level -------------------------------------------------------------------------
     // The level ends with `outcome` (once; false when it already ended or is leaving): the play

@@ -76,6 +76,21 @@ void startWatcher(GameLayer* layer, EndBar* endBar) {
         0.01f, kWatcherKey);
 }
 
+// The end bar of forms B1 and B2 (when the caller keeps one) takes the bar and its tip, with the
+// table's margins, and its watcher starts.
+void watchTip(GameLayer* layer, EndBar* endBar, const PlayFrameValues& values, ProgressTimer* timer, Sprite* tip,
+              float width) {
+    if (!endBar) {
+        return;
+    }
+    endBar->timer = timer;
+    endBar->tip = tip;
+    endBar->width = width;
+    endBar->tipEndMargins = values.tipEndMargins;
+    endBar->logTipHide = values.logTipHide;
+    startWatcher(layer, endBar);
+}
+
 Label* cardLabel(Sprite* card, const std::string& text, int size, float x, float y) {
     const Size c = card->getContentSize();
     return CREATE_LB(card, text, size, Vec2(x * c.width, y * c.height), "Thonburi");
@@ -149,14 +164,7 @@ void buildPassBar(GameLayer* layer, Sprite* card, const PlayFrameValues& values,
     tip->runAction(Sequence::create(DelayTime::create(0.5f),
                                     MoveTo::create(1.f, Vec2(ratio * e.width, 0.5f * e.height)), nullptr));
 
-    if (endBar) {
-        endBar->timer = timer;
-        endBar->tip = tip;
-        endBar->width = e.width;
-        endBar->tipEndMargins = values.tipEndMargins;
-        endBar->logTipHide = values.logTipHide;
-        startWatcher(layer, endBar);
-    }
+    watchTip(layer, endBar, values, timer, tip, e.width);
 }
 
 void buildPassInfo(GameLayer* layer, Sprite* card, const PlayFrameValues& values, const ResultSummary& summary,
@@ -190,14 +198,7 @@ void buildPassInfo(GameLayer* layer, Sprite* card, const PlayFrameValues& values
         barBg->addChild(tip);
         tip->runAction(Sequence::create(DelayTime::create(0.5f),
                                         MoveTo::create(1.f, Vec2(ratio * e.width, 0.5f * e.height)), nullptr));
-        if (endBar) {
-            endBar->timer = timer;
-            endBar->tip = tip;
-            endBar->width = e.width;
-            endBar->tipEndMargins = values.tipEndMargins;
-            endBar->logTipHide = values.logTipHide;
-            startWatcher(layer, endBar);
-        }
+        watchTip(layer, endBar, values, timer, tip, e.width);
     } else {
         GAME_LOG("pass info images missing");
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/g1/G1Block.h"
+#include "core/g1/G1Board.h"
 #include "core/g1/G1Problems.h"
 #include "core/g1/G1TaskBuilder.h"
 #include "core/frame/MissionBanner.h"
@@ -29,7 +30,6 @@ const int kBannerTag = 2;
 const int kPassCount = 5;
 const char* const kUpdateKey = "update";
 const char* const kFont = "Thonburi";
-const char* const kPlainFace = "game1/normal.png";
 
 const float kLookTime = 2.0f;
 const float kPauseAfterWrong = 1.0f;
@@ -46,16 +46,6 @@ const char* missionText(G1_Data::BlockColor kind) {
     }
 }
 
-// Grows a block in after `delay`: show, then scale to 1 in 0.3 s.
-FiniteTimeAction* growIn(float delay) {
-    return Sequence::create(DelayTime::create(delay), Show::create(), ScaleTo::create(0.3f, 1.f), nullptr);
-}
-
-// Shrinks a block away after `delay` and removes it.
-FiniteTimeAction* shrinkAway(float delay) {
-    return Sequence::create(DelayTime::create(delay), ScaleTo::create(0.3f, 0.01f), RemoveSelf::create(), nullptr);
-}
-
 }  // namespace
 
 G1_MemoryFight* G1_MemoryFight::create(std::shared_ptr<const G1_Data> data) { return engine::create<G1_MemoryFight>(data); }
@@ -70,8 +60,11 @@ bool G1_MemoryFight::init(std::shared_ptr<const G1_Data> data) {
     }
     m_data = data;
 
-    m_blockLayer = Layer::create();
-    m_bg->addChild(m_blockLayer);
+    m_board = G1Board::create();
+    if (!m_board) {
+        return false;
+    }
+    m_bg->addChild(m_board);
 
     Sprite* topBar = buildTopBar(1334.f);
     buildTaskIcons(kTaskCount);
@@ -146,7 +139,9 @@ void G1_MemoryFight::update(float dt) {
 }
 
 void G1_MemoryFight::clearBlocks() {
-    m_blocks.clear();
+    if (m_board) {
+        m_board->clear();
+    }
     m_pickedBlocks.clear();
     m_touchedBlock = nullptr;
     m_wrongBlock = nullptr;
@@ -155,16 +150,13 @@ void G1_MemoryFight::clearBlocks() {
 void G1_MemoryFight::createBlock() {
     m_wrongPick = false;
     removeMissionLayer();
-    if (m_blockLayer) {
-        m_blockLayer->removeAllChildren();
-    }
     clearBlocks();
     GAME_LOG(format("listsetp : %ld", static_cast<long>(m_data->listStep.size())));
 
     m_state = Memorize;
     m_memorizeTime = kLookTime;
     const unsigned int index = m_taskIndex;
-    if (index >= static_cast<unsigned int>(kTaskCount) || index >= m_data->listStep.size() || !m_blockLayer) {
+    if (index >= static_cast<unsigned int>(kTaskCount) || index >= m_data->listStep.size() || !m_board) {
         // The record was checked at start; this only guards against a record changed under us.
         m_state = LevelDone;
         return;
@@ -184,67 +176,15 @@ void G1_MemoryFight::createBlock() {
     }
     m_missionColor = plan.missionColor;
     m_mission = plan.mission;
-
-    std::vector<Block*> made;
-    made.reserve(plan.faces.size());
-    for (size_t k = 0; k < plan.faces.size(); ++k) {
-        Block* block = Block::create(kPlainFace);
-        if (!block) {
-            break;
-        }
-        made.push_back(block);
-    }
-    if (made.size() != plan.faces.size()) {
-        GAME_LOG("board not built: plain face missing");
+    if (!m_board->build(plan, [this]() { return nextDraw(); })) {
         m_results[index] = 2;
         m_state = TaskDone;
-        return;
-    }
-    const Size face = made.front()->getContentSize();
-    const G1Grid grid = g1Grid(face.width, face.height, plan.columns, plan.rows);
-    size_t next = 0;
-    for (int i = 0; i < plan.columns; ++i) {
-        for (int j = 0; j < plan.rows; ++j) {
-            Block* block = made[next++];
-            block->setPosition(static_cast<float>(grid.x0 + i * grid.pitchX),
-                               static_cast<float>(grid.y0 + j * grid.pitchY));
-            block->col = i;
-            block->row = j;
-            block->disabled = false;
-            block->color = plan.faces[static_cast<size_t>(i * plan.rows + j)];
-            block->shownColor = G1_Data::Normal;
-            block->setScale(0.1f);
-            block->setVisible(false);
-            m_blockLayer->addChild(block);
-            m_blocks.push_back(block);
-
-            const int lead = static_cast<int>(nextDraw() & 6);
-            const float delay = static_cast<float>(lead) / 10.f;
-            if (block->color == G1_Data::Normal) {
-                block->runAction(growIn(delay));
-                continue;
-            }
-            // Every face is fully shown 2.0 s after the board was made, whatever its lead.
-            block->runAction(Sequence::create(growIn(delay),
-                                              DelayTime::create(static_cast<float>(6 - lead) * 0.1f + 0.5f),
-                                              Block::createFlip(Block::showShowBlock), nullptr));
-        }
     }
 }
 
 long G1_MemoryFight::nextDraw() { return lrand48(); }
 
-void G1_MemoryFight::changeAllBlock() {
-    for (size_t k = 0; k < m_blocks.size(); ++k) {
-        Block* block = m_blocks[k];
-        if (block->color == G1_Data::Normal) {
-            continue;
-        }
-        block->shownColor = G1_Data::Normal;
-        block->runAction(Sequence::create(DelayTime::create(static_cast<float>(k + 1) * 0.03f),
-                                          Block::createFlip(Block::showMaskBlock), nullptr));
-    }
-}
+void G1_MemoryFight::changeAllBlock() { m_board->coverAll(); }
 
 void G1_MemoryFight::showMissionLayer() {
     removeMissionLayer();
@@ -299,17 +239,7 @@ bool G1_MemoryFight::isPicked(const Block* block) const {
 }
 
 G1_MemoryFight::Block* G1_MemoryFight::findBlockByPoint(const Vec2& point) const {
-    for (Block* block : m_blocks) {
-        // A block that already left the board cannot be touched.
-        Node* parent = block->getParent();
-        if (!parent) {
-            continue;
-        }
-        if (block->getBoundingBox().containsPoint(parent->convertToNodeSpace(point))) {
-            return block;
-        }
-    }
-    return nullptr;
+    return m_board ? m_board->blockAt(point) : nullptr;
 }
 
 bool G1_MemoryFight::onTouchBegan(Touch* touch, Event*) {
@@ -418,23 +348,7 @@ void G1_MemoryFight::calcClickResult() {
 }
 
 void G1_MemoryFight::showNotSelectBlock(bool allRight) {
-    for (Block* block : m_blocks) {
-        const float r = static_cast<float>(nextDraw() % 5);
-        if (allRight) {
-            block->runAction(shrinkAway(0.2f + 0.1f * r));
-            continue;
-        }
-        block->shownColor = block->color;
-        if (block->color == G1_Data::Normal || block == m_wrongBlock) {
-            block->runAction(shrinkAway(3.2f + 0.1f * r));
-            continue;
-        }
-        block->removeAllChildren();
-        // Only the kind that was asked turns face up; the rest turn over still covered.
-        const bool reveal = block->color == m_missionColor;
-        block->runAction(Sequence::create(Block::createFlip(reveal ? Block::showMaskBlock : nullptr),
-                                          shrinkAway(2.3f + 0.1f * r), nullptr));
-    }
+    m_board->reveal(allRight, m_wrongBlock, m_missionColor, [this]() { return nextDraw(); });
     removeMissionLayer();
     fadeRemain(false);
 }
@@ -449,14 +363,7 @@ void G1_MemoryFight::refershUI() {
     }
 }
 
-bool G1_MemoryFight::allBlockHasStop() const {
-    for (const Block* block : m_blocks) {
-        if (block->getNumberOfRunningActions() > 0) {
-            return false;
-        }
-    }
-    return true;
-}
+bool G1_MemoryFight::allBlockHasStop() const { return !m_board || m_board->allStill(); }
 
 int G1_MemoryFight::rightCount() const {
     int right = 0;
@@ -475,13 +382,12 @@ void G1_MemoryFight::finishRequest() {
         return;
     }
     removeMissionLayer();
-    if (m_blockLayer) {
-        m_blockLayer->removeFromParent();
-        m_blockLayer = nullptr;
+    clearBlocks();
+    if (m_board) {
+        m_board->removeFromParent();
+        m_board = nullptr;
     }
-    m_resultLayer = Layer::create();
-    m_bg->addChild(m_resultLayer);
-    setResultHolder(m_resultLayer);
+    m_resultLayer = addResultLayer(m_bg);
 }
 
 void G1_MemoryFight::onResultShown(const frame::ResultScreen&) {

@@ -19,7 +19,6 @@
 #include "core/frame/PlayLayer.h"
 #include "core/g1/G1TaskBuilder.h"
 #include "data/GameData.h"
-#include "engine/base/RetainedVector.h"
 
 namespace engine {
 class Event;
@@ -29,6 +28,8 @@ class Node;
 class Sprite;
 class Touch;
 }  // namespace engine
+
+class G1Board;
 
 class G1_MemoryFight : public PlayLayer {
 public:
@@ -94,13 +95,12 @@ private:
     long nextDraw();
 
     unsigned int m_taskIndex = 0;
-    engine::Layer* m_blockLayer = nullptr;
+    G1Board* m_board = nullptr;  // the task's blocks and their animations
     engine::Node* m_missionLayer = nullptr;
     std::shared_ptr<const G1_Data> m_data;
     State m_state = NewTask;
     int m_mission = 0;
     G1_Data::BlockColor m_missionColor = G1_Data::Normal;
-    engine::RetainedVector<Block> m_blocks;  // kept alive until cleared
     std::vector<Block*> m_pickedBlocks;      // right picks of the task, not owned
     int m_results[kTaskCount] = {-1, -1, -1, -1, -1, -1, -1};
     bool m_wrongPick = false;

@@ -30,9 +30,7 @@ bool G10_NumberStack::init(std::shared_ptr<const G10_Data> data) {
         return false;
     }
     m_data = data;
-    m_resultLayer = Layer::create();
-    addChild(m_resultLayer, 2);
-    setResultHolder(m_resultLayer);
+    addResultLayer(this, 2);
 
     G10BoardConfig config;
     config.speedStart = data->speedStart;

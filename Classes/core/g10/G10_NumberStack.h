@@ -71,7 +71,6 @@ private:
 
     std::shared_ptr<const G10_Data> m_data;
     int m_doneCount = 0;
-    engine::Layer* m_resultLayer = nullptr;
     G10Board* m_blockLayer = nullptr;
     engine::Label* m_targetLabel = nullptr;
     engine::Label* m_sumLabel = nullptr;

@@ -44,9 +44,7 @@ bool G2_ScrollBall::init(std::shared_ptr<const G2_Data> data) {
     m_data = data;
     m_emptyLayer = Layer::create();
     m_bg->addChild(m_emptyLayer);
-    m_resultLayer = Layer::create();
-    m_bg->addChild(m_resultLayer);
-    setResultHolder(m_resultLayer);
+    addResultLayer(m_bg);
     srand48(0);
     // Every face up front: building a task loads no image.
     for (char colour = 'a'; colour <= 'j'; ++colour) {

@@ -103,7 +103,6 @@ private:
     int m_stage = 1;
     int m_stageCount = 2;
     int m_stageTime[2] = {3, 3};
-    engine::Layer* m_resultLayer = nullptr;
     engine::Node* m_missionLayer = nullptr;
     engine::Label* m_missionLabel = nullptr;
     engine::Sprite* m_titleSprite = nullptr;

@@ -25,9 +25,7 @@ G4_StackDisk::~G4_StackDisk() = default;
 bool G4_StackDisk::init(std::shared_ptr<const G4_Data> data) {
     if (!playable(G4Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
-    m_resultLayer = Layer::create();
-    m_bg->addChild(m_resultLayer);
-    setResultHolder(m_resultLayer);
+    addResultLayer(m_bg);
     startCountdown();
     return true;
 }

@@ -74,7 +74,6 @@ private:
     int m_state = 0;  // 0 waiting, 1 options shown (answers accepted), 2 level ended
     int m_colorCount = g4::kColourCount;
     int m_rightCount = 0;
-    engine::Layer* m_resultLayer = nullptr;
     G4Desk m_desk;
 };
 

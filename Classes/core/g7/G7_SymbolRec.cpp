@@ -20,9 +20,7 @@ G7_SymbolRec::~G7_SymbolRec() = default;
 bool G7_SymbolRec::init(std::shared_ptr<const G7_Data> data) {
     if (!playable(G7Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
-    m_resultLayer = Layer::create();
-    m_bg->addChild(m_resultLayer);
-    setResultHolder(m_resultLayer);
+    addResultLayer(m_bg);
     startCountdown();
     return true;
 }

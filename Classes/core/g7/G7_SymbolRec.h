@@ -64,6 +64,5 @@ private:
     std::shared_ptr<const G7_Data> m_data;
     int m_questionIndex = 0;
     int m_rightCount = 0;
-    engine::Layer* m_resultLayer = nullptr;
     G7Desk m_desk;
 };
