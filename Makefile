@@ -11,7 +11,7 @@ ALL_GATES_GAME := $(if $(filter command line environment,$(origin GAME)),--game 
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens gallery all-gates test release test-build fuzz-build fuzz monkey bench clean
+.PHONY: deps play screens gallery all-gates difficulty test release test-build fuzz-build fuzz monkey bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -35,6 +35,16 @@ gallery: release
 
 all-gates: release
 	$(BUILD)/release/tests/kit/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
+
+# `make difficulty`: simulated people play every gate (PLAYERS per gate, default 200, on
+# DIFFICULTY_JOBS processes side by side, default every core); the report goes to docs/difficulty/.
+# RESULTS="a.jsonl b.jsonl" also charts the player's --results files (docs/difficulty/results/).
+PLAYERS ?= 200
+DIFFICULTY_JOBS ?= $(shell nproc)
+RESULTS ?=
+difficulty: release
+	/usr/bin/python3 tools/difficulty/difficulty.py run --build $(BUILD)/release --players $(PLAYERS) \
+	  --workers $(DIFFICULTY_JOBS) --out docs/difficulty $(if $(RESULTS),--results $(RESULTS),)
 
 test-build: release
 	cmake -S . -B $(BUILD)/test $(CMAKE_FLAGS) -DMG_SANITIZE=ON -DMG_WERROR=ON \

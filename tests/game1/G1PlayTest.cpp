@@ -262,7 +262,7 @@ TEST_F(G1PlayTest, GreenCircleMissionDrawsItsCountAndTheBoardHoldsThatMany) {
         ASSERT_TRUE(start(1, mgtest::progressText({2})));
         G1_MemoryFight* game = enter(1, everyTask(4, 4, {5, 0, 5, 0}, {5, 0, 5, 0, 1, 0}));
         ASSERT_NE(game, nullptr);
-        const G1_Data* record = DataParse::getInstance()->records().edit<G1_Data>();
+        const std::shared_ptr<const G1_Data> record = DataParse::getInstance()->record<G1_Data>();
         ASSERT_TRUE(record && !record->listStep.empty() && record->listStep[0]);
         const long seed = seedAsking(*record->listStep[0], 4, count);
         ASSERT_GE(seed, 0);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/kit/HeadlessApp.h"
 
@@ -20,6 +21,15 @@ bool writeSolidPng(const std::string& path, int w, int h, uint32_t rgba);
 // why).
 Frame loadPng(const std::string& path);
 std::string imageError();
+// A filled rectangle of an image, origin top-left, colour 0xRRGGBBAA.
+struct RectFill {
+    int x, y, w, h;
+    uint32_t rgba;
+};
+// Writes a w x h PNG of `fills` painted in order (transparent elsewhere); false when it cannot.
+bool writeRectsPng(const std::string& path, int w, int h, const std::vector<RectFill>& fills);
+// True when both frames are valid, of one size, and equal pixel for pixel.
+bool samePixels(const Frame& a, const Frame& b);
 // A copy of `surface` as an RGBA frame (the surface stays its owner's); invalid for null.
 Frame copyOf(SDL_Surface* surface);
 

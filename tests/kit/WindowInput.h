@@ -44,6 +44,12 @@ public:
     void restore() { window(SDL_WINDOWEVENT_RESTORED, 0, 0); }
     // The window's new size in pixels.
     void resize(int w, int h) { window(SDL_WINDOWEVENT_SIZE_CHANGED, w, h); }
+    void uncover() { window(SDL_WINDOWEVENT_EXPOSED, 0, 0); }
+    void moveTo(int x, int y) { window(SDL_WINDOWEVENT_MOVED, x, y); }
+    void focusGained() { window(SDL_WINDOWEVENT_FOCUS_GAINED, 0, 0); }
+    // The renderer lost its render targets, or its whole device (and every texture).
+    void renderTargetsReset() { renderEvent(SDL_RENDER_TARGETS_RESET); }
+    void renderDeviceReset() { renderEvent(SDL_RENDER_DEVICE_RESET); }
 
 private:
     static SDL_Keycode keycode(WindowKey key) {
@@ -69,6 +75,11 @@ private:
         e.window.event = what;
         e.window.data1 = a;
         e.window.data2 = b;
+        send(e, true);
+    }
+    void renderEvent(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
         send(e, true);
     }
     void send(const SDL_Event& e, bool takeInput) { player::applyWindowEvent(e, m_state, takeInput); }

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/platform/Glue.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 #include "demo/DemoApp.h"
 #include "tests/kit/HeadlessApp.h"
 #include "tests/kit/WindowInput.h"
@@ -10,6 +18,18 @@
 namespace {
 
 using mgtest::WindowKey;
+
+// One coloured layer and nothing that moves.
+class StillApp : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director::getInstance()->getView()->setDesignResolutionSize(750, 1334);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::LayerColor::create(engine::Color4B(10, 20, 30, 255)));
+        engine::Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+};
 
 class WindowEvents : public ::testing::Test {
 protected:
@@ -76,6 +96,38 @@ TEST_F(WindowEvents, AfterAResizeClicksLandOnTheSameDesignPoints) {
     EXPECT_TRUE(app.hasLabel("点击：1"));
     click(270, 517);  // where the button was before: empty now
     EXPECT_TRUE(app.hasLabel("点击：1"));
+}
+
+// A window whose picture was lost or uncovered is drawn again though nothing changed; other window
+// events leave a still screen alone.
+TEST(WindowRedraw, LostOrUncoveredPicturesAreDrawnAgain) {
+    mgtest::HeadlessApp still([] { return std::make_unique<StillApp>(); });
+    ASSERT_TRUE(still.start());
+    const float dt = mgtest::HeadlessApp::kFrame;
+    engine::glue::frame(dt);
+    ASSERT_FALSE(engine::glue::frame(dt)) << "the still scene drew again";
+    struct Case {
+        const char* what;
+        std::function<void(mgtest::WindowInput&)> event;
+        bool draws;
+        bool deviceLost;
+    };
+    const Case cases[] = {
+        {"uncovered", [](mgtest::WindowInput& in) { in.uncover(); }, true, false},
+        {"resized", [](mgtest::WindowInput& in) { in.resize(400, 700); }, true, false},
+        {"render targets reset", [](mgtest::WindowInput& in) { in.renderTargetsReset(); }, true, false},
+        {"render device reset", [](mgtest::WindowInput& in) { in.renderDeviceReset(); }, true, true},
+        {"moved", [](mgtest::WindowInput& in) { in.moveTo(10, 10); }, false, false},
+        {"focus gained", [](mgtest::WindowInput& in) { in.focusGained(); }, false, false},
+    };
+    for (const Case& c : cases) {
+        player::WindowInputState state;
+        mgtest::WindowInput input{state};
+        c.event(input);
+        EXPECT_EQ(engine::glue::frame(dt), c.draws) << c.what;
+        EXPECT_EQ(state.deviceLost, c.deviceLost) << c.what;
+        EXPECT_FALSE(engine::glue::frame(dt)) << "the frame after " << c.what;
+    }
 }
 
 }  // namespace

@@ -9,15 +9,26 @@ from common import csv, difficulty, gates, rng
 TASKS = 7
 PASS_MARK = 5  # the play rule is fixed at 5 of 7; kept in "goat" for the record
 
+# "marked" may fall between whole numbers: the later tasks of a gate take the extra block, so the
+# gate's load rises smoothly (a person holds about seven places; see docs/difficulty/).
 TABLE = [
-    {"gate": 1, "cols": 3, "rows": 3, "marked": 3, "kinds": 2, "combined": False},
-    {"gate": 5, "cols": 4, "rows": 3, "marked": 4, "kinds": 2, "combined": False},
-    {"gate": 9, "cols": 4, "rows": 4, "marked": 5, "kinds": 3, "combined": False},
-    {"gate": 14, "cols": 5, "rows": 4, "marked": 6, "kinds": 3, "combined": True},
-    {"gate": 19, "cols": 5, "rows": 5, "marked": 8, "kinds": 4, "combined": True},
-    {"gate": 24, "cols": 6, "rows": 5, "marked": 10, "kinds": 4, "combined": True},
-    {"gate": 30, "cols": 6, "rows": 6, "marked": 12, "kinds": 4, "combined": True},
+    {"gate": 1, "cols": 3, "rows": 3, "marked": 3.0, "kinds": 2, "combined": False},
+    {"gate": 9, "cols": 4, "rows": 3, "marked": 3.74, "kinds": 2, "combined": False},
+    # A new kind is one more thing to bind to each place: the gate that brings it has fewer blocks.
+    {"gate": 10, "cols": 4, "rows": 4, "marked": 3.34, "kinds": 3, "combined": False},
+    {"gate": 21, "cols": 5, "rows": 5, "marked": 4.36, "kinds": 3, "combined": False},
+    {"gate": 22, "cols": 5, "rows": 5, "marked": 4.0, "kinds": 4, "combined": False},
+    {"gate": 27, "cols": 6, "rows": 5, "marked": 4.6, "kinds": 4, "combined": True},
+    {"gate": 30, "cols": 6, "rows": 6, "marked": 5.1, "kinds": 4, "combined": True},
 ]
+
+
+def marked_in_task(row, t):
+    """Whole blocks for task t (1-based) of a gate whose table value may be fractional."""
+    base = int(row["marked"])
+    extra = round((row["marked"] - base) * TASKS)
+    return base + (1 if t > TASKS - extra else 0)
+
 
 PLAIN_KEYS = ("blank_green", "blank_blue", "unit_round", "unit_triangle")
 COMBINED_KEYS = ("unit_green_round", "unit_green_triangle")
@@ -31,9 +42,9 @@ def split(r, total, parts, minimum):
     return counts
 
 
-def make_task(r, row, combined_mark):
+def make_task(r, row, combined_mark, marked):
     kinds = row["kinds"]
-    marked = min(row["marked"], row["cols"] * row["rows"])
+    marked = min(marked, row["cols"] * row["rows"])
     minimum = [1] * kinds
     if combined_mark is not None:
         # The combined draw needs at least two green and two of its mark to pick from.
@@ -52,11 +63,11 @@ def make_gate(r, gate):
     entry = {"map_name": f"map_{gate}", "goat": PASS_MARK}
     for t in range(1, TASKS + 1):
         combined_mark = None
-        # Combined missions appear in the later tasks of a gate, more often at higher gates.
+        # Combined missions (two marks to hold per green block) come now and then in a gate's last tasks.
         marks = [m for m in (2, 3) if m < row["kinds"]]
-        if row["combined"] and marks and t > 4 and r.random() < 0.4 + gate / 60:
+        if row["combined"] and marks and t > 5 and r.random() < 0.3:
             combined_mark = r.choice(marks)
-        entry[f"map_{gate}_{t}"] = make_task(r, row, combined_mark)
+        entry[f"map_{gate}_{t}"] = make_task(r, row, combined_mark, marked_in_task(row, t))
     return entry
 
 

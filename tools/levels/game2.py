@@ -3,36 +3,36 @@
 A map is one task: `first` balls to follow, `second` balls that join them, and the speed list the
 balls step through at every contact (each value / 25 is metres per second in the physics world,
 which runs 3.6 times faster than the clock at 60 frames per second: 20 shows as about 92 points
-per second, 48 as about 220). Each gate plays six maps: two at the table's counts, two with one
-ball more in either stage, two with one more in both.
+per second, 46 as about 212). Each gate plays six maps, the later ones with the extra balls of
+the table's fractional counts.
 
-A careful player keeps track of four or five balls at these speeds; the hardest task asks for
-five among eleven (gate 30's last two).
+A person keeps track of four or five balls at slow speeds and fewer when they roll faster; the
+hardest task asks for four among nine (gate 30's last tasks).
 """
 from common import csv, difficulty, gates, rng
 
 TASKS = 6
 
+# "first" and "second" may fall between whole numbers: the later tasks of a gate take the extra
+# ball, so the load rises smoothly from task to task and from gate to gate. A person tracks about
+# four or five balls at slow speeds and fewer as they speed up (docs/difficulty/).
 TABLE = [
-    {"gate": 1, "first": 2, "second": 2, "speed": 20, "step": 3, "steps": 2, "spin": 90},
-    {"gate": 6, "first": 2, "second": 3, "speed": 23, "step": 4, "steps": 2, "spin": 120},
-    {"gate": 12, "first": 3, "second": 3, "speed": 26, "step": 4, "steps": 3, "spin": 150},
-    {"gate": 18, "first": 3, "second": 4, "speed": 29, "step": 5, "steps": 3, "spin": 180},
-    {"gate": 24, "first": 3, "second": 5, "speed": 32, "step": 5, "steps": 3, "spin": 210},
-    {"gate": 30, "first": 4, "second": 5, "speed": 36, "step": 6, "steps": 3, "spin": 240},
+    {"gate": 1, "first": 2.0, "second": 2.0, "speed": 20, "step": 3, "steps": 2, "spin": 90},
+    {"gate": 10, "first": 2.4, "second": 2.6, "speed": 25, "step": 4, "steps": 2, "spin": 120},
+    {"gate": 20, "first": 2.8, "second": 3.4, "speed": 30, "step": 4, "steps": 3, "spin": 180},
+    {"gate": 30, "first": 3.1, "second": 4.0, "speed": 35, "step": 5, "steps": 3, "spin": 240},
 ]
 
 
+def spread(value, t):
+    """Whole balls for task t (1-based) of a gate whose table value may be fractional."""
+    base = int(value)
+    extra = round((value - base) * TASKS)
+    return base + (1 if t > TASKS - extra else 0)
+
+
 def task_config(row, t, r):
-    first, second = row["first"], row["second"]
-    if t in (3, 4):  # the middle tasks of a gate: one ball more in one of the stages
-        if r.random() < 0.5:
-            first += 1
-        else:
-            second += 1
-    elif t >= 5:  # the last two: one more in each stage
-        first += 1
-        second += 1
+    first, second = spread(row["first"], t), spread(row["second"], t)
     speeds = [row["speed"] + row["step"] * k for k in range(row["steps"])]
     spins = [row["spin"] + 30 * k for k in range(row["steps"])]
     return (first, second, tuple(str(v) for v in speeds), tuple(str(v) for v in spins))

@@ -6,14 +6,26 @@ each band the stack grows and the time per card shrinks; `target` is the right a
 """
 from common import difficulty, gates
 
+# The clock gives `slack` times what a typical person needs for `target` cards (SECONDS_PER_CARD,
+# the pace the simulated player of tools/difficulty/ measures per question kind, answer and card
+# animation included): time for every card at gate 1, barely enough for `target` at gate 30, so the pass rate falls steadily
+# while the cards ask the same. See docs/difficulty/.
+SECONDS_PER_CARD = {1: 1.58, 2: 1.82, 3: 2.2}
+
 TABLE = [
-    {"gate": 1, "maptype": 1, "task": 10, "target": 6, "time": 60},
-    {"gate": 10, "maptype": 1, "task": 18, "target": 13, "time": 40},
-    {"gate": 11, "maptype": 2, "task": 12, "target": 8, "time": 55},
-    {"gate": 20, "maptype": 2, "task": 20, "target": 15, "time": 42},
-    {"gate": 21, "maptype": 3, "task": 14, "target": 10, "time": 55},
-    {"gate": 30, "maptype": 3, "task": 25, "target": 19, "time": 45},
+    {"gate": 1, "maptype": 1, "task": 11, "target": 7, "slack": 2.2},
+    {"gate": 10, "maptype": 1, "task": 17, "target": 12, "slack": 1.45},
+    {"gate": 11, "maptype": 2, "task": 15, "target": 11, "slack": 1.43},
+    {"gate": 20, "maptype": 2, "task": 20, "target": 15, "slack": 1.2},
+    {"gate": 21, "maptype": 3, "task": 17, "target": 13, "slack": 1.19},
+    {"gate": 30, "maptype": 3, "task": 25, "target": 19, "slack": 1.03},
 ]
+
+
+def level_time(row):
+    """Whole seconds on the clock for a gate's row."""
+    return int(row["slack"] * row["target"] * SECONDS_PER_CARD[row["maptype"]] + 0.5)
+
 
 # Key, channels, the word on the cards, the picture under game3/.
 COLOURS = [
@@ -34,7 +46,7 @@ def build():
         levels.append({
             "mapnumber": gate,
             "maptype": row["maptype"],
-            "time": row["time"],
+            "time": level_time(row),
             "task": row["task"],
             "target": row["target"],
             "colorkind": len(COLOURS),

@@ -28,11 +28,15 @@ CLASSES = {
 }
 ROW_PATTERN = ("easy", "medium", "hard", "medium")
 
+# A typical person solves the four boards of a window in about 90 s and reaches the fourth (a pass
+# when the clock runs out there) in well under a minute (the simulated player of tools/difficulty/):
+# the clock starts with room for all four and ends where about half reach the fourth.
 TIME_TABLE = [
-    {"gate": 1, "seconds": 240},
-    {"gate": 10, "seconds": 180},
-    {"gate": 20, "seconds": 130},
-    {"gate": 30, "seconds": 90},
+    {"gate": 1, "seconds": 110},
+    {"gate": 5, "seconds": 85},
+    {"gate": 9, "seconds": 62},
+    {"gate": 20, "seconds": 52},
+    {"gate": 30, "seconds": 44},
 ]
 
 UP, RIGHT, DOWN, LEFT = 1, 2, 3, 4

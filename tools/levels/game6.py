@@ -10,11 +10,13 @@ from common import csv, difficulty, gates
 TASKS = 7
 PASS_MARK = 5
 
+# "bomb" may fall between whole numbers: the later tasks of a gate take the extra bomb. A person
+# holds about seven places (docs/difficulty/), so the count stays near that while the board grows.
 TABLE = [
-    {"gate": 1, "size": 4, "bomb": 3, "d_max": 4},
-    {"gate": 10, "size": 5, "bomb": 6, "d_max": 6},
-    {"gate": 20, "size": 6, "bomb": 9, "d_max": 8},
-    {"gate": 30, "size": 6, "bomb": 13, "d_max": 10},
+    {"gate": 1, "size": 4, "bomb": 3.0, "d_max": 4},
+    {"gate": 10, "size": 5, "bomb": 4.1, "d_max": 6},
+    {"gate": 20, "size": 6, "bomb": 5.4, "d_max": 8},
+    {"gate": 30, "size": 6, "bomb": 6.2, "d_max": 10},
 ]
 
 BOMB_STEP = (-1, -1, -1, 0, 0, 0, 1)  # per task of a gate
@@ -22,7 +24,9 @@ BOMB_STEP = (-1, -1, -1, 0, 0, 0, 1)  # per task of a gate
 
 def task_config(row, t):
     size, d_max = row["size"], row["d_max"]
-    bomb = row["bomb"] + BOMB_STEP[t]
+    base = int(row["bomb"])
+    extra = round((row["bomb"] - base) * TASKS)
+    bomb = base + BOMB_STEP[t] + (1 if t >= TASKS - extra else 0)
     # Bombs go on blocks off the path; keep enough of them free whatever length the path takes.
     bomb = max(1, min(bomb, size * size - d_max))
     return (size, bomb, d_max)

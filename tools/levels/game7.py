@@ -8,14 +8,27 @@ from common import difficulty, gates
 
 GRID_PLACES = 54
 
+# The clock gives `slack` times what a typical person needs for `aim` questions: a question takes
+# its landing, look and marks (QUESTION_BASE seconds) and a search over the symbols that is slower where
+# they spin (SEARCH_PER_SYMBOL), as the simulated player of tools/difficulty/ measures. Plenty of
+# time at gate 1, barely enough for the pass mark at gate 30. See docs/difficulty/.
+QUESTION_BASE = {1: 2.86, 2: 3.19, 3: 3.12}
+SEARCH_PER_SYMBOL = {1: 0.024, 2: 0.044, 3: 0.05}
+
 TABLE = [
-    {"gate": 1, "map_type": 1, "kinds": 1, "units": 5, "task": 8, "aim": 5, "time": 60},
-    {"gate": 10, "map_type": 1, "kinds": 3, "units": 14, "task": 10, "aim": 7, "time": 50},
-    {"gate": 11, "map_type": 2, "kinds": 2, "units": 10, "task": 10, "aim": 7, "time": 60},
-    {"gate": 20, "map_type": 2, "kinds": 4, "units": 20, "task": 12, "aim": 9, "time": 50},
-    {"gate": 21, "map_type": 3, "kinds": 3, "units": 14, "task": 12, "aim": 9, "time": 60},
-    {"gate": 30, "map_type": 3, "kinds": 6, "units": 30, "task": 15, "aim": 12, "time": 50},
+    {"gate": 1, "map_type": 1, "kinds": 1, "units": 5, "task": 8, "aim": 5, "slack": 2.2},
+    {"gate": 10, "map_type": 1, "kinds": 3, "units": 14, "task": 10, "aim": 7, "slack": 1.45},
+    {"gate": 11, "map_type": 2, "kinds": 2, "units": 10, "task": 10, "aim": 7, "slack": 1.43},
+    {"gate": 20, "map_type": 2, "kinds": 4, "units": 20, "task": 12, "aim": 9, "slack": 1.2},
+    {"gate": 21, "map_type": 3, "kinds": 3, "units": 14, "task": 12, "aim": 9, "slack": 1.19},
+    {"gate": 30, "map_type": 3, "kinds": 6, "units": 30, "task": 15, "aim": 12, "slack": 1.09},
 ]
+
+
+def level_time(row, units):
+    """Whole seconds on the clock for a gate's row with `units` symbols."""
+    pace = QUESTION_BASE[row["map_type"]] + SEARCH_PER_SYMBOL[row["map_type"]] * units
+    return int(row["slack"] * row["aim"] * pace + 0.5)
 
 
 def split_always_paired(units, kinds):
@@ -43,7 +56,7 @@ def build():
         levels.append({
             "mapnumber": gate,
             "map_information": {
-                "time": row["time"],
+                "time": level_time(row, units),
                 "task": row["task"],
                 "aim": row["aim"],
                 "units_kind": row["kinds"],

@@ -96,8 +96,8 @@ protected:
     // The game's check of its record: false (the first reason logged) when it cannot be played.
     bool playable(const std::vector<LevelProblem>& problems) const;
     // First step of the game's init: the engine layer and the background. False (logged) when the
-    // game was given no record (`record` null), has no row in the table or the background cannot
-    // be made.
+    // game was given no record (`record` null), the game has no row in the table or the
+    // background cannot be made.
     bool initPlay(const void* record);
     // Last step of the game's init: the countdown of the game's kind.
     void startCountdown();

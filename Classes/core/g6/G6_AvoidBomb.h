@@ -35,7 +35,7 @@ public:
 
     enum State { Drawing = 0, BuildBoard = 1, BombsShown = 4, Judged = 5 };
 
-    // The layer for `data` (not owned; DataParse keeps it), autoreleased; null when G6Problems
+    // The layer for `data` (shared with DataParse), autoreleased; null when G6Problems
     // refuses it. Board k (from 1) seeds the generator from the clock in seconds, or with the
     // pinned seed + k.
     static G6_AvoidBomb* create(std::shared_ptr<const G6_Data> data);

@@ -33,7 +33,7 @@ public:
     // Play states.
     enum State { BuildMap = 1, Playing = 3, MapDone = 5 };
 
-    // The layer for `data` (not owned), autoreleased; null when G9Problems refuses it.
+    // The layer for `data` (shared with DataParse), autoreleased; null when G9Problems refuses it.
     static G9_BlockCrash* create(std::shared_ptr<const G9_Data> data);
 
     G9_BlockCrash() : PlayLayer(9) {}

@@ -1,0 +1,76 @@
+// Game 4, stacked disks: the side view stays on screen, so the load is the mental transformation
+// into a top view (each disk one more to place, distractor options one more to compare), held
+// against visual working memory widened by the picture staying in sight. The answer takes the
+// transformation time, a choice among the options and an aimed tap.
+
+#include <memory>
+#include <cmath>
+
+#include "core/g4/G4_StackDisk.h"
+#include "data/DataParse.h"
+#include "tests/kit/FindNode.h"
+#include "tests/kit/bots/G4Bot.h"
+#include "tools/difficulty/Hand.h"
+#include "tools/difficulty/LayerEyes.h"
+#include "tools/difficulty/Level.h"
+
+namespace sim {
+
+namespace {
+
+constexpr double kInSight = 4.5;    // the picture stays in sight: looking again stands in for holding
+constexpr double kPerOption = 0.5;  // each option beyond two is one more picture to check
+constexpr double kClassLoad[4] = {0.0, 0.0, 1.0, 1.5};  // classes 2 and 3: look-alike distractors
+constexpr double kPerDisk = 0.45;                       // placing one disk in the top view (mental rotation,
+                                                        // Shepard & Metzler 1971: ~ 1 s per 60 degrees; a
+                                                        // quarter turn of a flat disk is quicker)
+constexpr double kPerOptionCheck = 0.6;                 // comparing one option's rings with the top view
+constexpr double kSlip = 0.03;
+constexpr double kOptionPoints = 200.0, kReachPoints = 350.0;
+
+}  // namespace
+
+std::string playG4(Level& level) {
+    G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>();
+    const std::shared_ptr<const G4_Data> record = DataParse::getInstance()->record<G4_Data>();
+    if (!game || !record) {
+        return "game 4: no running level";
+    }
+    game->pinDraws(level.seed);
+    Player& person = level.player;
+    const int cls = std::max(1, std::min(3, record->stage_class));
+    level.session.wait(3.1f);  // the rest of the countdown
+    const mgtest::BotDriver eyes = layerEyes<G4_StackDisk>(level.session);
+    Hand hand;
+    hand.over = levelOver;
+    g4bot::SeenQuestion seen;
+    hand.think = [&, eyes](float, float) {
+        seen = g4bot::readQuestion(eyes.dump());
+        const int disks = static_cast<int>(seen.stack.size());
+        const int options = static_cast<int>(seen.options.size());
+        return person.time(kPerDisk * disks + kPerOptionCheck * options + hick(options) +
+                           fitts(kReachPoints, kOptionPoints));
+    };
+    hand.aim = [&](float& x, float& y) {
+        const int disks = static_cast<int>(seen.stack.size());
+        const int options = static_cast<int>(seen.options.size());
+        const double load = disks + kPerOption * std::max(0, options - 2) + kClassLoad[cls];
+        if (options < 2 || person.chance(holds(load, (kObjectMemory + kInSight) * person.skill(), kSlip))) {
+            return;
+        }
+        // A wrong pick: one of the other options.
+        std::vector<const g4bot::SeenOption*> others;
+        for (const g4bot::SeenOption& o : seen.options) {
+            if (std::hypot(o.x - x, o.y - y) > 5.f) others.push_back(&o);
+        }
+        if (!others.empty()) {
+            const g4bot::SeenOption* o = others[static_cast<size_t>(person.below(static_cast<int>(others.size())))];
+            x = o->x;
+            y = o->y;
+        }
+    };
+    const g4bot::LevelRun run = g4bot::playLevel(withHand(eyes, hand), {}, 400.f);
+    return run.unanswerable > 0 ? "game 4 bot: a question no option answers" : "";
+}
+
+}  // namespace sim

@@ -1,0 +1,69 @@
+// Game 6, avoid the bombs: the bombs are shown, then hidden, and the path is traced from memory.
+// A task is right when every bomb place is held in pattern memory; the trace is a plan (a choice
+// among the board's blocks) and an aimed move per block.
+
+#include <memory>
+#include <set>
+
+#include "core/g6/G6_AvoidBomb.h"
+#include "core/shell/GameRegistry.h"
+#include "data/DataParse.h"
+#include "tests/kit/bots/G6Bot.h"
+#include "tools/difficulty/Level.h"
+
+namespace sim {
+
+namespace {
+
+constexpr double kSlip = 0.02;
+constexpr double kPathPlan = 0.6;  // recalling the bombs near the ends and choosing a way round
+constexpr double kBlockPoints = 110.0;
+
+// Each board of a level seeds from the one given to the layer (board k: it + k): the level's.
+long g_levelSeed = 1;
+
+engine::Layer* createPinned(DataParse& data) {
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+    if (layer) layer->pinDraws(g_levelSeed);
+    return layer;
+}
+
+}  // namespace
+
+void prepareG6(Level& level) {
+    // The game's own factory, with every level's boards drawn from the level's seed.
+    static const std::unique_ptr<GameRegistryOverride> pinned =
+        std::make_unique<GameRegistryOverride>(6, GameRegistryEntry{createPinned, gameRegistryEntry(6).problems});
+    g_levelSeed = level.seed;
+}
+
+std::string playG6(Level& level) {
+    const std::shared_ptr<const G6_Data> record = DataParse::getInstance()->record<G6_Data>();
+    if (!record) {
+        return "game 6: no level record";
+    }
+    Player& person = level.player;
+    std::set<int> wrong;
+    int size = 4;
+    for (size_t t = 0; t < record->listStep.size(); ++t) {
+        const G6_Data::_data& task = *record->listStep[t];
+        size = task.size;
+        if (!person.chance(holds(task.bomb, kPatternMemory * person.skill(), kSlip))) {
+            wrong.insert(static_cast<int>(t));
+        }
+    }
+    g6bot::Driver driver = g6bot::driverFor(level.session);
+    const g6bot::Driver plain = driver;
+    driver.down = [plain, &person, size](float x, float y) {
+        plain.screen.wait(static_cast<float>(person.time(kPathPlan + hick(size * size))));
+        plain.down(x, y);
+    };
+    driver.move = [plain, &person](float x, float y) {
+        plain.screen.wait(static_cast<float>(person.time(fitts(kBlockPoints, kBlockPoints))));
+        plain.move(x, y);
+    };
+    const g6bot::LevelPlay play = g6bot::playLevel(driver, wrong, static_cast<int>(record->listStep.size()), 600.f);
+    return play.ok ? "" : "game 6 bot: " + play.error;
+}
+
+}  // namespace sim

@@ -1,0 +1,56 @@
+"""Runs mg-difficulty side by side: one process per (game, block of players), since the engine
+and the library are singletons, with a progress line on standard error."""
+import json
+import os
+import subprocess
+import sys
+import time
+from concurrent.futures import ThreadPoolExecutor, as_completed
+
+BLOCK = 10  # players per process: short enough to share the cores out evenly at the end
+
+
+def _run_block(binary, game, first, end, log_dir):
+    cmd = [binary, "--game", str(game), "--players", f"{first}:{end}"]
+    log_path = os.path.join(log_dir, f"game{game}-players{first}-{end}.log")
+    with open(log_path, "w", encoding="utf-8") as log:
+        proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=log, text=True, check=False)
+    levels = []
+    for line in proc.stdout.splitlines():
+        try:
+            levels.append(json.loads(line))
+        except ValueError:
+            pass
+    if proc.returncode == 0:
+        os.remove(log_path)  # the engine's chatter; kept only when the process failed
+    return game, first, end, proc.returncode, levels
+
+
+def simulate(binary, games, players, workers, log_dir, progress=sys.stderr):
+    """Every level of `players` people on every gate of `games`: a list of dicts as mg-difficulty
+    prints them. Blocks whose process failed are reported and their levels kept."""
+    os.makedirs(log_dir, exist_ok=True)
+    blocks = [(g, a, min(a + BLOCK, players)) for g in games for a in range(0, players, BLOCK)]
+    # The slowest games first, so the pool does not wait for one at the end.
+    order = {2: 0, 9: 1, 1: 2, 10: 3, 7: 4, 6: 5, 5: 6, 4: 7, 8: 8, 3: 9}
+    blocks.sort(key=lambda b: (order.get(b[0], 10), b[1]))
+    total = len(blocks) * 30 * BLOCK
+    done, levels, failed = 0, [], []
+    start = time.monotonic()
+    with ThreadPoolExecutor(max_workers=workers) as pool:
+        futures = [pool.submit(_run_block, binary, g, a, e, log_dir) for g, a, e in blocks]
+        for future in as_completed(futures):
+            game, first, end, code, got = future.result()
+            levels.extend(got)
+            done += (end - first) * 30
+            if code != 0:
+                failed.append(f"game {game} players {first}..{end - 1}: exit {code}")
+            elapsed = time.monotonic() - start
+            eta = elapsed / done * (total - done) if done else 0
+            progress.write(f"\rsimulated {len(levels)} levels, {done}/{total} planned, "
+                           f"{elapsed:.0f} s, about {eta:.0f} s left   ")
+            progress.flush()
+    progress.write("\n")
+    for line in failed:
+        progress.write(f"difficulty: {line} (log in {log_dir})\n")
+    return levels, time.monotonic() - start
