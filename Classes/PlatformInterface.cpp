@@ -2,6 +2,7 @@
 
 #include "HostChannel.h"
 #include "PlatformDelegate.h"
+#include "core/frame/LevelHost.h"
 #include "core/shell/MainScene.h"
 #include "data/DataParse.h"
 #include "util/GameLog.h"
@@ -14,6 +15,19 @@ HostChannel* PlatformInterface::s_channel = nullptr;
 namespace {
 
 std::string orEmpty(const char* text) { return text ? std::string(text) : std::string(); }
+
+// Levels sit below the bridge and reach it through LevelHost. This file is linked wherever a
+// level exists (it defines PlatformDelegate's destructor), so the bridge is always installed.
+class BridgeHost final : public LevelHost {
+public:
+    BridgeHost() { LevelHost::install(this); }
+    void setDelegate(PlatformDelegate* delegate) override { PlatformInterface::setDelegate(delegate); }
+    void onRequest(const char* gameId, const char* gate, int stars, const char* extra) override {
+        PlatformInterface::onRequest(PlatformInterface::m_userid.c_str(), gameId, gate, stars, extra);
+    }
+};
+
+BridgeHost s_bridge;
 
 }  // namespace
 

@@ -1,13 +1,23 @@
 #!/usr/bin/python3
-"""Fails on an #include that goes the wrong way between the layers.
+"""Fails on an #include that goes the wrong way between the layers or between the rooms of Classes/.
 
     /usr/bin/python3 scripts/check_includes.py [REPO]
 
-engine/ includes nothing from Classes/, platform/, tests/ or tools/, and only engine/render and
-engine/platform include SDL. Classes/ includes no SDL and nothing from platform/, tests/ or tools/.
+Layers: engine/ includes nothing from Classes/, platform/, tests/ or tools/. Classes/ includes
+nothing from platform/, tests/ or tools/.
+
+Rooms of Classes/, lowest first: util, data, core/frame, core/shared, the games core/g1..core/g10
+(side by side: no game includes another), core/shell, then the files at the root of Classes/. A
+room includes its own files and those of lower rooms only, except the pure interfaces at the root
+(PlatformDelegate.h, HostChannel.h), which any room may use. Independently of that order, the rooms
+of Classes/ must not include each other in a cycle.
+
+SDL is included only in engine/render, platform/desktop and tests/kit (engine/, Classes/,
+platform/, tests/, bench/, tools/ and fuzz/ are scanned).
+
 An include is resolved the way the build finds it: next to the including file first, then from
 the include folders the targets use (the repository root, Classes/, platform/desktop/). One line
-per wrong include (file:line: what), exit status 1 when there is any.
+per wrong include (file:line: what), then one per cycle; exit status 1 when there is any.
 """
 import os
 import re
@@ -18,13 +28,37 @@ SDL = re.compile(r'^(SDL2/)?SDL[A-Za-z0-9_]*\.h$')
 SOURCES = (".h", ".hpp", ".cpp", ".cc")
 # Folders whose headers a target may find by a path relative to them.
 SEARCH = ("", "Classes", "platform/desktop", "platform/jni")
-# What each checked layer may include, by the layer of the file included.
+# Every folder scanned, and what each layer may include, by the layer of the file included.
+SCANNED = ("engine", "Classes", "platform", "tests", "bench", "tools", "fuzz")
 ALLOWED = {"engine": {"engine"}, "Classes": {"Classes", "engine"}}
+SDL_ROOMS = ("engine/render/", "platform/desktop/", "tests/kit/")
+
+GAMES = ["core/g%d" % n for n in range(1, 11)]
+# Rank of each room of Classes/: a room includes rooms of its own rank or lower, and no other room
+# of its own rank.
+RANKS = {"util": 0, "data": 1, "core/frame": 2, "core/shared": 3, "core/shell": 5, "": 6}
+RANKS.update({g: 4 for g in GAMES})
+# Root files any room may use.
+OPEN_HEADERS = {"Classes/PlatformDelegate.h", "Classes/HostChannel.h"}
 
 
 def layer_of(rel):
     top = rel.split("/", 1)[0]
-    return top if top in ("engine", "Classes", "platform", "tests", "tools", "bench", "fuzz") else None
+    return top if top in SCANNED else None
+
+
+def room_of(rel):
+    """The room of a file under Classes/ ("" for the root files), or None for an unknown folder."""
+    inner = rel[len("Classes/"):]
+    folder = os.path.dirname(inner)
+    for room in sorted(RANKS, key=len, reverse=True):
+        if room and (folder == room or folder.startswith(room + "/")):
+            return room
+    return "" if folder == "" else None
+
+
+def room_name(room):
+    return "Classes/" + room if room else "the root of Classes/"
 
 
 def resolve(repo, including, name):
@@ -38,32 +72,129 @@ def resolve(repo, including, name):
     return None
 
 
-def problems(repo):
-    out = []
-    for top in ALLOWED:
+def sources(repo):
+    for top in SCANNED:
         for root, dirs, files in os.walk(os.path.join(repo, top)):
             dirs.sort()
             for f in sorted(files):
-                if not f.endswith(SOURCES):
+                if f.endswith(SOURCES):
+                    path = os.path.join(root, f)
+                    yield path, os.path.relpath(path, repo)
+
+
+def includes(path):
+    with open(path, encoding="utf-8", errors="replace") as fh:
+        for n, line in enumerate(fh, 1):
+            m = INCLUDE.match(line)
+            if m:
+                yield n, m.group(2)
+
+
+def room_problem(rel, target):
+    """What is wrong with Classes file `rel` including Classes file `target`, or None."""
+    if target in OPEN_HEADERS:
+        return None
+    here, there = room_of(rel), room_of(target)
+    if here is None:
+        return "%s is in no room" % rel
+    if there is None:
+        return "includes %s, which is in no room" % target
+    if here == there:
+        return None
+    if RANKS[there] > RANKS[here]:
+        return "%s includes %s above it (%s)" % (room_name(here), room_name(there), target)
+    if RANKS[there] == RANKS[here]:
+        return "%s includes %s beside it (%s)" % (room_name(here), room_name(there), target)
+    return None
+
+
+def cycles(edges):
+    """Each set of rooms that include each other in a circle (strongly connected, two or more)."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(v):
+        index[v] = low[v] = len(index)
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(edges.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            if len(group) > 1:
+                found.append(sorted(group))
+
+    for v in sorted(edges):
+        if v not in index:
+            visit(v)
+    return found
+
+
+def circle(edges, group):
+    """A shortest way round from the first room of `group` back to it: [a, b, ..., a]."""
+    start = group[0]
+    previous = {}
+    frontier = [start]
+    while frontier:
+        following = []
+        for v in frontier:
+            for w in sorted(edges.get(v, ())):
+                if w not in group:
                     continue
-                path = os.path.join(root, f)
-                rel = os.path.relpath(path, repo)
-                sdl_ok = rel.startswith(("engine/render/", "engine/platform/"))
-                with open(path, encoding="utf-8", errors="replace") as fh:
-                    for n, line in enumerate(fh, 1):
-                        m = INCLUDE.match(line)
-                        if not m:
-                            continue
-                        name = m.group(2)
-                        if SDL.match(name) and not sdl_ok:
-                            out.append("%s:%d: includes SDL (%s)" % (rel, n, name))
-                            continue
-                        target = resolve(repo, path, name)
-                        if target is None:
-                            continue
-                        layer = layer_of(target)
-                        if layer not in ALLOWED[top]:
-                            out.append("%s:%d: %s/ includes %s" % (rel, n, top, target))
+                if w == start:
+                    path = [start]
+                    while v != start:
+                        path.insert(1, v)
+                        v = previous[v]
+                    return path + [start]
+                if w not in previous:
+                    previous[w] = v
+                    following.append(w)
+        frontier = following
+    return [start, start]
+
+
+def problems(repo):
+    out = []
+    edges = {}
+    witness = {}
+    for path, rel in sources(repo):
+        top = layer_of(rel)
+        for n, name in includes(path):
+            if SDL.match(name):
+                if not rel.startswith(SDL_ROOMS):
+                    out.append("%s:%d: includes SDL (%s) outside %s" % (rel, n, name, ", ".join(SDL_ROOMS)))
+                continue
+            if top not in ALLOWED:
+                continue
+            target = resolve(repo, path, name)
+            if target is None:
+                continue
+            if layer_of(target) not in ALLOWED[top]:
+                out.append("%s:%d: %s/ includes %s" % (rel, n, top, target))
+                continue
+            if top != "Classes" or layer_of(target) != "Classes":
+                continue
+            wrong = room_problem(rel, target)
+            if wrong:
+                out.append("%s:%d: %s" % (rel, n, wrong))
+            here, there = room_of(rel), room_of(target)
+            if here is not None and there is not None and here != there and target not in OPEN_HEADERS:
+                edges.setdefault(here, set()).add(there)
+                witness.setdefault((here, there), "%s:%d" % (rel, n))
+    for group in cycles(edges):
+        path = circle(edges, group)
+        links = ["%s (%s)" % (room_name(a), witness[(a, b)]) for a, b in zip(path, path[1:])]
+        out.append("rooms in a cycle: " + " -> ".join(links) + " -> " + room_name(path[0]))
     return out
 
 

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev libfuzzer-14-dev
   openjdk-17-jdk-headless
   python3 python3-pil python3-matplotlib python3-numpy
+  xvfb  # the virtual display of the window player's benchmark
 )
 
 missing=()

@@ -12,7 +12,7 @@ if [ ! -x "$player" ]; then
 fi
 
 args=()
-# The game options arrive with the game library; until then the demo runs and --game is left out.
+# A player built without the game library (the engine demo) has no --game option: it runs as it is.
 if [ -n "$game" ]; then
   if "$player" --help | grep -q -- '--game'; then
     args+=(--game "$game")

@@ -1,6 +1,7 @@
 #include "data/DataParse.h"
 
-#include "engine/base/Log.h"
+#include "data/LevelLoader.h"
+#include "data/ProgressList.h"
 #include "util/Function.h"
 
 DataParse*& DataParse::getInstance() {
@@ -11,87 +12,26 @@ DataParse*& DataParse::getInstance() {
     return instance;
 }
 
-DataParse::~DataParse() { releaseRecords(); }
+void DataParse::init() { m_records.clear(); }
 
-std::shared_ptr<const void> DataParse::holdRecord(const void* record) const {
-    if (!record) {
-        return nullptr;
-    }
-    for (const auto& owner : m_owners) {
-        if (owner.get() == record) {
-            return owner;
-        }
-    }
-    for (const auto& owner : m_forgotten) {
-        if (owner.get() == record) {
-            return owner;
-        }
-    }
-    return nullptr;
-}
-
-void DataParse::dropOwner(const void* record) {
-    if (!record) {
-        return;
-    }
-    for (auto it = m_owners.begin(); it != m_owners.end(); ++it) {
-        if (it->get() == record) {
-            m_owners.erase(it);
-            return;
-        }
-    }
-}
-
-void DataParse::adoptAll() {
-    adopt(m_g1Data);
-    adopt(m_g2Data);
-    adopt(m_g3Data);
-    adopt(m_g4Data);
-    adopt(m_g5Data);
-    adopt(m_g6Data);
-    adopt(m_g7Data);
-    adopt(m_g8Data);
-    adopt(m_g10Data);
-    adopt(m_g9Data);
-}
-
-void DataParse::init() {
-    // A running game layer may still point at a record: keep them all until free().
-    adoptAll();
-    m_forgotten.insert(m_forgotten.end(), m_owners.begin(), m_owners.end());
-    m_owners.clear();
-    m_g1Data = nullptr;
-    m_g2Data = nullptr;
-    m_g3Data = nullptr;
-    m_g4Data = nullptr;
-    m_g5Data = nullptr;
-    m_g6Data = nullptr;
-    m_g7Data = nullptr;
-    m_g8Data = nullptr;
-    m_g10Data = nullptr;
-    m_g9Data = nullptr;
-}
-
-void DataParse::init(const char* csv) {
-    const char* text = csv ? csv : "";
-    engine::log("%s %d : %s", "init", 134, text);
-    m_gateStates.clear();
-    if (*text) {
-        const std::vector<int> states = parseToInt(text, ",");
-        m_gateStates.insert(m_gateStates.end(), states.begin(), states.end());
-    }
-    engine::log("%s %d size : %ld", "init", 143, static_cast<long>(m_gateStates.size()));
-}
+void DataParse::init(const char* csv) { m_gateStates = readProgressList(csv); }
 
 void DataParse::free() {
     g_globalData.free();
-    releaseRecords();
-}
-
-void DataParse::releaseRecords() {
-    // Records still held by a live layer are freed when that layer goes.
-    init();
-    m_forgotten.clear();
+    m_records.clear();
 }
 
 void DataParse::saveGameData() {}
+
+void DataParse::parseGameData(int gameId, int gate) { loader::loadGate(m_records, gameId, gate); }
+
+void DataParse::parseG1_data(const char* json, int gate) { loader::parseG1_data(m_records, json, gate); }
+void DataParse::parseG2_data(const char* json, int gate) { loader::parseG2_data(m_records, json, gate); }
+void DataParse::parseG3_data(const char* json, int gate) { loader::parseG3_data(m_records, json, gate); }
+void DataParse::parseG4_data(const char* json, int gate) { loader::parseG4_data(m_records, json, gate); }
+void DataParse::parseG5_data(const char* json, int gate) { loader::parseG5_data(m_records, json, gate); }
+void DataParse::parseG6_data(const char* json, int gate) { loader::parseG6_data(m_records, json, gate); }
+void DataParse::parseG7_data(const char* json, int gate) { loader::parseG7_data(m_records, json, gate); }
+void DataParse::parseG8_data(const char* json, int gate) { loader::parseG8_data(m_records, json, gate); }
+void DataParse::parseG9_data(const char* json, int gate) { loader::parseG9_data(m_records, json, gate); }
+void DataParse::parseG10_data(const char* json, int gate) { loader::parseG10_data(m_records, json, gate); }

@@ -21,7 +21,6 @@ G3_Data::~G3_Data() { deleteAll(units); }
 G4_Data::~G4_Data() { deleteAll(questions); }
 
 G5_Data::~G5_Data() {
-    currentMap.clear();
     for (Map& map : maps) {
         for (Row& row : map) {
             deleteAll(row);

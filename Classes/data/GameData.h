@@ -1,8 +1,9 @@
 #pragma once
 
-// Level records of the ten games. Each is a plain record owned by DataParse (one slot per game);
-// a record owns what its lists point to and frees it in its destructor. Game layers keep
-// non-owning pointers to the record. Records are not copyable (they own raw pointers).
+// Level records of the ten games. Each is a plain record, shared by the record store (one slot
+// per game, RecordStore) and the game layer given it, which reads it and never changes it; a record
+// owns what its lists point to and frees it in its destructor. Records are not copyable (they own
+// raw pointers).
 //
 // A record the readers could not fill (missing level, malformed file) is left empty or zero;
 // everything a reader did append is complete enough to be indexed as the play code expects
@@ -135,7 +136,6 @@ public:
     G5_Data& operator=(const G5_Data&) = delete;
 
     int timeLimit = 0;
-    Map currentMap;  // refers to cells of `maps`; not owned
     // The four boards; when the level loaded, each has at least four rows of at least four cells.
     std::array<Map, 4> maps;  // cells owned
     int mapnumber = 0;

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "core/shell/MainScene.h"
 #include "data/DataParse.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -31,15 +30,15 @@ void setUp() {
 
 void BM_LoadGate(benchmark::State& state) {
     setUp();
-    MainScene::s_gameId = static_cast<int>(state.range(0));
+    const int game = static_cast<int>(state.range(0));
     const int gate = static_cast<int>(state.range(1));
     DataParse data;
     for (auto _ : state) {
-        data.parseGameData(gate);
+        data.parseGameData(game, gate);
         benchmark::ClobberMemory();
     }
-    const bool loaded = data.m_g1Data || data.m_g2Data || data.m_g3Data || data.m_g4Data || data.m_g5Data ||
-                        data.m_g6Data || data.m_g7Data || data.m_g8Data || data.m_g9Data || data.m_g10Data;
+    const bool loaded = data.record<G1_Data>() || data.record<G2_Data>() || data.record<G3_Data>() || data.record<G4_Data>() || data.record<G5_Data>() ||
+                        data.record<G6_Data>() || data.record<G7_Data>() || data.record<G8_Data>() || data.record<G9_Data>() || data.record<G10_Data>();
     if (!loaded) {
         state.SkipWithError("no level file found; run from the repository root");
     }

@@ -4,18 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include <map>
-#include <vector>
-
 #include "BenchScene.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SDLRenderer.h"
-#include "engine/render/Texture2D.h"
+#include "tests/kit/RawSdlBatch.h"
 
 namespace {
 
@@ -62,43 +57,12 @@ BENCHMARK(BM_DrawThroughSDLRenderer)->Unit(benchmark::kMillisecond);
 
 void BM_DrawHandWrittenBatch(benchmark::State& state) {
     RunningScene scene;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kOutW, kOutH, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    if (!scene.ok || !sdl) {
+    mgtest::RawSdlBatch batch(engine::Director::getInstance()->getDrawList(), kOutW, kOutH, kDesignW, kDesignH);
+    if (!scene.ok || !batch.ok()) {
         state.SkipWithError("scene or renderer did not start");
         return;
     }
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    const engine::DrawList& list = engine::Director::getInstance()->getDrawList();
-
-    // The same triangles, already in output pixels, and one SDL texture per image.
-    std::vector<SDL_Vertex> vertices;
-    for (const engine::DrawVertex& v : list.vertices()) {
-        vertices.push_back(SDL_Vertex{{v.x * kOutW / kDesignW, (kDesignH - v.y) * kOutH / kDesignH},
-                                      {v.r, v.g, v.b, v.a}, {v.u, v.v}});
-    }
-    std::map<engine::Texture2D*, SDL_Texture*> textures;
-    for (const engine::DrawCommand& cmd : list.commands()) {
-        if (!cmd.texture || textures.count(cmd.texture)) continue;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, cmd.texture->surface());
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-        textures[cmd.texture] = t;
-    }
-    const int* indices = list.indices().data();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const engine::DrawCommand& cmd : list.commands()) {
-            SDL_RenderGeometry(sdl, cmd.texture ? textures[cmd.texture] : nullptr, vertices.data(),
-                               static_cast<int>(vertices.size()), indices + cmd.firstIndex,
-                               static_cast<int>(cmd.indexCount));
-        }
-        SDL_RenderPresent(sdl);
-    }
-    for (auto& [tex, t] : textures) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
+    for (auto _ : state) batch.draw();
 }
 BENCHMARK(BM_DrawHandWrittenBatch)->Unit(benchmark::kMillisecond);
 

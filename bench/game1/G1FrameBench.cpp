@@ -26,8 +26,8 @@
 namespace {
 
 // Seven 6 x 6 tasks whose 36 blocks are all marked.
-void fillRecord(G1_Data& record) {
-    record.map_name = "map_30";
+void fillRecord(std::shared_ptr<G1_Data>& record) {
+    record->map_name = "map_30";
     for (int t = 0; t < 7; ++t) {
         auto* task = new G1_Data::_data();
         task->size[0] = 6;
@@ -35,7 +35,7 @@ void fillRecord(G1_Data& record) {
         task->units = {9, 9, 9, 9};
         task->mission[0] = 9;
         task->mission[1] = 9;
-        record.listStep.push_back(task);
+        record->listStep.push_back(task);
     }
 }
 
@@ -48,7 +48,7 @@ void collectBlocks(engine::Node* node, std::vector<G1_MemoryFight::Block*>& out)
 
 // Starts the app headless with a game 1 layer whose board has grown in, and sets every block
 // turning over for good. Returns the blocks, empty when something could not be built.
-std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplication>& app, G1_Data& record) {
+std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplication>& app, std::shared_ptr<G1_Data>& record) {
     std::vector<G1_MemoryFight::Block*> blocks;
     PlatformInterface::setGameId(1);
     PlatformInterface::setGameData("2");
@@ -57,13 +57,9 @@ std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplicatio
     config.resourceDirs = {player::builtinResourceDir()};
     if (!engine::glue::start(config)) return blocks;
     fillRecord(record);
-    G1_MemoryFight* layer = G1_MemoryFight::create(&record);
+    G1_MemoryFight* layer = G1_MemoryFight::create(record);
     if (!layer) return blocks;
-    unsigned long seed = 12345;
-    layer->setDrawSource([seed]() mutable {
-        seed = seed * 6364136223846793005ul + 1442695040888963407ul;
-        return static_cast<long>(seed >> 33);
-    });
+    layer->pinDraws(12345);
     engine::Director::getInstance()->getRunningScene()->addChild(layer, 50);
     // Through the countdown and the grow-in: 3.4 s + 1 s.
     for (int i = 0; i < 270; ++i) engine::glue::frame(1.f / 60.f);
@@ -82,7 +78,7 @@ std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplicatio
 
 void BM_G1FrameEveryBlockFlipping(benchmark::State& state) {
     std::unique_ptr<GameApplication> app;
-    G1_Data record;
+    auto record = std::make_shared<G1_Data>();
     const std::vector<G1_MemoryFight::Block*> blocks = flippingBoard(app, record);
     if (blocks.size() != 36) {
         state.SkipWithError("game 1 board could not be built");
@@ -107,7 +103,7 @@ BENCHMARK(BM_G1FrameEveryBlockFlipping)->Unit(benchmark::kMicrosecond);
 // The same frame drawn by the SDL backend into a 375 x 667 offscreen target (software).
 void BM_G1FrameEveryBlockFlippingDrawnOffscreen(benchmark::State& state) {
     std::unique_ptr<GameApplication> app;
-    G1_Data record;
+    auto record = std::make_shared<G1_Data>();
     const std::vector<G1_MemoryFight::Block*> blocks = flippingBoard(app, record);
     std::unique_ptr<engine::SDLRenderer> renderer = engine::SDLRenderer::createOffscreen(375, 667);
     if (blocks.size() != 36 || !renderer) {

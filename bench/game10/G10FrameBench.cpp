@@ -21,20 +21,20 @@ namespace {
 
 // Starts the app headless and puts a game 10 layer with a nearly full board into the scene.
 // Returns the layer's board, or null when something could not be built.
-G10Board* nearlyFullBoard(std::unique_ptr<GameApplication>& app, G10_Data& record) {
+G10Board* nearlyFullBoard(std::unique_ptr<GameApplication>& app, std::shared_ptr<G10_Data>& record) {
     PlatformInterface::setGameId(10);
     PlatformInterface::setGameData("2");
     app = std::make_unique<GameApplication>();
     engine::GlueConfig config;
     config.resourceDirs = {player::builtinResourceDir()};
     if (!engine::glue::start(config)) return nullptr;
-    record.mapnumber = 1;
-    record.task = 20;
-    record.target = 10;
-    record.speedStart = 0.5f;
-    record.speedEnd = 0.1f;
-    record.maptype = 2;
-    G10_NumberStack* layer = G10_NumberStack::create(&record);
+    record->mapnumber = 1;
+    record->task = 20;
+    record->target = 10;
+    record->speedStart = 0.5f;
+    record->speedEnd = 0.1f;
+    record->maptype = 2;
+    G10_NumberStack* layer = G10_NumberStack::create(record);
     if (!layer) return nullptr;
     engine::Director::getInstance()->getRunningScene()->addChild(layer, 50);
     // Through the start countdown, up to the first fill.
@@ -53,7 +53,7 @@ G10Board* nearlyFullBoard(std::unique_ptr<GameApplication>& app, G10_Data& recor
 
 void BM_G10FrameNearlyFullBoard(benchmark::State& state) {
     std::unique_ptr<GameApplication> app;
-    G10_Data record;
+    auto record = std::make_shared<G10_Data>();
     G10Board* board = nearlyFullBoard(app, record);
     if (!board) {
         state.SkipWithError("game 10 layer could not be built");
@@ -71,7 +71,7 @@ BENCHMARK(BM_G10FrameNearlyFullBoard)->Unit(benchmark::kMicrosecond);
 // when a renderer is attached, before the backend draws).
 void BM_G10FrameWithDrawList(benchmark::State& state) {
     std::unique_ptr<GameApplication> app;
-    G10_Data record;
+    auto record = std::make_shared<G10_Data>();
     G10Board* board = nearlyFullBoard(app, record);
     if (!board) {
         state.SkipWithError("game 10 layer could not be built");
@@ -93,7 +93,7 @@ BENCHMARK(BM_G10FrameWithDrawList)->Unit(benchmark::kMicrosecond);
 // The gravity pass alone on the same board.
 void BM_G10GravityPass(benchmark::State& state) {
     std::unique_ptr<GameApplication> app;
-    G10_Data record;
+    auto record = std::make_shared<G10_Data>();
     G10Board* board = nearlyFullBoard(app, record);
     if (!board) {
         state.SkipWithError("game 10 layer could not be built");

@@ -24,7 +24,7 @@ constexpr int kTimedFrames = 90;  // 1.5 s of the 3 s second stage
 // into its second stage (every ball rolling and faded in). Null when it could not be reached.
 G2_ScrollBall* rollingLevel(mgtest::GameSession& session) {
     if (!session.start(2, mgtest::allOpen()) || !session.openGate(30)) return nullptr;
-    G2_Data* record = DataParse::getInstance()->m_g2Data;
+    G2_Data* record = DataParse::getInstance()->records().edit<G2_Data>();
     if (!record || record->listStep.empty()) return nullptr;
     record->listStep[0]->first_units = kFirst;
     record->listStep[0]->second_units = kSecond;

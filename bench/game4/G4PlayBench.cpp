@@ -29,7 +29,7 @@ void BM_G4FrameFourOptionsFadingIn(benchmark::State& state) {
         state.SkipWithError("game 4 did not start");
         return;
     }
-    if (G4_Data* record = DataParse::getInstance()->m_g4Data) record->stage_time = 100000;
+    if (G4_Data* record = DataParse::getInstance()->records().edit<G4_Data>()) record->stage_time = 100000;
     if (!session.pressStart()) {
         state.SkipWithError("gate 30 did not start");
         return;
@@ -86,7 +86,7 @@ void BM_G4BotThirtyGates(benchmark::State& state) {
         if (!session.openGate(1)) break;
         for (int gate = 1; gate <= 30; ++gate) {
             if (!session.panelShown() || !session.pressStart()) break;
-            if (G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>()) game->pinSeed(gate);
+            if (G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>()) game->pinDraws(gate);
             session.wait(3.5f);
             const g4bot::LevelRun run = g4bot::playLevel(driver);
             if (!run.resultShown) break;

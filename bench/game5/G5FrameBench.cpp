@@ -31,16 +31,16 @@ void fill(G5_Data::Map& map) {
 }
 
 // Starts the app headless with a game 5 layer in play. Null when something could not be built.
-G5_Plumber* playingLayer(std::unique_ptr<GameApplication>& app, G5_Data& record) {
+G5_Plumber* playingLayer(std::unique_ptr<GameApplication>& app, std::shared_ptr<G5_Data>& record) {
     PlatformInterface::setGameId(5);
     PlatformInterface::setGameData("2");
     app = std::make_unique<GameApplication>();
     engine::GlueConfig config;
     config.resourceDirs = {player::builtinResourceDir()};
     if (!engine::glue::start(config)) return nullptr;
-    record.timeLimit = 100000;
-    for (auto& map : record.maps) fill(map);
-    G5_Plumber* layer = G5_Plumber::create(&record);
+    record->timeLimit = 100000;
+    for (auto& map : record->maps) fill(map);
+    G5_Plumber* layer = G5_Plumber::create(record);
     if (!layer) return nullptr;
     engine::Director::getInstance()->getRunningScene()->addChild(layer, 50);
     for (int i = 0; i < 300; ++i) engine::glue::frame(kFrame);  // the countdown, the first board
@@ -50,7 +50,7 @@ G5_Plumber* playingLayer(std::unique_ptr<GameApplication>& app, G5_Data& record)
 template <bool withDrawList>
 void changeFrames(benchmark::State& state) {
     std::unique_ptr<GameApplication> app;
-    G5_Data record;
+    auto record = std::make_shared<G5_Data>();
     G5_Plumber* layer = playingLayer(app, record);
     if (!layer) {
         state.SkipWithError("game 5 layer could not be built");
@@ -64,7 +64,7 @@ void changeFrames(benchmark::State& state) {
             state.PauseTiming();
             // Let the last change finish, then start the next one.
             engine::glue::frame(kFrame);
-            layer->board()->switchBoard(record.maps[0]);
+            layer->board()->switchBoard(record->maps[0]);
             frame = 0;
             state.ResumeTiming();
         }

@@ -35,7 +35,7 @@ void BM_G6FrameEveryBlockFlipping(benchmark::State& state) {
         state.SkipWithError("game 6 could not start");
         return;
     }
-    G6_Data* record = DataParse::getInstance()->m_g6Data;
+    G6_Data* record = DataParse::getInstance()->records().edit<G6_Data>();
     for (G6_Data::_data* task : record->listStep) {
         task->size = n;
         task->bomb = n * n / 3;

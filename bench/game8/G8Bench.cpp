@@ -24,7 +24,7 @@ public:
     Game8Session() : m_bot(botDriver()) {}
 
     bool startGate(const std::string& progress, int gate) { return m_bot.enterGate(*this, progress, gate); }
-    int task() const { return DataParse::getInstance()->m_g8Data->task; }
+    int task() const { return DataParse::getInstance()->record<G8_Data>()->task; }
 
     // Game time simulated since the engine started, from the director's frame count.
     double simulatedSeconds() const {

@@ -125,6 +125,13 @@ int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     return it == m_targets.end() ? 0 : static_cast<int>(it->second.actions.size());
 }
 
+bool ActionManager::hasRunningActions() const {
+    for (const auto& [target, entry] : m_targets) {
+        if (!entry.paused && !entry.actions.empty()) return true;
+    }
+    return false;
+}
+
 void ActionManager::pauseTarget(Node* target) {
     auto it = m_targets.find(target);
     if (it != m_targets.end()) it->second.paused = true;

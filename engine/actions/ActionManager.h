@@ -37,6 +37,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     int getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfTargets() const { return m_targets.size(); }
+    /// True when some unpaused target has an action to step.
+    bool hasRunningActions() const;
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

@@ -25,7 +25,10 @@ Director::Director()
     m_scheduler->setPostUpdate([actions](float dt) { actions->update(dt); });
 }
 
-void Director::setView(View* view) { setRetained(m_view, view); }
+void Director::setView(View* view) {
+    if (view != m_view) markSceneChanged();
+    setRetained(m_view, view);
+}
 
 void Director::setAnimationInterval(double seconds) {
     if (!(seconds > 0.0)) {
@@ -46,6 +49,7 @@ void Director::runWithScene(Scene* scene) {
     }
     scene->retain();
     m_runningScene = scene;
+    markSceneChanged();
     scene->onEnter();
 }
 
@@ -59,6 +63,7 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     setRetained(m_nextScene, scene);
+    markSceneChanged();
 }
 
 void Director::applyNextScene() {
@@ -66,6 +71,7 @@ void Director::applyNextScene() {
     Scene* old = m_runningScene;
     m_runningScene = m_nextScene;
     m_nextScene = nullptr;
+    markSceneChanged();
     if (old) {
         old->onExit();
         old->cleanup();
@@ -86,18 +92,29 @@ void Director::drawScene(DrawList& list) {
     if (m_runningScene) m_runningScene->visit(list, VisitState());
 }
 
-void Director::mainLoop(float dt) {
-    if (m_ended || !m_animating) return;
+bool Director::mainLoop(float dt) {
+    if (m_ended || !m_animating) return false;
     if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
     applyNextScene();
     ++m_totalFrames;
     m_scheduler->update(dt);
-    if (m_renderer) {
-        drawScene(m_drawList);
-        Size size = getWinSize();
-        m_renderer->render(m_drawList, size.width, size.height);
+    const bool due = isSceneChanged();
+    if (due) {
+        // Lowered before drawing: a label rasterising during the visit is no new change.
+        m_sceneChanged = false;
+        if (m_renderer) {
+            drawScene(m_drawList);
+            Size size = getWinSize();
+            m_renderer->render(m_drawList, size.width, size.height);
+        }
     }
     PoolManager::getInstance()->getCurrentPool()->clear();
+    return due;
+}
+
+float Director::secondsUntilWork() const {
+    if (isSceneChanged() || m_nextScene || m_actionManager->hasRunningActions()) return 0.f;
+    return m_scheduler->secondsUntilNextCall();
 }
 
 void Director::reset() {
@@ -125,6 +142,8 @@ void Director::reset() {
     m_displayStats = false;
     m_animating = true;
     m_ended = false;
+    m_sceneChanged = true;
+    m_drawEveryFrame = false;
 }
 
 }  // namespace engine

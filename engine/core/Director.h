@@ -1,9 +1,15 @@
 #pragma once
 // Runs the application: one scene, the main loop, and the engine's frame services.
 //
-// One frame (mainLoop(dt)): the scheduler (per-frame updates, timers, then actions); the running
-// scene visited into one draw list handed to the renderer, if there is one; the autorelease pool
-// drained. Input is dispatched by the glue between frames.
+// One frame (mainLoop(dt)): the scheduler (per-frame updates, timers, then actions); then, only
+// when the picture can differ from the last one drawn, the running scene visited into one draw
+// list handed to the renderer, if there is one; the autorelease pool drained. Input is dispatched
+// by the glue between frames.
+//
+// The changed flag: every setter of a property that shows (transform, visibility, opacity, colour,
+// texture, text, percentage, children, the running scene, the screen fit) raises it; a frame that
+// finds it raised draws and lowers it. Running actions and scheduled callbacks are no change in
+// themselves, only what they set is. Nothing walks the tree to find out.
 //
 // Ownership: a process-wide singleton, reachable until exit. It owns the scheduler, the action
 // manager and the event dispatcher, retains the running scene and the view, and does not own the
@@ -60,11 +66,29 @@ public:
     EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
 
     /// Not owned; must outlive its use here. Null: headless.
-    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    void setRenderer(Renderer* renderer) {
+        if (renderer != m_renderer) m_sceneChanged = true;  // a new target holds no picture yet
+        m_renderer = renderer;
+    }
     Renderer* getRenderer() const { return m_renderer; }
 
-    /// Runs one frame of `dt` seconds.
-    void mainLoop(float dt);
+    /// Runs one frame of `dt` seconds. True when the frame's picture was due (something shown
+    /// changed, or a redraw was forced) and so was drawn with the renderer, if there is one;
+    /// false when the last picture still stands (or the loop is stopped).
+    bool mainLoop(float dt);
+
+    /// Something shown changed: the next frame draws. Raised by the engine's own setters; game
+    /// code never needs it.
+    void markSceneChanged() { m_sceneChanged = true; }
+    /// True while the next frame would draw.
+    bool isSceneChanged() const { return m_sceneChanged || m_drawEveryFrame; }
+    /// Draws every frame whether or not anything changed (a "before" figure for benchmarks).
+    void setDrawEveryFrame(bool on) { m_drawEveryFrame = on; }
+    bool isDrawEveryFrame() const { return m_drawEveryFrame; }
+    /// Seconds of frames that can pass with no input before one may change anything: 0 while a
+    /// change is pending, a scene waits to be entered, an action runs or a per-frame update is
+    /// scheduled; the time to the next timer otherwise; infinity with nothing scheduled.
+    float secondsUntilWork() const;
     unsigned int getTotalFrames() const { return m_totalFrames; }
     /// The draw list of the last drawn frame.
     const DrawList& getDrawList() const { return m_drawList; }
@@ -92,6 +116,8 @@ private:
     bool m_displayStats = false;
     bool m_animating = true;
     bool m_ended = false;
+    bool m_sceneChanged = true;  // the first frame always draws
+    bool m_drawEveryFrame = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
@@ -126,6 +127,19 @@ void Scheduler::pauseTarget(Ref* target) {
 void Scheduler::resumeTarget(Ref* target) { m_paused.erase(target); }
 
 bool Scheduler::isTargetPaused(const Ref* target) const { return target && m_paused.count(target) != 0; }
+
+float Scheduler::secondsUntilNextCall() const {
+    for (const auto& u : m_updates) {
+        if (u->active && !isTargetPaused(u->target)) return 0.f;
+    }
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const auto& t : m_timers) {
+        if (!t->active || isTargetPaused(t->target)) continue;
+        float due = t->delayDone ? t->interval : t->delay;
+        soonest = std::min(soonest, std::max(0.f, due - t->elapsed));
+    }
+    return soonest;
+}
 
 void Scheduler::update(float dt) {
     if (!(dt > 0.f)) dt = 0.f;

@@ -54,6 +54,11 @@ public:
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
 
+    /// Seconds until the next callback is due: 0 while an unpaused per-frame update (or a timer
+    /// of interval 0) is scheduled, the least time left on a timer otherwise, infinity with
+    /// nothing scheduled. Paused targets do not count.
+    float secondsUntilNextCall() const;
+
     /// Runs one frame: updates (by priority), then timers (in scheduling order).
     void update(float dt);
 

@@ -1,5 +1,7 @@
 #include "engine/core/View.h"
 
+#include "engine/core/Director.h"
+
 namespace engine {
 
 View* View::create(const std::string& title, float width, float height) {
@@ -11,10 +13,16 @@ View* View::create(const std::string& title, float width, float height) {
     return view;
 }
 
-void View::setFrameSize(float width, float height) { m_frameSize = Size(width, height); }
+// A new fit stretches the same design picture differently: it must be drawn again.
+void View::setFrameSize(float width, float height) {
+    if (Size(width, height) == m_frameSize) return;
+    m_frameSize = Size(width, height);
+    Director::getInstance()->markSceneChanged();
+}
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) return;
+    if (!(Size(width, height) == m_designSize) || policy != m_policy) Director::getInstance()->markSceneChanged();
     m_designSize = Size(width, height);
     m_policy = policy;
 }

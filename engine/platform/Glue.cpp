@@ -1,6 +1,7 @@
 #include "engine/platform/Glue.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -117,11 +118,25 @@ bool start(int windowWidth, int windowHeight, const std::string& resourceDir, co
 
 bool isStarted() { return state().started; }
 
-void frame(float dt) {
+bool frame(float dt) {
     GlueState& s = state();
-    if (!s.started || s.paused || Director::getInstance()->isEnded()) return;
+    if (!s.started || s.paused || Director::getInstance()->isEnded()) return false;
     if (!(dt > 0.f)) dt = 0.f;  // also catches NaN
-    Director::getInstance()->mainLoop(dt);
+    return Director::getInstance()->mainLoop(dt);
+}
+
+void forceRedraw() {
+    if (state().started) Director::getInstance()->markSceneChanged();
+}
+
+void setDrawEveryFrame(bool on) { Director::getInstance()->setDrawEveryFrame(on); }
+
+float secondsUntilWork() {
+    const GlueState& s = state();
+    Director* director = Director::getInstance();
+    if (!s.started || s.paused || director->isEnded() || !director->isAnimating())
+        return std::numeric_limits<float>::infinity();
+    return director->secondsUntilWork();
 }
 
 bool insideScreen(float x, float y) {
@@ -179,6 +194,8 @@ void resume() {
     GlueState& s = state();
     if (!s.started || !s.paused) return;
     s.paused = false;
+    // The host may have thrown the picture away while in the background.
+    Director::getInstance()->markSceneChanged();
     if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
 }
 
@@ -207,7 +224,10 @@ bool draw(Renderer* target) {
 void resize(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     View* view = Director::getInstance()->getView();
-    if (view) view->setFrameSize(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+    if (!view) return;
+    view->setFrameSize(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+    // The backend's output may have changed size even when the window's did not.
+    Director::getInstance()->markSceneChanged();
 }
 
 void designToWindow(float x, float y, float& wx, float& wy) {

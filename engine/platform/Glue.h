@@ -6,6 +6,12 @@
 // key() / pause() / resume() as the host sees fit, until ended(); shutdown() tears the engine
 // down so another application can start in the same process. The glue owns neither the
 // Application nor the Renderer: both must outlive shutdown().
+//
+// Rendering on demand: frame() runs time every call but draws and presents only when the picture
+// can differ from the last one drawn (or a redraw is forced: the first frame, back from the
+// background, a resize, forceRedraw()), and says so. A host that renders on demand asks for a
+// frame when input arrives, when frame() said it drew (the next may too), or after
+// secondsUntilWork(); in between it may sleep.
 
 #include <string>
 #include <vector>
@@ -38,7 +44,20 @@ bool isStarted();
 
 // One frame of `dt` seconds (negative or not-a-number counts as 0). Nothing happens before
 // start, after the app ended, or while it is in the background (the host draws no frames then).
-void frame(float dt);
+// True when the frame's picture was new and so was drawn and presented (without a renderer:
+// when it would have been); false when the last picture still stands or nothing ran.
+bool frame(float dt);
+
+// The next frame draws whatever changed: the host lost its picture (render target reset,
+// window uncovered). No effect before start.
+void forceRedraw();
+// Every frame draws, changed or not (for "before" figures); off by default and after shutdown.
+void setDrawEveryFrame(bool on);
+// How long the host may wait before the next frame, with no input, can change anything:
+// 0 while something runs every frame (an action, a per-frame update, a pending change), the time
+// to the next timer otherwise, infinity with nothing scheduled, before start, while in the
+// background or after the app ended.
+float secondsUntilWork();
 
 // phase: 0 down, 1 move, 2 up, 3 cancel; x, y in window pixels (origin top-left).
 // A touch that begins outside the design screen (negative, or beyond its size) is ignored.

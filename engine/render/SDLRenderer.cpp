@@ -103,6 +103,13 @@ bool SDLRenderer::resizeOffscreen(int width, int height) {
     return true;
 }
 
+void SDLRenderer::discardUploads() {
+    releaseAllTextures();
+    if (m_target) SDL_DestroyTexture(m_target);
+    m_target = nullptr;
+    m_targetW = m_targetH = 0;
+}
+
 bool SDLRenderer::ensureWindowTarget() {
     int w = outputWidth(), h = outputHeight();
     if (w <= 0 || h <= 0) return false;

@@ -47,6 +47,10 @@ public:
     // (the old target stays).
     bool resizeOffscreen(int width, int height);
 
+    // Forgets every uploaded texture and the window's frame target (after the device lost them);
+    // they are made again at the next render.
+    void discardUploads();
+
     // Background the frame is cleared to (opaque).
     void setClearColor(uint8_t r, uint8_t g, uint8_t b);
 

@@ -74,6 +74,7 @@ void Label::relayout() {
     if (m_dimensions.height > 0) size.height = m_dimensions.height;
     setContentSize(size);
     m_textureDirty = true;
+    markChanged();
 }
 
 void Label::setString(const std::string& text) {
@@ -96,6 +97,12 @@ void Label::setSystemFontSize(float size) {
     relayout();
 }
 
+void Label::setTextColor(const Color3B& color) {
+    if (color == m_textColor) return;
+    m_textColor = color;
+    markChanged();
+}
+
 Color3B Label::getEffectiveColor() const {
     Color3B node = getDisplayedColor();
     return Color3B(mulByte(m_textColor.r, node.r), mulByte(m_textColor.g, node.g), mulByte(m_textColor.b, node.b));
@@ -110,12 +117,14 @@ void Label::setHorizontalAlignment(TextHAlignment align) {
     if (align == m_hAlign) return;
     m_hAlign = align;
     m_textureDirty = true;
+    markChanged();
 }
 
 void Label::setVerticalAlignment(TextVAlignment align) {
     if (align == m_vAlign) return;
     m_vAlign = align;
     m_textureDirty = true;
+    markChanged();
 }
 
 void Label::draw(DrawList& list, const AffineTransform& world, uint8_t opacity, const Color3B& color) {

@@ -41,8 +41,8 @@ public:
     void setSystemFontSize(float size);
 
     /// Colour of the glyphs (the node colour tints on top of it).
-    void setTextColor(const Color3B& color) { m_textColor = color; }
-    void setTextColor(const Color4B& color) { m_textColor = Color3B(color); }
+    void setTextColor(const Color3B& color);
+    void setTextColor(const Color4B& color) { setTextColor(Color3B(color)); }
     const Color3B& getTextColor() const { return m_textColor; }
     /// What the glyphs look like: text colour times the displayed node colour.
     Color3B getEffectiveColor() const;

@@ -48,26 +48,46 @@ Node::~Node() {
 
 // --- transform ---------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { m_position = position; }
+void Node::markChanged() { Director::getInstance()->markSceneChanged(); }
+
+void Node::setPosition(const Vec2& position) {
+    if (position == m_position) return;
+    m_position = position;
+    markChanged();
+}
 
 void Node::getPosition(float* x, float* y) const {
     if (x) *x = m_position.x;
     if (y) *y = m_position.y;
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { m_anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    if (anchor == m_anchorPoint) return;
+    m_anchorPoint = anchor;
+    markChanged();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchor = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (ignore == m_ignoreAnchor) return;
+    m_ignoreAnchor = ignore;
+    markChanged();
+}
 
-void Node::setContentSize(const Size& size) { m_contentSize = size; }
+void Node::setContentSize(const Size& size) {
+    if (size.width == m_contentSize.width && size.height == m_contentSize.height) return;
+    m_contentSize = size;
+    markChanged();
+}
 
 void Node::setScale(float scale) {
+    if (scale == m_scaleX && scale == m_scaleY) return;
     m_scaleX = scale;
     m_scaleY = scale;
+    markChanged();
 }
 
 void Node::setScale(float scaleX, float scaleY) {
@@ -75,9 +95,23 @@ void Node::setScale(float scaleX, float scaleY) {
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX) { m_scaleX = scaleX; }
-void Node::setScaleY(float scaleY) { m_scaleY = scaleY; }
-void Node::setRotation(float degrees) { m_rotation = degrees; }
+void Node::setScaleX(float scaleX) {
+    if (scaleX == m_scaleX) return;
+    m_scaleX = scaleX;
+    markChanged();
+}
+
+void Node::setScaleY(float scaleY) {
+    if (scaleY == m_scaleY) return;
+    m_scaleY = scaleY;
+    markChanged();
+}
+
+void Node::setRotation(float degrees) {
+    if (degrees == m_rotation) return;
+    m_rotation = degrees;
+    markChanged();
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
     Vec2 anchor = getAnchorPointInPoints();
@@ -117,7 +151,11 @@ Vec2 Node::getWorldPosition() const {
 
 // --- appearance --------------------------------------------------------------------------------
 
-void Node::setVisible(bool visible) { m_visible = visible; }
+void Node::setVisible(bool visible) {
+    if (visible == m_visible) return;
+    m_visible = visible;
+    markChanged();
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->m_parent) {
@@ -126,7 +164,11 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
-void Node::setOpacity(uint8_t opacity) { m_opacity = opacity; }
+void Node::setOpacity(uint8_t opacity) {
+    if (opacity == m_opacity) return;
+    m_opacity = opacity;
+    markChanged();
+}
 
 uint8_t Node::getDisplayedOpacity() const {
     uint8_t value = m_opacity;
@@ -134,7 +176,11 @@ uint8_t Node::getDisplayedOpacity() const {
     return value;
 }
 
-void Node::setColor(const Color3B& color) { m_color = color; }
+void Node::setColor(const Color3B& color) {
+    if (color == m_color) return;
+    m_color = color;
+    markChanged();
+}
 
 Color3B Node::getDisplayedColor() const {
     Color3B value = m_color;
@@ -179,6 +225,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->m_tag = tag;
     child->m_parent = this;
     insertChild(child);
+    markChanged();
     if (m_running) child->onEnter();
 }
 
@@ -191,6 +238,7 @@ void Node::insertChild(Node* child) {
 void Node::detachChild(size_t index, bool cleanup) {
     Node* child = m_children[index];
     m_children.erase(m_children.begin() + static_cast<long>(index));
+    markChanged();
     if (child->m_running) child->onExit();
     if (cleanup) child->cleanup();
     child->m_parent = nullptr;
@@ -218,6 +266,7 @@ void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(m_children);
+    if (!children.empty()) markChanged();
     for (Node* child : children) {
         if (child->m_running) child->onExit();
         if (cleanup) child->cleanup();
@@ -268,6 +317,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     m_children.erase(it);
     child->m_localZOrder = localZOrder;
     insertChild(child);
+    markChanged();
 }
 
 // --- lifecycle ---------------------------------------------------------------------------------

@@ -9,6 +9,10 @@
 //
 // Drawing order: children with z < 0 (in z-order, then insertion order), the node itself, then the
 // other children. The same order decides touch priority (the node drawn last is asked first).
+//
+// Every setter of something a frame shows (transform, visibility, opacity, colour, children and
+// their order) tells the director that the picture changed, when the value really changes; a
+// subclass that draws a property of its own does the same through markChanged().
 
 #include <functional>
 #include <string>
@@ -216,6 +220,9 @@ public:
 
 protected:
     Node();
+
+    /// The picture may differ from the last one drawn (raises the director's changed flag).
+    static void markChanged();
 
     /// Inserts into m_children after every child with a z-order <= the child's.
     void insertChild(Node* child);

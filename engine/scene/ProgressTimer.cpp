@@ -35,21 +35,43 @@ ProgressTimer::~ProgressTimer() {
 }
 
 void ProgressTimer::setSprite(Sprite* sprite) {
+    if (sprite != m_sprite) markChanged();
     setRetained(m_sprite, sprite);
     setContentSize(sprite ? sprite->getContentSize() : Size());
 }
 
 void ProgressTimer::setPercentage(float percentage) {
     if (!(percentage > 0.f)) percentage = 0.f;  // NaN too
-    m_percentage = std::min(percentage, 100.f);
+    percentage = std::min(percentage, 100.f);
+    if (percentage == m_percentage) return;
+    m_percentage = percentage;
+    markChanged();
+}
+
+void ProgressTimer::setType(Type type) {
+    if (type == m_type) return;
+    m_type = type;
+    markChanged();
+}
+
+void ProgressTimer::setReverseDirection(bool reverse) {
+    if (reverse == m_reverse) return;
+    m_reverse = reverse;
+    markChanged();
 }
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
-    m_midpoint = Vec2(std::clamp(midpoint.x, 0.f, 1.f), std::clamp(midpoint.y, 0.f, 1.f));
+    Vec2 clamped(std::clamp(midpoint.x, 0.f, 1.f), std::clamp(midpoint.y, 0.f, 1.f));
+    if (clamped == m_midpoint) return;
+    m_midpoint = clamped;
+    markChanged();
 }
 
 void ProgressTimer::setBarChangeRate(const Vec2& rate) {
-    m_barChangeRate = Vec2(std::clamp(rate.x, 0.f, 1.f), std::clamp(rate.y, 0.f, 1.f));
+    Vec2 clamped(std::clamp(rate.x, 0.f, 1.f), std::clamp(rate.y, 0.f, 1.f));
+    if (clamped == m_barChangeRate) return;
+    m_barChangeRate = clamped;
+    markChanged();
 }
 
 void ProgressTimer::setColor(const Color3B& color) {

@@ -23,7 +23,7 @@ public:
 
     const char* typeName() const override { return "ProgressTimer"; }
 
-    void setType(Type type) { m_type = type; }
+    void setType(Type type);
     Type getType() const { return m_type; }
     /// Clamped to 0..100.
     void setPercentage(float percentage);
@@ -35,7 +35,7 @@ public:
     void setBarChangeRate(const Vec2& rate);
     const Vec2& getBarChangeRate() const { return m_barChangeRate; }
     /// Radial: counter-clockwise. Bar: grows from the opposite side.
-    void setReverseDirection(bool reverse) { m_reverse = reverse; }
+    void setReverseDirection(bool reverse);
     bool isReverseDirection() const { return m_reverse; }
     Sprite* getSprite() const { return m_sprite; }
     void setSprite(Sprite* sprite);

@@ -42,6 +42,7 @@ Size Scale9Sprite::getOriginalSize() const {
 }
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) {
+    markChanged();
     Size original = getOriginalSize();
     if (capInsets.size.width <= 0 || capInsets.size.height <= 0) {
         // Default: the middle third of each side stretches.

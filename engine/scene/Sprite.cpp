@@ -72,6 +72,7 @@ bool Sprite::setTexture(const std::string& file) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
+    markChanged();  // the same texture again may still reset a custom rectangle
     setRetained(m_texture, texture);
     m_imagePath = !texture ? std::string() : !texture->name().empty() ? texture->name() : texture->path();
     m_customRect = false;
@@ -81,9 +82,22 @@ void Sprite::setTexture(Texture2D* texture) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    if (!m_customRect || !(rect == m_textureRect)) markChanged();
     m_textureRect = rect;
     m_customRect = true;
     setContentSize(rect.size);
+}
+
+void Sprite::setFlippedX(bool flipped) {
+    if (flipped == m_flippedX) return;
+    m_flippedX = flipped;
+    markChanged();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    if (flipped == m_flippedY) return;
+    m_flippedY = flipped;
+    markChanged();
 }
 
 void Sprite::textureCoords(float& u0, float& v0, float& u1, float& v1) const {

@@ -47,8 +47,8 @@ public:
     /// cache first loaded it by (empty for a texture without a file).
     const std::string& getImagePath() const { return m_imagePath; }
 
-    void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    void setFlippedY(bool flipped) { m_flippedY = flipped; }
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
     bool isFlippedX() const { return m_flippedX; }
     bool isFlippedY() const { return m_flippedY; }
 

@@ -3,6 +3,7 @@
 // answer the pending one. The player has none until a host stand-in is plugged in
 // (PlayerApp::host); then `reply` and `requests` work and every request is printed.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     virtual bool reply(const std::string& text, std::string& error) = 0;
     // Called after every frame with its dt (for answering after a delay).
     virtual void update(float dt) { (void)dt; }
+    // Seconds until update() would answer by itself (a window may sleep that long); infinity
+    // when nothing is due.
+    virtual float secondsUntilDue() const { return std::numeric_limits<float>::infinity(); }
 };
 
 }  // namespace player

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +186,11 @@ void HostStandIn::update(float dt) {
     if (!m_pending || m_replyDelay < 0.f) return;
     m_dueIn -= dt;
     if (m_dueIn <= 1e-6f) answer("");
+}
+
+float HostStandIn::secondsUntilDue() const {
+    if (!m_pending || m_replyDelay < 0.f) return std::numeric_limits<float>::infinity();
+    return m_dueIn > 0.f ? m_dueIn : 0.f;
 }
 
 bool HostStandIn::answer(const std::string& text) {

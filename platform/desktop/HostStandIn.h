@@ -46,6 +46,7 @@ public:
     bool reply(const std::string& text, std::string& error) override;
     // Moves the stand-in's clock; answers the pending request when its delay has passed.
     void update(float dt) override;
+    float secondsUntilDue() const override;
 
     // Answers the pending request: raises and stores the progress, then delivers `text` to the
     // library. False (nothing delivered) when no request is pending.

@@ -66,6 +66,16 @@ OptionTable OptionTable::standard() {
                    o.resourceDirs.push_back(v);
                    return true;
                }});
+    table.add({"--draw-every-frame", "", "draw every frame, even when nothing on screen changed",
+               [](PlayerOptions& o, const std::string&, std::string&) {
+                   o.drawEveryFrame = true;
+                   return true;
+               }});
+    table.add({"--frame-stats", "", "print the frames run and drawn when the player ends",
+               [](PlayerOptions& o, const std::string&, std::string&) {
+                   o.frameStats = true;
+                   return true;
+               }});
     table.add({"--help", "", "show this help",
                [](PlayerOptions& o, const std::string&, std::string&) {
                    o.help = true;

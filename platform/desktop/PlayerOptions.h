@@ -17,6 +17,8 @@ struct PlayerOptions {
     int height = 667;
     std::string dataDir;                    // "" = $XDG_DATA_HOME/mindgates
     std::vector<std::string> resourceDirs;  // searched before the built-in folder, in order
+    bool drawEveryFrame = false;            // draw unchanged frames too (to compare the cost)
+    bool frameStats = false;                // print frames run and drawn when the player ends
 };
 
 struct OptionDef {

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "HostPort.h"
@@ -93,14 +97,28 @@ bool PlayerSession::start(std::string& error) {
         error = "the application failed to launch (see the log above)";
         return false;
     }
+    engine::glue::setDrawEveryFrame(m_options.drawEveryFrame);
     m_nextFrameAt = SDL_GetPerformanceCounter();
     return true;
 }
 
-void PlayerSession::runFrame(float dt) {
-    engine::glue::frame(dt);
+bool PlayerSession::runFrame(float dt) {
+    if (m_input.deviceLost) {
+        m_input.deviceLost = false;
+        if (m_renderer) m_renderer->discardUploads();
+    }
+    const bool drew = engine::glue::frame(dt);
+    ++m_stats.run;
+    if (drew) ++m_stats.drawn;
     if (HostPort* port = m_app.host()) port->update(dt);
     printNewRequests();
+    return drew;
+}
+
+std::string PlayerSession::frameStatsLine() const {
+    std::ostringstream line;
+    line << "frames=" << m_stats.run << " drawn=" << m_stats.drawn;
+    return line.str();
 }
 
 void PlayerSession::printNewRequests() {
@@ -129,17 +147,44 @@ void PlayerSession::pumpEvents(bool takeInput) {
     while (SDL_PollEvent(&event)) applyWindowEvent(event, m_input, takeInput);
 }
 
+double PlayerSession::waitForWork(double interval) {
+    double wait = engine::glue::secondsUntilWork();
+    if (HostPort* port = m_app.host()) wait = std::min(wait, static_cast<double>(port->secondsUntilDue()));
+    wait = std::max(wait, interval);
+    const uint64_t before = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    int got = 0;
+    if (std::isinf(wait)) {
+        got = SDL_WaitEvent(&event);
+    } else {
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(std::ceil(wait * 1000.0), double(INT_MAX))));
+    }
+    if (got) applyWindowEvent(event, m_input, true);
+    const uint64_t after = SDL_GetPerformanceCounter();
+    m_nextFrameAt = after;  // pacing starts afresh after a sleep
+    return static_cast<double>(after - before) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 int PlayerSession::runInteractive() {
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    m_nextFrameAt = last;
+    double slept = 0.0;  // a sleep the loop chose is no stall: its time is handed on whole
     while (!m_input.closed && !engine::glue::ended()) {
         pumpEvents(true);
         uint64_t now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        double dt = static_cast<double>(now - last) / freq;
         last = now;
-        runFrame(dt < kLongestFrame ? dt : kLongestFrame);
+        const double longest = kLongestFrame + slept;
+        const bool drew = runFrame(static_cast<float>(dt < longest ? dt : longest));
         double interval = engine::Director::getInstance()->getAnimationInterval();
-        paceFrame(interval > 0 ? interval : 1.0 / 60.0);
+        if (!(interval > 0)) interval = 1.0 / 60.0;
+        if (drew || m_options.drawEveryFrame) {
+            slept = 0.0;
+            paceFrame(interval);
+        } else {
+            slept = waitForWork(interval);
+        }
     }
     return 0;
 }

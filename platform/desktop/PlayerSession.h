@@ -2,6 +2,10 @@
 // One run of the player: the window (or the offscreen surface), the renderer, the application
 // and the engine glue. Scripts drive it through ScriptTarget; without a script it runs the
 // window's event loop, or a short headless showcase that writes screenshots.
+//
+// The window's loop draws only frames whose picture changed, at the display's pace; when a frame
+// showed nothing new it sleeps until input arrives, the next engine timer or the host's answer is
+// due, or (while something runs every frame) one frame interval has passed.
 
 #include <cstdint>
 #include <iosfwd>
@@ -51,15 +55,23 @@ public:
     bool screenshot(const std::string& path, std::string& error) override;
     bool ended() override;
     HostPort* host() override;
+    FrameStats frameStats() const override { return m_stats; }
     void afterCommand() override { printNewRequests(); }
+
+    // "frames=N drawn=M": what --frame-stats prints when the player ends.
+    std::string frameStatsLine() const;
 
 private:
     bool openWindow(std::string& reason);
     // Drains SDL's queue; input events only when the player, not a script, is in control.
     void pumpEvents(bool takeInput);
-    void runFrame(float dt);
+    // One frame; true when it drew.
+    bool runFrame(float dt);
     void printNewRequests();
     void paceFrame(double interval);
+    // Sleeps until there can be something to do (at least `interval`, unless input comes first).
+    // Returns the seconds slept.
+    double waitForWork(double interval);
 
     const PlayerOptions& m_options;
     const PlayerPaths& m_paths;
@@ -74,6 +86,7 @@ private:
     bool m_engineStarted = false;
     WindowInputState m_input;
     uint64_t m_nextFrameAt = 0;  // performance-counter ticks
+    FrameStats m_stats;
 };
 
 }  // namespace player

@@ -132,6 +132,15 @@ bool ScriptRunner::execute(const std::string& command, const std::string& rest, 
     if (command == "screenshot") return screenshot(rest, error);
     if (command == "dump") return dump(rest, error);
     if (command == "expect") return expect(rest, error);
+    if (command == "stats") {
+        if (!rest.empty()) {
+            error = "stats takes no arguments";
+            return false;
+        }
+        const FrameStats stats = m_target.frameStats();
+        m_out << "stats frames=" << stats.run << " drawn=" << stats.drawn << "\n";
+        return true;
+    }
     if (command == "quit") {
         m_quit = true;
         return true;

@@ -8,6 +8,12 @@ namespace player {
 
 class HostPort;
 
+// Frames run so far, and how many of them were drawn (the others showed no change).
+struct FrameStats {
+    long run = 0;
+    long drawn = 0;
+};
+
 enum class TouchPhase { Down = 0, Move = 1, Up = 2, Cancel = 3 };
 
 class ScriptTarget {
@@ -27,6 +33,7 @@ public:
     virtual bool ended() = 0;
     // The host stand-in, or null.
     virtual HostPort* host() = 0;
+    virtual FrameStats frameStats() const { return FrameStats(); }
     // Called after every command, before its answer: whatever the command caused (a request sent
     // from a touch callback) is reported before the "ok".
     virtual void afterCommand() {}

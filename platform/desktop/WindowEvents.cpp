@@ -19,6 +19,9 @@ void applyWindowChange(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_RESTORED:
             engine::glue::resume();
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            engine::glue::forceRedraw();
+            break;
         default:
             break;
     }
@@ -59,6 +62,11 @@ void applyWindowEvent(const SDL_Event& event, WindowInputState& state, bool take
     }
     if (event.type == SDL_WINDOWEVENT) {
         applyWindowChange(event.window);
+        return;
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) state.deviceLost = true;
+        engine::glue::forceRedraw();
         return;
     }
     if (takeInput) applyInput(event, state);

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        if (options.frameStats) std::cout << "stats " << session.frameStatsLine() << std::endl;
     }
     app.reset();
     SDL_Quit();

@@ -6,6 +6,7 @@
 #include <jni.h>
 
 #include <climits>
+#include <limits>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -215,10 +216,20 @@ JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeInit(JNIEnv* env, jcl
     });
 }
 
-JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeFrame(JNIEnv*, jclass, jfloat dt) {
+JNIEXPORT jboolean JNICALL Java_app_mindgates_EngineView_nativeFrame(JNIEnv*, jclass, jfloat dt) {
+    bool drew = false;
     guarded("nativeFrame", [&] {
-        if (g_started) engine::glue::frame(dt);
+        if (g_started) drew = engine::glue::frame(dt);
     });
+    return drew ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jfloat JNICALL Java_app_mindgates_EngineView_nativeSecondsUntilWork(JNIEnv*, jclass) {
+    float seconds = std::numeric_limits<float>::infinity();
+    guarded("nativeSecondsUntilWork", [&] {
+        if (g_started) seconds = engine::glue::secondsUntilWork();
+    });
+    return seconds;
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x,

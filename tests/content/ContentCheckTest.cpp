@@ -126,7 +126,7 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          [](BrokenCopy& c) {
              c.edit("game2_1.json", [](rapidjson::Document& d) { setString(d, "/map_data/0/map_information/spin", "90"); });
          },
-         "game 2 gate 1: has "},
+         "game 2 gate 1: reader: game 2 level 1: map 1: \"spin\" is shorter than \"speed\""},
         {"game 3 pass mark above the card count", 3,
          [](BrokenCopy& c) {
              c.edit("game3.json", [](rapidjson::Document& d) { setInt(d, "/map_data/6/target", 99); });

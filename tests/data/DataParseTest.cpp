@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "core/shell/MainScene.h"
 #include "data/DataParse.h"
 #include "data/LevelReaders.h"
 #include "engine/io/FileUtils.h"
@@ -81,12 +80,10 @@ protected:
         m_storage = store->getStorageFile();
         store->setStorageFile("");
         store->deleteValueForKey("game5_start_index");
-        m_gameId = MainScene::s_gameId;
     }
     void TearDown() override {
         engine::FileUtils::getInstance()->setSearchPaths(m_searchPaths);
         engine::UserDefault::getInstance()->setStorageFile(m_storage);
-        MainScene::s_gameId = m_gameId;
     }
     void write(const std::string& name, const std::string& text) {
         std::ofstream out(m_dir + "/base/" + name);
@@ -97,7 +94,6 @@ protected:
     std::string m_dir;
     std::vector<std::string> m_searchPaths;
     std::string m_storage;
-    int m_gameId = 2;
     DataParse m_data;
 };
 
@@ -108,21 +104,19 @@ const char* kG10Levels = R"({"map_data": [
 TEST_F(GateLoading, ReadsTheRunningGamesFile) {
     write("game10.json", kG10Levels);
     write("game7.json", R"({"map_data": [{"mapnumber": 7, "map_information": {"time": 9}}]})");
-    MainScene::s_gameId = 10;
-    m_data.parseGameData(7);
-    ASSERT_NE(m_data.m_g10Data, nullptr);
-    EXPECT_EQ(m_data.m_g10Data->task, 20);
-    EXPECT_EQ(m_data.m_g7Data, nullptr);
+    m_data.parseGameData(10, 7);
+    ASSERT_NE(m_data.record<G10_Data>(), nullptr);
+    EXPECT_EQ(m_data.record<G10_Data>()->task, 20);
+    EXPECT_EQ(m_data.record<G7_Data>(), nullptr);
 
     // Gate 3 next: only its record is left.
-    m_data.parseGameData(3);
-    EXPECT_EQ(m_data.m_g10Data->mapnumber, 3);
-    EXPECT_EQ(m_data.m_g10Data->task, 8);
+    m_data.parseGameData(10, 3);
+    EXPECT_EQ(m_data.record<G10_Data>()->mapnumber, 3);
+    EXPECT_EQ(m_data.record<G10_Data>()->task, 8);
 
-    MainScene::s_gameId = 7;
-    m_data.parseGameData(7);
-    ASSERT_NE(m_data.m_g7Data, nullptr);
-    EXPECT_EQ(m_data.m_g7Data->time, 9);
+    m_data.parseGameData(7, 7);
+    ASSERT_NE(m_data.record<G7_Data>(), nullptr);
+    EXPECT_EQ(m_data.record<G7_Data>()->time, 9);
 }
 
 TEST_F(GateLoading, RelativeSearchPath) {
@@ -131,44 +125,40 @@ TEST_F(GateLoading, RelativeSearchPath) {
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     ASSERT_EQ(chdir(m_dir.c_str()), 0);
     engine::FileUtils::getInstance()->setSearchPaths({"./"});
-    MainScene::s_gameId = 10;
-    m_data.parseGameData(7);
+    m_data.parseGameData(10, 7);
     ASSERT_EQ(chdir(cwd), 0);
-    ASSERT_NE(m_data.m_g10Data, nullptr);
-    EXPECT_EQ(m_data.m_g10Data->task, 20);
+    ASSERT_NE(m_data.record<G10_Data>(), nullptr);
+    EXPECT_EQ(m_data.record<G10_Data>()->task, 20);
 }
 
 TEST_F(GateLoading, MissingFileOrUnknownGameKeepsTheRecord) {
     write("game10.json", kG10Levels);
     write("game11.json", kG10Levels);
-    MainScene::s_gameId = 10;
-    m_data.parseGameData(3);
-    G10_Data* before = m_data.m_g10Data;
+    m_data.parseGameData(10, 3);
+    const std::shared_ptr<const G10_Data> before = m_data.record<G10_Data>();
 
     std::remove((m_dir + "/base/game10.json").c_str());
-    m_data.parseGameData(7);
-    EXPECT_EQ(m_data.m_g10Data, before);
-    EXPECT_EQ(m_data.m_g10Data->mapnumber, 3);
+    m_data.parseGameData(10, 7);
+    EXPECT_EQ(m_data.record<G10_Data>(), before);
+    EXPECT_EQ(m_data.record<G10_Data>()->mapnumber, 3);
 
-    MainScene::s_gameId = 11;
-    m_data.parseGameData(7);
-    EXPECT_EQ(m_data.m_g10Data, before);
+    m_data.parseGameData(11, 7);
+    EXPECT_EQ(m_data.record<G10_Data>(), before);
 }
 
 TEST_F(GateLoading, SecondFilesComeFromTheSearchPath) {
     write("game8.json", R"({"map_data": [{"mapnumber": 1, "maptype": 1, "time": 60, "task": 10, "target": 6}]})");
     write("game8_1.json", R"({"odd": "1,3", "double": "2", "vowel": "A", "consonant": "B"})");
-    MainScene::s_gameId = 8;
-    m_data.parseGameData(1);
-    ASSERT_NE(m_data.m_g8Data, nullptr);
-    EXPECT_EQ(m_data.m_g8Data->odds, (std::vector<std::string>{"1", "3"}));
+    m_data.parseGameData(8, 1);
+    ASSERT_NE(m_data.record<G8_Data>(), nullptr);
+    EXPECT_EQ(m_data.record<G8_Data>()->odds, (std::vector<std::string>{"1", "3"}));
 
     // Without the symbol file the lists stay empty and the load says why.
     std::remove((m_dir + "/base/game8_1.json").c_str());
     LogCapture log;
-    m_data.parseGameData(1);
-    EXPECT_EQ(m_data.m_g8Data->task, 10);
-    EXPECT_TRUE(m_data.m_g8Data->odds.empty());
+    m_data.parseGameData(8, 1);
+    EXPECT_EQ(m_data.record<G8_Data>()->task, 10);
+    EXPECT_TRUE(m_data.record<G8_Data>()->odds.empty());
     EXPECT_EQ(log.count("game8_1.json is not valid JSON"), 1);
 }
 
@@ -201,45 +191,45 @@ int firstMapEntry(const G5_Data& record) {
 
 TEST_F(Game5Loading, WindowMovesOnWithEveryLoad) {
     writeGame5();
-    MainScene::s_gameId = 5;
     engine::UserDefault* store = engine::UserDefault::getInstance();
 
     store->setIntegerForKey("game5_start_index", 100);
-    m_data.parseGameData(3);
+    m_data.parseGameData(5, 3);
     EXPECT_EQ(store->getIntegerForKey("game5_start_index", -1), 112);
-    ASSERT_NE(m_data.m_g5Data, nullptr);
-    EXPECT_EQ(m_data.m_g5Data->timeLimit, 200);
-    EXPECT_EQ(firstMapEntry(*m_data.m_g5Data), 112);
+    ASSERT_NE(m_data.record<G5_Data>(), nullptr);
+    EXPECT_EQ(m_data.record<G5_Data>()->timeLimit, 200);
+    EXPECT_EQ(firstMapEntry(*m_data.record<G5_Data>()), 112);
 
     // The next load of the level starts from the stored value.
-    m_data.parseGameData(3);
+    m_data.parseGameData(5, 3);
     EXPECT_EQ(store->getIntegerForKey("game5_start_index", -1), 124);
-    EXPECT_EQ(firstMapEntry(*m_data.m_g5Data), 124);
+    EXPECT_EQ(firstMapEntry(*m_data.record<G5_Data>()), 124);
 
     // A fresh install draws a start in 0..359 and stores start + 12.
     store->deleteValueForKey("game5_start_index");
-    m_data.parseGameData(3);
+    m_data.parseGameData(5, 3);
     const int stored = store->getIntegerForKey("game5_start_index", -1);
     EXPECT_GE(stored, 12);
     EXPECT_LT(stored, 372);
-    EXPECT_EQ(m_data.m_g5Data->maps[0].size(), 4u);
+    EXPECT_EQ(m_data.record<G5_Data>()->maps[0].size(), 4u);
 
     // A damaged stored value still gives four boards.
     store->setIntegerForKey("game5_start_index", -2147483000);
-    m_data.parseGameData(3);
-    EXPECT_EQ(m_data.m_g5Data->maps[3].size(), 4u);
+    m_data.parseGameData(5, 3);
+    EXPECT_EQ(m_data.record<G5_Data>()->maps[3].size(), 4u);
 }
 
-TEST_F(GateLoading, ForgottenRecordsStayValidUntilFreed) {
+TEST_F(GateLoading, AForgottenRecordStaysWithItsHolder) {
     write("game10.json", kG10Levels);
-    MainScene::s_gameId = 10;
-    m_data.parseGameData(3);
-    G10_Data* held = m_data.m_g10Data;  // as a running game layer would hold it
+    m_data.parseGameData(10, 3);
+    const std::shared_ptr<const G10_Data> held = m_data.record<G10_Data>();  // as a running game layer holds it
+    ASSERT_NE(held, nullptr);
     m_data.init();
-    EXPECT_EQ(m_data.m_g10Data, nullptr);
+    EXPECT_EQ(m_data.record<G10_Data>(), nullptr);
     EXPECT_EQ(held->task, 8);
     m_data.free();
-    EXPECT_EQ(m_data.m_g10Data, nullptr);
+    EXPECT_EQ(m_data.record<G10_Data>(), nullptr);
+    EXPECT_EQ(held->task, 8) << "free() released a record a layer still holds";
 }
 
 }  // namespace
@@ -251,28 +241,23 @@ namespace {
 // share goes with the next parse (nothing is kept for nobody).
 TEST_F(GateLoading, AHeldRecordSurvivesANewParseAndIsFreedByItsLastHolder) {
     write("game10.json", kG10Levels);
-    MainScene::s_gameId = 10;
-    m_data.parseGameData(3);
-    G10_Data* given = m_data.m_g10Data;
-    std::shared_ptr<const void> layerShare = m_data.holdRecord(given);  // as PlayLayer takes it
-    ASSERT_EQ(layerShare.get(), given);
-    const std::weak_ptr<const void> watch = layerShare;
+    m_data.parseGameData(10, 3);
+    std::shared_ptr<const G10_Data> layerShare = m_data.record<G10_Data>();  // as the layer is given it
+    ASSERT_NE(layerShare, nullptr);
+    const std::weak_ptr<const G10_Data> watch = layerShare;
 
-    m_data.parseGameData(3);
-    EXPECT_NE(m_data.m_g10Data, given);
-    EXPECT_EQ(given->task, 8) << "the layer's record was freed by the new parse";
+    m_data.parseGameData(10, 3);
+    EXPECT_NE(m_data.record<G10_Data>(), layerShare);
+    EXPECT_EQ(layerShare->task, 8) << "the layer's record was freed by the new parse";
     EXPECT_FALSE(watch.expired());
 
     layerShare.reset();
     EXPECT_TRUE(watch.expired()) << "the record outlived its last holder";
 
     // Nobody holds the current record: the next parse frees it at once.
-    const std::weak_ptr<const void> current = m_data.holdRecord(m_data.m_g10Data);
-    m_data.parseGameData(3);
+    const std::weak_ptr<const G10_Data> current = m_data.record<G10_Data>();
+    m_data.parseGameData(10, 3);
     EXPECT_TRUE(current.expired());
-    EXPECT_EQ(m_data.holdRecord(nullptr), nullptr);
-    int unrelated = 0;
-    EXPECT_EQ(m_data.holdRecord(&unrelated), nullptr);
 }
 
 }  // namespace

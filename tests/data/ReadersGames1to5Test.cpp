@@ -364,7 +364,6 @@ TEST(Game5Reader, SlotsFollowTheMapFileNotThePicks) {
     EXPECT_EQ(record->timeLimit, 120);
     ASSERT_EQ(record->maps[0].size(), 4u);
     EXPECT_EQ(record->maps[0][1][1]->code, "null");
-    EXPECT_TRUE(record->currentMap.empty());  // filled by the play layer
 }
 
 TEST(Game5Reader, AFifthMatchGoesBelowTheFourthBoard) {

@@ -1,12 +1,12 @@
 #include "EngineFixture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <stdlib.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+
+#include "tests/kit/Images.h"
 
 namespace enginetest {
 
@@ -72,10 +72,7 @@ const std::string& EngineTest::scratch() {
 std::string EngineTest::writePng(const std::string& name, int w, int h, uint32_t rgba) {
     std::string path = scratch() + "/" + name;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
+    mgtest::writeSolidPng(path, w, h, rgba);
     return path;
 }
 

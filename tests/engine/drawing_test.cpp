@@ -1,10 +1,9 @@
 // What a frame hands to the renderer: drawing order, tints, and when text is rasterised.
 #include "EngineFixture.h"
 
-#include <SDL.h>
-
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "tests/kit/Images.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -97,13 +96,12 @@ TEST_F(EngineTest, LabelsRasteriseOnlyWhenTheirTextChanges) {
     frames(1);
     EXPECT_EQ(text->generation(), generation + 1);
     // The glyphs are white coverage: some pixels are opaque, some are clear.
-    SDL_Surface* s = text->surface();
-    ASSERT_NE(s, nullptr);
+    const mgtest::Frame glyphs = mgtest::copyOf(text->surface());
+    ASSERT_TRUE(glyphs.valid());
     int opaque = 0, clear = 0;
-    const uint8_t* px = static_cast<const uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) {
-            uint8_t a = px[y * s->pitch + x * 4 + 3];
+    for (int y = 0; y < glyphs.height(); ++y) {
+        for (int x = 0; x < glyphs.width(); ++x) {
+            const int a = glyphs.at(x, y).a;
             if (a > 200) ++opaque;
             if (a == 0) ++clear;
         }

@@ -26,11 +26,11 @@ TEST(StarGrade, PassCountFirstForColourWords) {
 }
 
 TEST(StarGrade, FullScoreFirstForCountingGames) {
-    // task 20, target 10: 9 fail, 10..19 pass, 20 full, 21 pass again.
+    // task 20, target 10: 9 fail, 10..19 pass, 20 and more full.
     struct Case {
         int done;
         int grade;
-    } cases[] = {{9, 0}, {10, 1}, {19, 1}, {20, 3}, {21, 1}};
+    } cases[] = {{9, 0}, {10, 1}, {19, 1}, {20, 3}, {21, 3}, {25, 3}};
     for (const Case& c : cases) {
         EXPECT_EQ(starGrade(GradeRule::FullThenPass, c.done, 20, 10), c.grade) << "done " << c.done;
     }
@@ -120,6 +120,8 @@ TEST(ResultSummary, PassAndFullFromCounts) {
     EXPECT_FALSE(s.fullScore);
     s = summaryFromCounts(4, 10, 10, 6);
     EXPECT_TRUE(s.fullScore);
+    s = summaryFromCounts(4, 12, 10, 6);
+    EXPECT_TRUE(s.fullScore) << "more than the task is still full score";
     s = summaryFromCounts(4, 5, 10, 6);
     EXPECT_FALSE(s.passed);
     EXPECT_FALSE(s.fullScore);

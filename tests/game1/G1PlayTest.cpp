@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/kit/bots/G1Bot.h"
+#include "core/g1/G1TaskBuilder.h"
 #include "core/g1/G1_MemoryFight.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
@@ -53,7 +54,7 @@ protected:
     // layer, its countdown still running.
     G1_MemoryFight* enter(int gate, const std::function<void(G1_Data&)>& tweak = {}) {
         if (!openGate(gate)) return nullptr;
-        G1_Data* record = DataParse::getInstance()->m_g1Data;
+        G1_Data* record = DataParse::getInstance()->records().edit<G1_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
@@ -236,30 +237,45 @@ TEST_F(G1PlayTest, TwoQuickTapsAreJudgedTogetherOnceTheBoardIsStill) {
     EXPECT_EQ(g1bot::taskIcons(dump())[0], "game1/scuess.png");
 }
 
+namespace {
+
+// A seed whose first task asks for `count` blocks of `kind`, found with the task builder the
+// layer draws through (the task's draws follow the seed directly); -1 when none below 5000.
+long seedAsking(const G1_Data::_data& task, int kind, int count) {
+    for (long seed = 1; seed < 5000; ++seed) {
+        srand48(seed);
+        G1TaskPlan plan;
+        if (buildG1Task(task, [] { return lrand48(); }, plan) && plan.missionColor == kind && plan.mission == count) {
+            return seed;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
 TEST_F(G1PlayTest, GreenCircleMissionDrawsItsCountAndTheBoardHoldsThatMany) {
-    // Green and circle counts 5 (m = 5): with every draw v, the mission is candidate v mod 3 of
-    // (green, circle, green-circle) and the count 1 + v mod 4.
-    struct DrawCase {
-        long v;
-        int count;
-    };
-    const DrawCase cases[] = {{2, 3}, {5, 2}, {8, 1}, {11, 4}};
-    for (const DrawCase& c : cases) {
-        SCOPED_TRACE("draw " + std::to_string(c.v));
+    // Green and circle counts 5 (m = 5): the green circles asked 1 to 4 times, each from a pinned
+    // seed that draws that count.
+    for (int count = 1; count <= 4; ++count) {
+        SCOPED_TRACE("count " + std::to_string(count));
         ASSERT_TRUE(start(1, mgtest::progressText({2})));
         G1_MemoryFight* game = enter(1, everyTask(4, 4, {5, 0, 5, 0}, {5, 0, 5, 0, 1, 0}));
         ASSERT_NE(game, nullptr);
-        const long v = c.v;
-        game->setDrawSource([v]() { return v; });
+        const std::shared_ptr<const G1_Data> record = DataParse::getInstance()->record<G1_Data>();
+        ASSERT_TRUE(record && !record->listStep.empty() && record->listStep[0]);
+        const long seed = seedAsking(*record->listStep[0], 4, count);
+        ASSERT_GE(seed, 0);
+        game->pinDraws(seed);
         int framesRun = 0;
         g1bot::Memory memory;
         g1bot::TaskSeen seen;
         ASSERT_TRUE(g1bot::watchTask(botDriver(), memory, seen, 900, &framesRun));
         EXPECT_EQ(seen.kind, 4);
-        EXPECT_EQ(seen.remain, c.count);
-        EXPECT_EQ(seen.faceCounts[4], c.count);
-        EXPECT_EQ(seen.faceCounts[0], 5 - c.count);
-        EXPECT_EQ(seen.faceCounts[2], 5 - c.count);
+        EXPECT_EQ(seen.remain, count);
+        EXPECT_EQ(seen.faceCounts[4], count);
+        EXPECT_EQ(seen.faceCounts[0], 5 - count);
+        EXPECT_EQ(seen.faceCounts[2], 5 - count);
         EXPECT_EQ(seen.cells, 16);
     }
 }

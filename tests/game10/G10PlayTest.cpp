@@ -40,11 +40,11 @@ protected:
     // seed and waits out the start countdown. Returns the running layer.
     G10_NumberStack* enter(int gate, const std::function<void(G10_Data&)>& tweak = {}, long seed = 1) {
         if (!openGate(gate)) return nullptr;
-        G10_Data* record = DataParse::getInstance()->m_g10Data;
+        G10_Data* record = DataParse::getInstance()->records().edit<G10_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G10_NumberStack* game = layer()) game->pinSeed(seed);
+        if (G10_NumberStack* game = layer()) game->pinDraws(seed);
         wait(3.5f);
         return layer();
     }
@@ -247,7 +247,7 @@ TEST_P(G10GradeTest, GradeFollowsTheClearedCount) {
 INSTANTIATE_TEST_SUITE_P(TaskTwentyPassTen, G10GradeTest,
                          testing::Values(GradeCase{9, 0, "未过关"}, GradeCase{10, 1, "已过关"},
                                          GradeCase{19, 1, "已过关"}, GradeCase{20, 3, "已过关"},
-                                         GradeCase{21, 1, "已过关"}),
+                                         GradeCase{21, 3, "已过关"}, GradeCase{23, 3, "已过关"}),
                          [](const testing::TestParamInfo<GradeCase>& info) {
                              return "Cleared" + std::to_string(info.param.cleared);
                          });
@@ -313,10 +313,10 @@ TEST_F(G10PlayTest, BotFullScoreRateOverSeeds) {
         for (long seed = firstSeed; seed < firstSeed + count; ++seed) {
             ASSERT_TRUE(start(10, allOpen));
             ASSERT_TRUE(openGate(gate));
-            task = DataParse::getInstance()->m_g10Data->task;
+            task = DataParse::getInstance()->record<G10_Data>()->task;
             ASSERT_TRUE(pressStart());
             ASSERT_NE(layer(), nullptr);
-            layer()->pinSeed(seed);
+            layer()->pinDraws(seed);
             wait(3.1f);
             const int cleared = all ? botPlay(1000, 5000.f) : botPlay(task);
             const bool fullScore = all ? cleared >= task
@@ -353,7 +353,7 @@ TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
     ASSERT_TRUE(openGate(1));
     for (int gate = 1; gate <= 30; ++gate) {
         SCOPED_TRACE("gate " + std::to_string(gate) + ", seed " + std::to_string(pinnedSeed(gate)));
-        const G10_Data* record = DataParse::getInstance()->m_g10Data;
+        const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
         ASSERT_NE(record, nullptr);
         ASSERT_EQ(record->mapnumber, gate);
         const int task = record->task;
@@ -361,7 +361,7 @@ TEST_F(G10PlayTest, BotPassesEveryGateWithFullScore) {
         ASSERT_TRUE(pressStart());
         G10_NumberStack* game = layer();
         ASSERT_NE(game, nullptr);
-        game->pinSeed(pinnedSeed(gate));
+        game->pinDraws(pinnedSeed(gate));
         wait(3.1f);  // the rest of the countdown
         const int cleared = botPlay(task);
         ASSERT_EQ(host().requests().size(), sent + 1);

@@ -36,11 +36,11 @@ protected:
     G2_ScrollBall* enter(int gate, const std::function<void(G2_Data&)>& tweak = {}, long seed = 1,
                          float countdown = 3.5f) {
         if (!openGate(gate)) return nullptr;
-        G2_Data* record = DataParse::getInstance()->m_g2Data;
+        G2_Data* record = DataParse::getInstance()->records().edit<G2_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G2_ScrollBall* game = layer()) game->pinSeed(seed);
+        if (G2_ScrollBall* game = layer()) game->pinDraws(seed);
         wait(countdown);
         return layer();
     }

@@ -9,9 +9,9 @@ std::string G3Fixture::progressText(const std::vector<int>& firstStates) { retur
 
 bool G3Fixture::startGate(const std::string& progress, int gate) { return m_bot.enterGate(*this, progress, gate); }
 
-int G3Fixture::task() const { return DataParse::getInstance()->m_g3Data->task; }
-int G3Fixture::target() const { return DataParse::getInstance()->m_g3Data->target; }
-int G3Fixture::timeLimit() const { return DataParse::getInstance()->m_g3Data->time; }
+int G3Fixture::task() const { return DataParse::getInstance()->record<G3_Data>()->task; }
+int G3Fixture::target() const { return DataParse::getInstance()->record<G3_Data>()->target; }
+int G3Fixture::timeLimit() const { return DataParse::getInstance()->record<G3_Data>()->time; }
 
 bool G3Fixture::hasImage(const std::string& image) { return visibleCount("", image) > 0; }
 

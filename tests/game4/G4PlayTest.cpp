@@ -35,11 +35,11 @@ protected:
     // seed and waits out the start countdown. Returns the running layer.
     G4_StackDisk* enter(int gate, const std::function<void(G4_Data&)>& tweak = {}, long seed = 1) {
         if (!openGate(gate)) return nullptr;
-        G4_Data* record = DataParse::getInstance()->m_g4Data;
+        G4_Data* record = DataParse::getInstance()->records().edit<G4_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G4_StackDisk* game = layer()) game->pinSeed(seed);
+        if (G4_StackDisk* game = layer()) game->pinDraws(seed);
         wait(3.5f);
         return layer();
     }
@@ -247,14 +247,14 @@ TEST_F(G4PlayTest, BotPassesEveryGateWithFullScore) {
     float played = 0.f;
     for (int gate = 1; gate <= 30; ++gate) {
         SCOPED_TRACE("gate " + std::to_string(gate));
-        const G4_Data* record = DataParse::getInstance()->m_g4Data;
+        const G4_Data* record = DataParse::getInstance()->record<G4_Data>().get();
         ASSERT_NE(record, nullptr);
         ASSERT_EQ(record->stage_id, gate);
         const size_t sent = host().requests().size();
         ASSERT_TRUE(pressStart());
         G4_StackDisk* game = layer();
         ASSERT_NE(game, nullptr);
-        game->pinSeed(gate);
+        game->pinDraws(gate);
         wait(3.1f);
         const g4bot::LevelRun run = g4bot::playLevel(driver());
         played += run.seconds;

@@ -74,7 +74,7 @@ protected:
     // countdown and the first board's build.
     G5_Plumber* enter(int gate, const std::function<void(G5_Data&)>& tweak = {}) {
         if (!openGate(gate)) return nullptr;
-        G5_Data* record = DataParse::getInstance()->m_g5Data;
+        G5_Data* record = DataParse::getInstance()->records().edit<G5_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
@@ -296,25 +296,44 @@ TEST_F(G5PlayTest, TheClockReachingZeroOnTheFirstBoardFails) {
     EXPECT_TRUE(host().requests().empty()) << "a failed level sends nothing";
 }
 
-TEST_F(G5PlayTest, SolvingTheFourthBoardTooLateIsAPassWithThreeBoards) {
-    ASSERT_TRUE(enter(1, [&](G5_Data& r) {
-        r.timeLimit = 20;
-        for (int m = 0; m < 4; ++m) setBoard(r, m, kOneSlide);
-    }));
-    for (int m = 0; m < 3; ++m) {
-        swipeCell(5, 0.f, 90.f);
-        wait(2.5f);
+// The clock running out on the fourth board, with or without its path joined too late, is a pass
+// with three boards that reaches the host with grade 1, and the gate after it opens.
+TEST_F(G5PlayTest, RunningOutOfTimeOnTheFourthBoardIsAPassTheHostLearnsOf) {
+    struct Case {
+        const char* name;
+        bool joinTooLate;
+    };
+    for (const Case& c : {Case{"joined too late", true}, Case{"never joined", false}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(start(5, mgtest::progressText({2, 1})));
+        host().clear();
+        ASSERT_TRUE(enter(1, [&](G5_Data& r) {
+            r.timeLimit = 20;
+            for (int m = 0; m < 4; ++m) setBoard(r, m, kOneSlide);
+        }));
+        for (int m = 0; m < 3; ++m) {
+            swipeCell(5, 0.f, 90.f);
+            wait(2.5f);
+        }
+        ASSERT_EQ(icons(look()), (std::vector<std::string>{"scuess", "scuess", "scuess", "answering"}));
+        // Wait until one second is left (5 % of 20 s), then (or not) join the fourth board.
+        while (timeBarPercent(look()) > 5.f) frames(6);
+        if (c.joinTooLate) swipeCell(5, 0.f, 90.f);
+        wait(3.f);
+        ASSERT_EQ(host().requests().size(), 1u);
+        EXPECT_EQ(host().requests()[0].game, "5");
+        EXPECT_EQ(host().requests()[0].gate, "1");
+        EXPECT_EQ(host().requests()[0].stars, 1);
+        EXPECT_TRUE(hasText("已过关"));
+        EXPECT_TRUE(hasText("3/4题正确"));
+        EXPECT_EQ(countImage(dump(), "main/scuess.png"), 3);
+        EXPECT_EQ(countImage(dump(), "main/answererror.png"), 1);
+        ASSERT_TRUE(tapItem("main/backSelect.png"));
+        wait(0.6f);
+        const std::vector<int> states = gateStates();
+        EXPECT_EQ(states[0], 3) << "passed";
+        EXPECT_EQ(states[1], 2) << "the next gate opens";
     }
-    ASSERT_EQ(icons(look()), (std::vector<std::string>{"scuess", "scuess", "scuess", "answering"}));
-    // Wait until one second is left (5 % of 20 s), then join the fourth board.
-    while (timeBarPercent(look()) > 5.f) frames(6);
-    swipeCell(5, 0.f, 90.f);
-    wait(3.f);
-    EXPECT_TRUE(hasText("已过关"));
-    EXPECT_TRUE(hasText("3/4题正确"));
-    EXPECT_EQ(countImage(dump(), "main/scuess.png"), 3);
-    EXPECT_EQ(countImage(dump(), "main/answererror.png"), 1);
-    EXPECT_TRUE(host().requests().empty()) << "three boards send no request";
 }
 
 TEST_F(G5PlayTest, FourBoardsInTimeSendGradeThreeOnce) {
@@ -392,7 +411,7 @@ TEST_F(G5PlayTest, RestartFromTheResultCardAndThePausePanelReloadsTheBoards) {
     // Restart from the result card: a new load of the gate, not the edited boards.
     auto firstBoardTiles = [] {
         int tiles = 0;
-        const G5_Data* record = DataParse::getInstance()->m_g5Data;
+        const G5_Data* record = DataParse::getInstance()->record<G5_Data>().get();
         if (!record) return -1;
         for (const auto& row : record->maps[0])
             for (const auto* cell : row) tiles += cell->code != "null";

@@ -26,7 +26,11 @@ namespace {
 // The seed the pinned factory hands each new layer (board k seeds with it + k).
 long s_seed = 1;
 
-engine::Layer* pinnedFactory(DataParse& data) { return G6_AvoidBomb::create(data.m_g6Data, s_seed); }
+engine::Layer* pinnedFactory(DataParse& data) {
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+    if (layer) layer->pinDraws(s_seed);
+    return layer;
+}
 
 int countImage(const std::vector<DumpNode>& nodes, const std::string& image) {
     int n = 0;

@@ -39,11 +39,11 @@ protected:
     // seed and waits out the start countdown, up to the first question flying in.
     G7_SymbolRec* enter(int gate, const std::function<void(G7_Data&)>& tweak = {}, long seed = 1) {
         if (!openGate(gate)) return nullptr;
-        G7_Data* record = DataParse::getInstance()->m_g7Data;
+        G7_Data* record = DataParse::getInstance()->records().edit<G7_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
-        if (G7_SymbolRec* game = layer()) game->pinSeed(seed);
+        if (G7_SymbolRec* game = layer()) game->pinDraws(seed);
         wait(3.05f);
         return layer();
     }
@@ -126,7 +126,7 @@ TEST_F(G7PlayTest, TheBoardAndTheTopBarAsThePlayerSeesThem) {
     wait(0.6f);
     const std::vector<DumpNode> nodes = dump();
     const auto symbols = g7bot::readSymbols(nodes);
-    const G7_Data* record = DataParse::getInstance()->m_g7Data;
+    const G7_Data* record = DataParse::getInstance()->record<G7_Data>().get();
     EXPECT_EQ(static_cast<int>(symbols.size()), record->units_number);
     EXPECT_TRUE(g7bot::allLanded(symbols));
     const DumpNode* bar = nullptr;
@@ -186,7 +186,7 @@ TEST_F(G7PlayTest, BotPassesEveryGateWithFullScore) {
     ASSERT_TRUE(openGate(1));
     for (int gate = 1; gate <= 30; ++gate) {
         SCOPED_TRACE("gate " + std::to_string(gate));
-        const G7_Data* record = DataParse::getInstance()->m_g7Data;
+        const G7_Data* record = DataParse::getInstance()->record<G7_Data>().get();
         ASSERT_NE(record, nullptr);
         ASSERT_EQ(record->mapnumber, gate);
         const size_t sent = host().requests().size();

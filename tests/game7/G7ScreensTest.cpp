@@ -32,7 +32,7 @@ TEST_F(G7ScreensTest, AQuestionOfEachVariant) {
         ASSERT_TRUE(pressStart());
         G7_SymbolRec* game = mgtest::findLayer<G7_SymbolRec>();
         ASSERT_NE(game, nullptr);
-        game->pinSeed(gate);
+        game->pinDraws(gate);
         wait(3.05f + 1.f);
         ASSERT_EQ(game->desk().state(), 2);
         mgtest::Frame frame = app().capture();

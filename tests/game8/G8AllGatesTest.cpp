@@ -47,8 +47,7 @@ TEST_F(G8AllGates, BotFullScoreRateOverSeeds) {
     for (int gate = 1; gate <= 30; ++gate) {
         int full = 0;
         for (long seed = firstSeed; seed < firstSeed + count; ++seed) {
-            G8SeedPin pin(seed);
-            ASSERT_TRUE(startGate(mgtest::allOpen(), gate));
+            ASSERT_TRUE(startGate(mgtest::allOpen(), gate, seed));
             const int played = m_bot.playLevel(0);
             wait(0.8f);
             if (played == task() && !host().requests().empty() && host().requests().back().stars == 3) ++full;

@@ -3,18 +3,25 @@
 #include "core/g8/G8_NumberLetter.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
-
-G8SeedPin::G8SeedPin(long seed) { G8_NumberLetter::pinSeed(seed); }
-G8SeedPin::~G8SeedPin() { G8_NumberLetter::unpinSeed(); }
+#include "tests/kit/FindNode.h"
 
 G8Fixture::G8Fixture() : m_bot(botDriver()) {}
 
-bool G8Fixture::startGate(const std::string& progress, int gate) { return m_bot.enterGate(*this, progress, gate); }
+bool G8Fixture::startGate(const std::string& progress, int gate, std::optional<long> seed) {
+    if (!start(8, progress) || !openGate(gate) || !pressStart()) return false;
+    if (seed) {
+        G8_NumberLetter* game = mgtest::findLayer<G8_NumberLetter>();
+        if (!game) return false;
+        game->pinDraws(*seed);
+    }
+    // pressStart waited 0.4 s of the countdown.
+    return m_bot.waitForLevelStart(0.4f);
+}
 
-int G8Fixture::task() const { return DataParse::getInstance()->m_g8Data->task; }
-int G8Fixture::target() const { return DataParse::getInstance()->m_g8Data->target; }
-int G8Fixture::timeLimit() const { return DataParse::getInstance()->m_g8Data->time; }
-int G8Fixture::kind() const { return DataParse::getInstance()->m_g8Data->maptype; }
+int G8Fixture::task() const { return DataParse::getInstance()->record<G8_Data>()->task; }
+int G8Fixture::target() const { return DataParse::getInstance()->record<G8_Data>()->target; }
+int G8Fixture::timeLimit() const { return DataParse::getInstance()->record<G8_Data>()->time; }
+int G8Fixture::kind() const { return DataParse::getInstance()->record<G8_Data>()->maptype; }
 
 bool G8Fixture::hasImage(const std::string& image) { return visibleCount("", image) > 0; }
 

@@ -1,26 +1,20 @@
 #pragma once
 // Game 8 on the real library: the harness plus the bot and readers of the screen.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G8Bot.h"
 
-// Pins the seed of game 8's card draws while it lives.
-struct G8SeedPin {
-    explicit G8SeedPin(long seed);
-    ~G8SeedPin();
-    G8SeedPin(const G8SeedPin&) = delete;
-    G8SeedPin& operator=(const G8SeedPin&) = delete;
-};
-
 class G8Fixture : public mgtest::GameHarness {
 protected:
     G8Fixture();
 
-    // Starts game 8 with `progress`, opens `gate`, presses start and waits for the first card.
-    bool startGate(const std::string& progress, int gate);
+    // Starts game 8 with `progress`, opens `gate`, presses start (pinning the level's card draws
+    // to `seed` when given) and waits for the first card.
+    bool startGate(const std::string& progress, int gate, std::optional<long> seed = std::nullopt);
 
     // The level record of the opened gate.
     int task() const;

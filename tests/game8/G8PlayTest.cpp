@@ -125,8 +125,7 @@ const Spot* spotOf(const KindCase& c, const std::string& question) {
 
 TEST_P(G8Kinds, CardsBannerAndStack) {
     const KindCase& c = GetParam();
-    G8SeedPin seed(c.gate);
-    ASSERT_TRUE(startGate(mgtest::allOpen(), c.gate));
+    ASSERT_TRUE(startGate(mgtest::allOpen(), c.gate, c.gate));
     EXPECT_TRUE(hasText("根据问题下方数字或字母判断是或否"));
     EXPECT_FALSE(showsFolder("game3/")) << "every image of the level comes from game8/";
 

@@ -53,7 +53,7 @@ protected:
     G9_BlockCrash* enter(int gate, const std::function<void(G9_Data&)>& tweak = {}) {
         if (!start(9, mgtest::allOpen())) return nullptr;
         if (!openGate(gate)) return nullptr;
-        G9_Data* record = DataParse::getInstance()->m_g9Data;
+        G9_Data* record = DataParse::getInstance()->records().edit<G9_Data>();
         if (!record) return nullptr;
         if (tweak) tweak(*record);
         if (!pressStart()) return nullptr;
@@ -208,7 +208,7 @@ TEST_F(G9PlayTest, TapsOutsideTheBoardOrOnEmptyCellsDoNothing) {
 
 namespace {
 
-// The seed (as pinSeed takes it for the second map) whose board takes both removals of a 4 x 4
+// The seed (as pinDraws takes it for the second map) whose board takes both removals of a 4 x 4
 // board of single blocks from one column: tapping that column's bottom block twice solves it.
 long seedForOneColumn(const g9::MapShape& shape) {
     for (long s = 1; s < 5000; ++s) {
@@ -244,7 +244,7 @@ TEST_F(G9PlayTest, TapsDuringFallsAreAccepted) {
     shape.targetMap = 2;
     const long seed = seedForOneColumn(shape);
     ASSERT_GE(seed, 0);
-    layer()->pinSeed(seed);
+    layer()->pinDraws(seed);
     ASSERT_TRUE(m_bot->playMap());
     ASSERT_TRUE(m_bot->waitForMap());
     ASSERT_EQ(layer()->mapIndex(), 2);
@@ -336,13 +336,15 @@ TEST_F(G9PlayTest, ShortMapListEndsAfterItsLastMap) {
 TEST_F(G9PlayTest, MapWithoutPlayBoardIsSkipped) {
     ASSERT_TRUE(start(9, mgtest::allOpen()));
     ASSERT_TRUE(openGate(1));
-    G9_Data* record = DataParse::getInstance()->m_g9Data;
+    G9_Data* record = DataParse::getInstance()->records().edit<G9_Data>();
     ASSERT_NE(record, nullptr);
     record->task = 3;
     record->target = 2;
-    // The first map never reaches its copy step (the ready panel's check ran before this edit).
-    record->maps[0]->bace_map = record->maps[0]->target_map;
     ASSERT_TRUE(pressStart());
+    // The second map never reaches its copy step: the edit comes after the ready panel's and the
+    // layer's checks, while the first map is in play.
+    ASSERT_EQ(layer()->mapIndex(), 1);
+    record->maps[1]->bace_map = record->maps[1]->target_map;
     G9Bot bot(botDriver());
     EXPECT_EQ(bot.playStage({}, 60.f), 2);
     EXPECT_TRUE(app().logContains("yields no play board, skipped"));

@@ -64,6 +64,7 @@ void GameSession::fail(const std::string& why) {
 
 void GameSession::stop() {
     if (!m_app) return;
+    if (const Check fresh = m_app->noStaleFrames(); !fresh) fail(fresh.why());
     m_app.reset();  // shuts the engine down and deletes the application
     PlatformInterface::setDelegate(nullptr);
     PlatformInterface::setHostChannel(nullptr);

@@ -79,7 +79,8 @@ HeadlessApp::HeadlessApp(Factory factory, int windowWidth, int windowHeight, std
     : m_factory(std::move(factory)),
       m_windowWidth(windowWidth),
       m_windowHeight(windowHeight),
-      m_dataDir(std::move(dataDir)) {
+      m_dataDir(std::move(dataDir)),
+      m_checkStale(StaleFrameCheck::wantedByEnvironment()) {
     if (!resourceDir.empty()) m_resourceDirs.push_back(resourceDir);
     if (m_dataDir.empty()) {
         m_dataDir = TempDir::make();
@@ -93,6 +94,7 @@ HeadlessApp::HeadlessApp(Factory factory, int windowWidth, int windowHeight, std
 
 HeadlessApp::~HeadlessApp() {
     if (m_started) engine::glue::shutdown();
+    m_staleCheck.reset();
     m_app.reset();
     m_renderer.reset();
     engine::setLogSink(m_previousSink);
@@ -117,6 +119,16 @@ HeadlessApp& HeadlessApp::drawOnlyOnCapture(bool on) {
     return *this;
 }
 
+HeadlessApp& HeadlessApp::checkStaleFrames(bool on) {
+    m_checkStale = on;
+    return *this;
+}
+
+Check HeadlessApp::noStaleFrames() const {
+    if (!m_staleCheck || m_staleCheck->staleFrames() == 0) return Check::pass();
+    return Check::fail(m_staleCheck->summary());
+}
+
 Check HeadlessApp::start() {
     if (m_started) return Check::fail("already started");
     if (engine::glue::isStarted()) return Check::fail("another application is running");
@@ -134,13 +146,23 @@ Check HeadlessApp::start() {
     config.writablePath = m_dataDir;
     config.settingsFile = m_dataDir + "/settings.xml";
     config.renderer = m_drawOnlyOnCapture ? nullptr : m_renderer.get();
+    if (m_checkStale) {
+        // The comparison is the frames' renderer: it keeps every picture the engine draws.
+        m_staleCheck = std::make_unique<StaleFrameCheck>(m_windowWidth, m_windowHeight);
+        config.renderer = m_staleCheck.get();
+    }
     m_started = true;  // shut down even after a failed launch
     if (!engine::glue::start(config)) return Check::fail("the application failed to launch");
     return Check::pass();
 }
 
 void HeadlessApp::frames(int count) {
-    for (int i = 0; i < count && !ended(); ++i) engine::glue::frame(kFrame);
+    for (int i = 0; i < count && !ended(); ++i) {
+        // Only a frame that ran can be compared (none runs in the background).
+        const bool runs = !engine::glue::isPaused() && engine::Director::getInstance()->isAnimating();
+        const bool drew = engine::glue::frame(kFrame);
+        if (m_staleCheck && runs && !ended()) m_staleCheck->afterFrame(drew);
+    }
 }
 
 void HeadlessApp::advance(float seconds) {
@@ -251,6 +273,7 @@ Check HeadlessApp::tapLabel(const std::string& text) {
 
 Frame HeadlessApp::capture() {
     if (!m_renderer || !engine::glue::draw(m_renderer.get())) return Frame();
+    if (m_staleCheck) m_staleCheck->pictureRedrawn();
     Frame frame(m_renderer->readPixels());
     engine::Size design = engine::Director::getInstance()->getWinSize();
     frame.setDesignSize(design.width, design.height);

@@ -16,6 +16,7 @@
 #include "engine/platform/DumpFormat.h"
 #include "tests/kit/BotDriver.h"
 #include "tests/kit/Check.h"
+#include "tests/kit/StaleFrameCheck.h"
 #include "tests/kit/TempDir.h"
 
 struct SDL_Surface;
@@ -82,6 +83,14 @@ public:
     // With a renderer: draw only in capture() and screenshot(), not every frame (much faster for
     // long runs that keep a few pictures).
     HeadlessApp& drawOnlyOnCapture(bool on = true);
+    // The "no stale frame" mode (StaleFrameCheck): it is the frames' renderer, and every frame the
+    // engine skipped is drawn anyway and compared with the last drawn picture. On by default when
+    // MG_CHECK_STALE_FRAMES=1. Captures still draw with the offscreen renderer (withRenderer).
+    HeadlessApp& checkStaleFrames(bool on = true);
+    // Null unless the mode is on and the app started.
+    const StaleFrameCheck* staleFrameCheck() const { return m_staleCheck.get(); }
+    // Fails (with every kept report) when a skipped frame differed; passes without the mode.
+    Check noStaleFrames() const;
 
     // Creates the application and launches it. Fails (with the reason) when another app runs,
     // the factory gives nothing or the launch hook fails.
@@ -146,6 +155,8 @@ private:
     bool m_ownsDataDir = false;
     bool m_wantRenderer = false;
     bool m_drawOnlyOnCapture = false;
+    bool m_checkStale = false;
+    std::unique_ptr<StaleFrameCheck> m_staleCheck;
     bool m_started = false;
     std::unique_ptr<engine::SDLRenderer> m_renderer;
     std::unique_ptr<engine::Application> m_app;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "tests/kit/HeadlessApp.h"
 #include "demo/DemoApp.h"
@@ -143,6 +145,52 @@ TEST(Glue, BackKeyCanEndTheAppAndNothingRunsAfterwards) {
     app.tap(10, 10);
     EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), frames);
     EXPECT_TRUE(probe->touches.empty());
+}
+
+// What a host rendering on demand relies on: frames say whether they drew, and the forced cases
+// (first frame, back from the background, resize, a lost picture) draw though nothing in the
+// scene changed.
+TEST(Glue, FramesDrawOnlyANewPictureAndSayWhenTheyDid) {
+    const float kNever = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(engine::glue::frame(1.f / 60)) << "a frame before start";
+    EXPECT_EQ(engine::glue::secondsUntilWork(), kNever) << "before start";
+    mgtest::HeadlessApp app([] { return std::make_unique<ProbeApp>(); });
+    ASSERT_TRUE(app.start());
+    const float dt = mgtest::HeadlessApp::kFrame;
+    EXPECT_TRUE(engine::glue::frame(dt)) << "the first frame";
+    EXPECT_FALSE(engine::glue::frame(dt)) << "a still scene";
+    EXPECT_EQ(engine::glue::secondsUntilWork(), kNever) << "nothing scheduled on the probe";
+    struct Case {
+        const char* what;
+        std::function<void()> cause;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"a touch that changes nothing", [] { engine::glue::touchDesign(0, 0, 10, 10); }, false},
+        {"its release", [] { engine::glue::touchDesign(2, 0, 10, 10); }, false},
+        {"a resize", [] { engine::glue::resize(300, 600); }, true},
+        {"the same size again", [] { engine::glue::resize(300, 600); }, true},
+        {"a lost picture", [] { engine::glue::forceRedraw(); }, true},
+        {"back from the background",
+         [dt] {
+             engine::glue::pause();
+             EXPECT_FALSE(engine::glue::frame(dt)) << "a frame in the background";
+             EXPECT_EQ(engine::glue::secondsUntilWork(), std::numeric_limits<float>::infinity());
+             engine::glue::resume();
+         },
+         true},
+        {"a new node", [] { engine::Director::getInstance()->getRunningScene()->addChild(engine::Node::create()); },
+         true},
+    };
+    for (const Case& c : cases) {
+        c.cause();
+        EXPECT_EQ(engine::glue::frame(dt), c.draws) << c.what;
+        EXPECT_FALSE(engine::glue::frame(dt)) << "the frame after " << c.what;
+    }
+    engine::glue::setDrawEveryFrame(true);
+    EXPECT_TRUE(engine::glue::frame(dt)) << "drawing every frame";
+    engine::glue::setDrawEveryFrame(false);
+    EXPECT_FALSE(engine::glue::frame(dt));
 }
 
 TEST(Glue, AFailedLaunchIsReportedAndShutDownCleanly) {

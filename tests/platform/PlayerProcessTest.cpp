@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "tests/kit/HeadlessApp.h"
 #include "engine/platform/DumpFormat.h"
+#include "tests/kit/HeadlessApp.h"
+#include "tests/kit/Images.h"
 
 namespace {
 
@@ -86,11 +86,10 @@ TEST_F(PlayerProcess, AScriptTapsWaitsDumpsAndTakesAScreenshotHeadless) {
     }
     EXPECT_NE(engine::findVisibleText(nodes, "点击：1"), nullptr);
 
-    SDL_Surface* shot = IMG_Load(dir.file("shot.png").c_str());
-    ASSERT_NE(shot, nullptr) << "no screenshot written";
-    EXPECT_EQ(shot->w, 375);
-    EXPECT_EQ(shot->h, 667);
-    SDL_FreeSurface(shot);
+    const mgtest::Frame shot = mgtest::loadPng(dir.file("shot.png"));
+    ASSERT_TRUE(shot.valid()) << "no screenshot written";
+    EXPECT_EQ(shot.width(), 375);
+    EXPECT_EQ(shot.height(), 667);
 }
 
 TEST_F(PlayerProcess, AScriptStopsAtItsFirstErrorAndFails) {
@@ -150,10 +149,8 @@ TEST_F(PlayerProcess, AScriptDrivesTheWindowAndReadsItsFrameBack) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "ok\nok\nok\nok\nok\n");
     EXPECT_EQ(r.err.find("running headless"), std::string::npos) << "the window did not open: " << r.err;
-    SDL_Surface* loaded = IMG_Load(dir.file("win.png").c_str());
-    ASSERT_NE(loaded, nullptr);
-    mgtest::Frame shot(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
+    mgtest::Frame shot = mgtest::loadPng(dir.file("win.png"));
+    ASSERT_TRUE(shot.valid());
     shot.setDesignSize(750, 1334);
     EXPECT_EQ(shot.width(), 300);
     EXPECT_EQ(shot.height(), 500);

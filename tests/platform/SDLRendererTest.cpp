@@ -3,20 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include "tests/kit/HeadlessApp.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "tests/kit/HeadlessApp.h"
+#include "tests/kit/Images.h"
 
 namespace {
 
-SDL_Surface* solidSurface(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
-    return s;
-}
+SDL_Surface* solidSurface(int w, int h, uint8_t r, uint8_t g, uint8_t b) { return mgtest::solidSurface(w, h, {r, g, b, 255}); }
 
 // A quad covering x0..x1, y0..y1 in design points.
 void quad(engine::DrawList& list, engine::Texture2D* tex, float x0, float y0, float x1, float y1,

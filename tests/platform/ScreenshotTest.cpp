@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include "tests/kit/HeadlessApp.h"
 #include "demo/DemoApp.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/HeadlessApp.h"
+#include "tests/kit/Images.h"
 
 namespace {
 
@@ -104,10 +102,8 @@ TEST_F(DemoScreenshot, SavesAPngWithTheSamePixels) {
     mgtest::TempDir dir;
     std::string path = dir.file("demo.png");
     ASSERT_TRUE(app.screenshot(path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    mgtest::Frame reread(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
+    mgtest::Frame reread = mgtest::loadPng(path);
+    ASSERT_TRUE(reread.valid()) << mgtest::imageError();
     reread.setDesignSize(750, 1334);
     ASSERT_EQ(reread.width(), 375);
     EXPECT_TRUE(mgtest::colourNear(reread.atDesign(280, 1100), kGreen));

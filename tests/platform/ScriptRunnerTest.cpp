@@ -161,6 +161,8 @@ TEST(ScriptRunner, EveryCommandEndsWithOkOrError) {
         {"requests", "error: no host\n"},
         {"expect 第一", "error: no visible label reads \"第一\"\n"},
         {"expect \"第一\\n第二\"", "ok\n"},
+        {"stats", "stats frames=0 drawn=0\nok\n"},
+        {"stats now", "error: stats takes no arguments\n"},
         {"quit", "ok\n"},
     };
     for (const auto& c : cases) {
@@ -255,6 +257,17 @@ TEST(PlayerOptions, ParsesTheStandardTable) {
     EXPECT_EQ(options.script, "-");
     EXPECT_EQ(options.resourceDirs, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(options.dataDir, "/tmp/d");
+}
+
+TEST(PlayerOptions, DrawingEveryFrameAndFrameStatsAreFlags) {
+    player::OptionTable table = player::OptionTable::standard();
+    const char* argv[] = {"player", "--draw-every-frame", "--frame-stats"};
+    player::PlayerOptions options;
+    std::string error;
+    EXPECT_FALSE(options.drawEveryFrame || options.frameStats) << "both are off by default";
+    ASSERT_TRUE(table.parse(3, argv, options, error)) << error;
+    EXPECT_TRUE(options.drawEveryFrame);
+    EXPECT_TRUE(options.frameStats);
 }
 
 TEST(PlayerOptions, RefusesBadInputWithAReason) {

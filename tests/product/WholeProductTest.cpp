@@ -2,10 +2,8 @@
 // every game is played with that game's bot to full score; the host stand-in records one request
 // per game, with the game's own id string.
 //
-// Each row below says how gate 1 of a game is played once its ready panel is up. A game that is
-// not registered yet (no layer to start) or whose bot has no gate player here yet is left out and
-// named in the skip message; the test then passes what it could check and reports itself skipped
-// until all ten games take part.
+// Each row below says how gate 1 of a game is played once its ready panel is up. All ten games take
+// part: a game that is not registered (no layer to start) or has no gate player here fails.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,7 +104,7 @@ std::string playGame9(mgtest::GameSession& session) {
 
 std::string playGame10(mgtest::GameSession& session) {
     // Full score clears every target of the level (the count the ready panel's record holds).
-    const G10_Data* record = DataParse::getInstance()->m_g10Data;
+    const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
     const int task = record ? record->task : 0;
     if (!session.pressStart()) return "the start button did nothing";
     session.wait(3.5f);  // the countdown
@@ -115,7 +113,7 @@ std::string playGame10(mgtest::GameSession& session) {
     return play.error;
 }
 
-// Index = game id. Null: no gate player wired here (the test then reports itself skipped).
+// Index = game id; every game has its gate player.
 const GatePlayer kPlayers[11] = {
     {},         // (unused)
     playGame1,  // 1 G1_MemoryFight
@@ -136,7 +134,6 @@ class WholeProduct : public mgtest::GameHarness {};
 
 TEST_F(WholeProduct, EveryGamesGateOneToFullScore) {
     std::vector<mgtest::RecordedRequest> recorded;  // the host stand-in's requests, launch after launch
-    std::string notRegistered, notWired;
     for (int game = 1; game <= 10; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
         // The host launches the library for one game at a time.
@@ -145,12 +142,8 @@ TEST_F(WholeProduct, EveryGamesGateOneToFullScore) {
         ASSERT_EQ(states.size(), 30u);
         EXPECT_EQ(states[0], 2) << "gate 1 open on game " << game << "'s map";
         EXPECT_EQ(states[1], 1) << "gate 2 locked";
-        if (!gameRegistryEntry(game).create) {
-            notRegistered += " " + std::to_string(game);
-            continue;
-        }
-        if (!kPlayers[game]) {
-            notWired += " " + std::to_string(game);
+        if (!gameRegistryEntry(game).create || !kPlayers[game]) {
+            ADD_FAILURE() << "game " << game << " is not registered or has no gate player";
             continue;
         }
         ASSERT_TRUE(openGate(1));
@@ -164,11 +157,6 @@ TEST_F(WholeProduct, EveryGamesGateOneToFullScore) {
         EXPECT_EQ(r.game, std::to_string(game));
         EXPECT_EQ(r.gate, "1");
         EXPECT_EQ(r.stars, 3);
-    }
-    if (!notRegistered.empty() || !notWired.empty()) {
-        GTEST_SKIP() << recorded.size() << " of 10 games played to full score"
-                     << (notRegistered.empty() ? "" : "; not registered yet:" + notRegistered)
-                     << (notWired.empty() ? "" : "; registered, gate player not wired here yet:" + notWired);
     }
     ASSERT_EQ(recorded.size(), 10u);
     for (int game = 1; game <= 10; ++game) {

@@ -27,20 +27,20 @@ std::string fmt(const char* f, int a, int b = 0) {
 // The goal the panel should show, with the values of the record the panel just loaded.
 std::string expectedGoal(int game) {
     const DataParse& d = *DataParse::getInstance();
-    const bool loaded = (game != 3 || d.m_g3Data) && (game != 5 || d.m_g5Data) && (game != 6 || d.m_g6Data) &&
-                        (game != 7 || d.m_g7Data) && (game != 8 || d.m_g8Data) && (game != 10 || d.m_g10Data);
+    const bool loaded = (game != 3 || d.record<G3_Data>()) && (game != 5 || d.record<G5_Data>()) && (game != 6 || d.record<G6_Data>()) &&
+                        (game != 7 || d.record<G7_Data>()) && (game != 8 || d.record<G8_Data>()) && (game != 10 || d.record<G10_Data>());
     if (!loaded) return "(no record)";
     switch (game) {
     case 1: return "至少完成5个任务方可过关";
     case 2: return "最少给出4个正确答案";
-    case 3: return fmt("在%d秒内最少给出%d个正确答案", d.m_g3Data->time, d.m_g3Data->target);
+    case 3: return fmt("在%d秒内最少给出%d个正确答案", d.record<G3_Data>()->time, d.record<G3_Data>()->target);
     case 4: return "最后给出5个正确答案";
-    case 5: return fmt("在%d秒内完成任务方可过关", d.m_g5Data->timeLimit);
-    case 6: return fmt("至少完成%d个任务方可过关", d.m_g6Data->task);
-    case 7: return fmt("在%d秒内至少完成%d个任务方可过关", d.m_g7Data->time, d.m_g7Data->task);
-    case 8: return fmt("在%d秒内最少给出%d个正确答案", d.m_g8Data->time, d.m_g8Data->target);
+    case 5: return fmt("在%d秒内完成任务方可过关", d.record<G5_Data>()->timeLimit);
+    case 6: return fmt("至少完成%d个任务方可过关", d.record<G6_Data>()->task);
+    case 7: return fmt("在%d秒内至少完成%d个任务方可过关", d.record<G7_Data>()->time, d.record<G7_Data>()->task);
+    case 8: return fmt("在%d秒内最少给出%d个正确答案", d.record<G8_Data>()->time, d.record<G8_Data>()->target);
     case 9: return "至少完成5个任务方可过关";
-    default: return fmt("至少完成%d个任务方可过关", d.m_g10Data->target);
+    default: return fmt("至少完成%d个任务方可过关", d.record<G10_Data>()->target);
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(ReadyPanelTest, EveryGameShowsItsTitleGateGoalAndPicture) {
         EXPECT_NE(findText(nodes, "开   始"), nullptr);
         std::string picture = row.picture ? row.picture : "";
         if (game == 3) {
-            const G3_Data* record = DataParse::getInstance()->m_g3Data;
+            const G3_Data* record = DataParse::getInstance()->record<G3_Data>().get();
             const int kind = record ? record->maptype : 0;
             picture = kind == 1 ? "game3/selectMission1.png"
                                 : kind == 2 ? "game3/selectMission2.png" : "game3/selectMission3.png";
@@ -126,10 +126,11 @@ public:
             return nullptr;
         }
         layer->autorelease();
-        ++s_created;
+        layer->serial = ++s_created;
         return layer;
     }
     const char* typeName() const override { return "StubGame"; }
+    int serial = 0;  // which creation this is: identity that outlives the object
     void onResponse() override { ++s_replies; }
 };
 int StubGame::s_created = 0;
@@ -169,11 +170,17 @@ TEST_F(ReadyPanelStartTest, StartCreatesTheGameLayerAboveTheMap) {
     EXPECT_EQ(map->m_gameLayer->getParent(), map->getParent());
 
     // Restart replaces the layer at once.
-    const engine::Layer* first = map->m_gameLayer;
+    const auto* firstStub = dynamic_cast<const StubGame*>(map->m_gameLayer);
+    ASSERT_NE(firstStub, nullptr);
+    const int first = firstStub->serial;
     map->restartGame();
     EXPECT_EQ(StubGame::s_created, 2);
-    EXPECT_NE(map->m_gameLayer, nullptr);
-    for (const engine::Node* child : map->getParent()->getChildren()) EXPECT_NE(child, first);
+    ASSERT_NE(map->m_gameLayer, nullptr);
+    for (const engine::Node* child : map->getParent()->getChildren()) {
+        if (const auto* stub = dynamic_cast<const StubGame*>(child)) {
+            EXPECT_NE(stub->serial, first) << "the first layer is still there";
+        }
+    }
     frames(2);
     int stubs = 0;
     for (const auto& n : dump()) stubs += n.type == "StubGame";

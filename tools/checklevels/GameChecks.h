@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/shell/LevelProblem.h"
+#include "data/LevelProblem.h"
 #include "tools/checklevels/ContentFiles.h"
 #include "tools/checklevels/Violations.h"
 

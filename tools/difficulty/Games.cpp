@@ -12,14 +12,13 @@ std::string playG6(Level&);
 void prepareG6(Level&);
 std::string playG7(Level&);
 std::string playG8(Level&);
-void prepareG8(Level&);
 std::string playG9(Level&);
 std::string playG10(Level&);
 
 const GameSim& gameSim(int gameId) {
     static const GameSim kGames[10] = {
         {playG1, nullptr},   {playG2, nullptr}, {playG3, nullptr},   {playG4, nullptr}, {playG5, prepareG5},
-        {playG6, prepareG6}, {playG7, nullptr}, {playG8, prepareG8}, {playG9, nullptr}, {playG10, nullptr},
+        {playG6, prepareG6}, {playG7, nullptr}, {playG8, nullptr}, {playG9, nullptr}, {playG10, nullptr},
     };
     static const GameSim none;
     return gameId >= 1 && gameId <= 10 ? kGames[gameId - 1] : none;

@@ -3,6 +3,7 @@
 // each kind beyond the first two: features bound to places). Each pick is a choice among the
 // board's cells and an aimed tap.
 
+#include <memory>
 #include <numeric>
 #include <set>
 
@@ -25,7 +26,7 @@ constexpr double kReachPoints = 450.0;
 }  // namespace
 
 std::string playG1(Level& level) {
-    const G1_Data* record = DataParse::getInstance()->m_g1Data;
+    const std::shared_ptr<const G1_Data> record = DataParse::getInstance()->record<G1_Data>();
     if (!record) {
         return "game 1: no level record";
     }

@@ -3,6 +3,8 @@
 // size, plus a look over each block on the board); a wrong try (more likely with larger targets)
 // costs the search again. The next taps of the selection are aimed taps.
 
+#include <memory>
+
 #include "core/g10/G10_NumberStack.h"
 #include "data/DataParse.h"
 #include "tests/kit/FindNode.h"
@@ -24,11 +26,11 @@ constexpr double kBlockPoints = 100.0, kReachPoints = 350.0;
 
 std::string playG10(Level& level) {
     G10_NumberStack* game = mgtest::findLayer<G10_NumberStack>();
-    const G10_Data* record = DataParse::getInstance()->m_g10Data;
+    const std::shared_ptr<const G10_Data> record = DataParse::getInstance()->record<G10_Data>();
     if (!game || !record) {
         return "game 10: no running level";
     }
-    game->pinSeed(level.seed);
+    game->pinDraws(level.seed);
     Player& person = level.player;
     mgtest::GameSession& session = level.session;
     session.wait(3.1f);  // the rest of the countdown

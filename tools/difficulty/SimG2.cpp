@@ -2,6 +2,7 @@
 // follow fit the tracking capacity at the task's top speed, crowded a little by the balls that
 // join them; a lost task taps a neighbour instead of one of its targets (the usual swap).
 
+#include <memory>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -28,12 +29,12 @@ constexpr double kRecall = 0.3;  // finding the remembered place again after the
 }  // namespace
 
 std::string playG2(Level& level) {
-    const G2_Data* record = DataParse::getInstance()->m_g2Data;
+    const std::shared_ptr<const G2_Data> record = DataParse::getInstance()->record<G2_Data>();
     G2_ScrollBall* game = mgtest::findLayer<G2_ScrollBall>();
     if (!record || !game) {
         return "game 2: no running level";
     }
-    game->pinSeed(level.seed);
+    game->pinDraws(level.seed);
     Player& person = level.player;
     std::set<int> lost;
     for (size_t t = 0; t < record->listStep.size(); ++t) {

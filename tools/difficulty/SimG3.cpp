@@ -2,6 +2,7 @@
 // word with its ink, kind 2 with a picture (one more thing to name), kind 3 with the ink of a
 // second word (two words to read, the ink of one against the meaning of the other).
 
+#include <memory>
 #include <random>
 
 #include "data/DataParse.h"
@@ -22,7 +23,7 @@ constexpr double kButtonGap = 300.0, kButtonPoints = 180.0;
 }  // namespace
 
 std::string playG3(Level& level) {
-    const G3_Data* record = DataParse::getInstance()->m_g3Data;
+    const std::shared_ptr<const G3_Data> record = DataParse::getInstance()->record<G3_Data>();
     if (!record) {
         return "game 3: no level record";
     }

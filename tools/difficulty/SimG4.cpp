@@ -3,6 +3,7 @@
 // against visual working memory widened by the picture staying in sight. The answer takes the
 // transformation time, a choice among the options and an aimed tap.
 
+#include <memory>
 #include <cmath>
 
 #include "core/g4/G4_StackDisk.h"
@@ -31,11 +32,11 @@ constexpr double kOptionPoints = 200.0, kReachPoints = 350.0;
 
 std::string playG4(Level& level) {
     G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>();
-    const G4_Data* record = DataParse::getInstance()->m_g4Data;
+    const std::shared_ptr<const G4_Data> record = DataParse::getInstance()->record<G4_Data>();
     if (!game || !record) {
         return "game 4: no running level";
     }
-    game->pinSeed(level.seed);
+    game->pinDraws(level.seed);
     Player& person = level.player;
     const int cls = std::max(1, std::min(3, record->stage_class));
     level.session.wait(3.1f);  // the rest of the countdown

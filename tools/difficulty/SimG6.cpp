@@ -22,7 +22,11 @@ constexpr double kBlockPoints = 110.0;
 // Each board of a level seeds from the one given to the layer (board k: it + k): the level's.
 long g_levelSeed = 1;
 
-engine::Layer* createPinned(DataParse& data) { return G6_AvoidBomb::create(data.m_g6Data, g_levelSeed); }
+engine::Layer* createPinned(DataParse& data) {
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+    if (layer) layer->pinDraws(g_levelSeed);
+    return layer;
+}
 
 }  // namespace
 
@@ -34,7 +38,7 @@ void prepareG6(Level& level) {
 }
 
 std::string playG6(Level& level) {
-    const G6_Data* record = DataParse::getInstance()->m_g6Data;
+    const std::shared_ptr<const G6_Data> record = DataParse::getInstance()->record<G6_Data>();
     if (!record) {
         return "game 6: no level record";
     }

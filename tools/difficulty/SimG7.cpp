@@ -3,6 +3,7 @@
 // 3: motion to compare as well as shape), then an aimed tap. Errors grow with the distractor
 // kinds to tell apart.
 
+#include <memory>
 #include <random>
 #include <set>
 
@@ -25,12 +26,12 @@ constexpr double kConfirm = 0.35;  // checking the candidate has no twin before 
 }  // namespace
 
 std::string playG7(Level& level) {
-    const G7_Data* record = DataParse::getInstance()->m_g7Data;
+    const std::shared_ptr<const G7_Data> record = DataParse::getInstance()->record<G7_Data>();
     G7_SymbolRec* game = mgtest::findLayer<G7_SymbolRec>();
     if (!record || !game) {
         return "game 7: no running level";
     }
-    game->pinSeed(level.seed);
+    game->pinDraws(level.seed);
     Player& person = level.player;
     const double slope = kSearchPerItem * (record->map_type >= 2 ? kSearchMotionFactor : 1.0);
     const double typical =

@@ -2,10 +2,12 @@
 // consonant of the letter). Kind 1 asks one question; kinds 2 and 3 mix them, and a card that asks
 // something else than the one before costs a task switch.
 
+#include <memory>
 #include <random>
 
 #include "core/g8/G8_NumberLetter.h"
 #include "data/DataParse.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/bots/G8Bot.h"
 #include "tools/difficulty/Hand.h"
 #include "tools/difficulty/Level.h"
@@ -23,14 +25,15 @@ double switchShare(int kind) { return kind == 1 ? 0.0 : kind == 2 ? 2.0 / 3.0 : 
 
 }  // namespace
 
-// The cards are drawn as the layer is built: pinned to the level's seed.
-void prepareG8(Level& level) { G8_NumberLetter::pinSeed(level.seed); }
 
 std::string playG8(Level& level) {
-    const G8_Data* record = DataParse::getInstance()->m_g8Data;
-    if (!record) {
-        return "game 8: no level record";
+    const std::shared_ptr<const G8_Data> record = DataParse::getInstance()->record<G8_Data>();
+    G8_NumberLetter* game = mgtest::findLayer<G8_NumberLetter>();
+    if (!record || !game) {
+        return "game 8: no running level";
     }
+    // The cards are drawn when play starts: pinned to the level's seed.
+    game->pinDraws(level.seed);
     Player& person = level.player;
     const double switches = switchShare(record->maptype);
     const double typical = hick(2) + kReadCard + kCategoryJudgement + fitts(kButtonGap, kButtonPoints);

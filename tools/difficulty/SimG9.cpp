@@ -3,6 +3,7 @@
 // over their cells, and a chance of picking the wrong group that grows with the groups to tell
 // apart (a set-size effect, as in visual search errors). A map is right when every removal is.
 
+#include <memory>
 #include <vector>
 
 #include "core/g9/G9_BlockCrash.h"
@@ -26,12 +27,12 @@ constexpr double kBlockPoints = 100.0, kReachPoints = 350.0;
 }  // namespace
 
 std::string playG9(Level& level) {
-    const G9_Data* record = DataParse::getInstance()->m_g9Data;
+    const std::shared_ptr<const G9_Data> record = DataParse::getInstance()->record<G9_Data>();
     G9_BlockCrash* game = mgtest::findLayer<G9_BlockCrash>();
     if (!record || !game) {
         return "game 9: no running level";
     }
-    game->pinSeed(level.seed);
+    game->pinDraws(level.seed);
     Player& person = level.player;
     std::vector<int> fail;
     double cells = 9.0;

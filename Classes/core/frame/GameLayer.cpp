@@ -1,6 +1,6 @@
 #include "core/frame/GameLayer.h"
 
-#include "core/shell/SelectMap.h"
+#include "core/frame/LevelNavigation.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
@@ -54,10 +54,8 @@ GameLayer::GameLayer() {
 
 GameLayer::~GameLayer() {
     GAME_LOG("");
-    if (SelectMap* map = SelectMap::getInstance()) {
-        if (map->m_gameLayer == this) {
-            map->m_gameLayer = nullptr;
-        }
+    if (LevelNavigation* map = LevelNavigation::current()) {
+        map->levelGone(this);
     }
     if (m_observing) {
         NotificationCenter::getInstance()->removeAllObservers(this);
@@ -252,7 +250,7 @@ void GameLayer::RestartGame() {
     }
     // We are inside one of our own callbacks: stay alive until the frame ends.
     removeFromParentKeepAlive();
-    if (SelectMap* map = SelectMap::getInstance()) {
+    if (LevelNavigation* map = LevelNavigation::current()) {
         map->restartGame();
     }
 }
@@ -270,7 +268,7 @@ void GameLayer::callNextGate(Ref* item) {
             return;
         }
         backSelectMap(item);
-        if (SelectMap* map = SelectMap::getInstance()) {
+        if (LevelNavigation* map = LevelNavigation::current()) {
             map->callNext();
         }
         return;
@@ -283,7 +281,7 @@ void GameLayer::backSelectMap(Ref*) {
         return;
     }
     runAction(Sequence::create(MoveTo::create(0.3f, Vec2(750.f, 0.f)), RemoveSelf::create(), nullptr));
-    if (SelectMap* map = SelectMap::getInstance()) {
+    if (LevelNavigation* map = LevelNavigation::current()) {
         map->show();
         map->refershGate();
     }

@@ -2,12 +2,27 @@
 
 #include <string>
 
-#include "PlatformInterface.h"
+#include "core/frame/LevelHost.h"
 #include "engine/scene/Node.h"
 #include "util/Function.h"
 #include "util/GameLog.h"
 
 namespace frame {
+
+LevelOutcome outcomeOf(int done, int total, int passCount) {
+    LevelOutcome outcome;
+    outcome.done = done;
+    outcome.total = total;
+    outcome.passCount = passCount;
+    return outcome;
+}
+
+int gradeOf(const PlayFrameValues& values, const LevelOutcome& outcome) {
+    if (values.grade == GradeRule::GameOwn) {
+        return outcome.stars;
+    }
+    return starGrade(values.grade, outcome.done, outcome.total, outcome.passCount);
+}
 
 bool LevelEnd::request(PlatformDelegate* delegate, const PlayFrameValues& values, int gate, int done, int total,
                        int passCount, int* stars) {
@@ -24,9 +39,14 @@ bool LevelEnd::requestWithGrade(PlatformDelegate* delegate, const char* idSent, 
     }
     m_ended = true;
     m_stars = stars;
-    PlatformInterface::setDelegate(delegate);
+    LevelHost* host = LevelHost::current();
+    if (!host) {
+        GAME_LOG(" not found onRequest");
+        return true;
+    }
+    host->setDelegate(delegate);
     const std::string gateText = int2str(gate);
-    PlatformInterface::onRequest(PlatformInterface::m_userid.c_str(), idSent, gateText.c_str(), stars, "aaa");
+    host->onRequest(idSent, gateText.c_str(), stars, "aaa");
     return true;
 }
 

@@ -4,6 +4,7 @@
 // asks nothing of it once it has started to leave.
 
 #include <functional>
+#include <vector>
 
 #include "core/frame/PlayFrameTable.h"
 
@@ -14,6 +15,22 @@ class Node;
 }
 
 namespace frame {
+
+// What a level achieved, handed in once when it ends: the request and the result card are both
+// built from it.
+struct LevelOutcome {
+    int done = 0;       // right answers, solved maps, cleared targets...
+    int total = 0;      // tasks of the level
+    int passCount = 0;  // the pass mark
+    std::vector<bool> marks;  // form A: one entry per task, true when right
+    int stars = 0;      // the grade of a game with its own rule (GradeRule::GameOwn)
+};
+
+// The outcome of `done` of `total` against `passCount`.
+LevelOutcome outcomeOf(int done, int total, int passCount);
+
+// The grade of `outcome` by the table's rule: 0 failed, 1 passed, 3 full score.
+int gradeOf(const PlayFrameValues& values, const LevelOutcome& outcome);
 
 class LevelEnd {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // What differs per game in the play frame: countdown, back key, id sent to the host, grade rule,
-// result-screen form and texts. The level skeleton (PlayLayer) reads every column; a game states
-// its values once here.
+// what the end of the level takes away, result-screen form and texts. The level skeleton
+// (PlayLayer) reads every column; a game states its values once here.
 
 #include <string>
 
@@ -21,7 +21,7 @@ enum class BackKeyKind {
 
 enum class GradeRule {
     PassThenFull,  // below the pass count 0, else every task right 3, else 1
-    FullThenPass,  // every task right 3, else at least the pass count 1, else 0
+    FullThenPass,  // every task right (or more) 3, else at least the pass count 1, else 0
     GameOwn        // the game computes its grade itself
 };
 
@@ -36,21 +36,38 @@ enum class GateLineKind {
     FocusDecimal      // "专注力 第%d关"
 };
 
+// Form A: the row of task icons ("<folder>/noanswer.png", answering, scuess, answererror) on the
+// top bar of size w x h: icon i at (x w + 25 i, y h), under the caption "通关进度" at (0.85 w,
+// captionY h).
+struct TaskIconRow {
+    const char* folder = "game1";
+    float x = 0.75f;          // first icon, in top-bar widths; the next ones 25 px apart
+    float y = 0.3f;           // in top-bar heights
+    float captionY = 0.55f;   // in top-bar heights
+};
+
 struct PlayFrameValues {
-    int gameId = 0;
+    int gameId = 0;  // the row's own game: a layer whose id has no row is refused
     const char* title = "";  // written in the top bar of the result screen
     CountdownKind countdown = CountdownKind::Cards;
+    bool keysDuringCountdown = false;  // the back key works while the countdown runs
     BackKeyKind backKey = BackKeyKind::PauseToggle;
     const char* idSent = "";  // game id string of the end-of-level request
     GradeRule grade = GradeRule::PassThenFull;
+    bool failedSendsRequest = true;  // false: a failed level shows its card at once, asking nothing
+    // What the end of the level takes away at once (the board goes when the card comes).
+    bool hidePauseAtEnd = false;
+    bool clearTopBarAtEnd = false;
+    bool dropTouchesAtEnd = false;
     ResultForm form = ResultForm::PassBar;
     GateLineKind gateLine = GateLineKind::ChineseNumerals;
     // Form A: the marks (one per task the game reports) sit at x = w * (markA + markB * i).
     float markA = 0.f;
     float markB = 0.f;
+    TaskIconRow icons = TaskIconRow{};
     // Whether a pass on gate 30 still shows the next-gate item (it only brings the map back).
     bool nextItemAtLastGate = false;
-    // Form B2: the tip hides within this many tip widths of the bar's end.
+    // Forms B1 and B2: the tip hides within this many tip widths of the bar's end.
     int tipEndMargins = 1;
     bool logResultStart = false;  // form B2 games log "显示游戏结果....." when the screen starts
     bool logTipHide = false;      // games 7 and 10 log an empty line when the tip hides

@@ -1,7 +1,11 @@
 #include "core/frame/PlayLayer.h"
 
-#include "core/shell/SelectMap.h"
-#include "data/DataParse.h"
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "core/frame/LevelNavigation.h"
+#include "data/LevelProblem.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
@@ -11,19 +15,29 @@
 
 using namespace engine;
 
-PlayLayer::PlayLayer(int gameId) : m_values(frame::playFrameValues(gameId)) {}
+PlayLayer::PlayLayer(int gameId) : m_values(frame::playFrameValues(gameId)), m_gameId(gameId) {}
 
 PlayLayer::~PlayLayer() = default;
 
+bool PlayLayer::playable(const std::vector<LevelProblem>& problems) const {
+    if (problems.empty()) {
+        return true;
+    }
+    GAME_LOG("game " + std::to_string(m_gameId) + ": level refused: " + problems.front().reason);
+    return false;
+}
+
 bool PlayLayer::initPlay(const void* record) {
+    if (m_values.gameId != m_gameId) {
+        GAME_LOG("game " + std::to_string(m_gameId) + " has no play frame values");
+        return false;
+    }
     if (!record || !Layer::init()) {
         GAME_LOG("no level record");
         return false;
     }
-    // Our share keeps the record alive after the map has loaded another gate.
-    m_record = DataParse::getInstance()->holdRecord(record);
-    const SelectMap* map = SelectMap::getInstance();
-    m_gate = map ? map->m_curGate : 0;
+    const LevelNavigation* map = LevelNavigation::current();
+    m_gate = map ? map->currentGate() : 0;
 
     m_bg = CREATE_SP(this, "main/bg.png", Vec2(0.f, 0.f), 1.f);
     if (!m_bg) {
@@ -36,6 +50,9 @@ bool PlayLayer::initPlay(const void* record) {
 }
 
 void PlayLayer::startCountdown() {
+    if (m_values.keysDuringCountdown) {
+        setKeyboardEnabled(true);
+    }
     switch (m_values.countdown) {
     case frame::CountdownKind::Cards:
         if (m_countdown.start(m_bg, [this](Node* sender) { reverseTime(sender); })) {
@@ -83,12 +100,80 @@ void PlayLayer::onTouchCancelled(Touch*, Event*) {}
 
 void PlayLayer::listenToTouches() {
     auto* listener = EventListenerTouchOneByOne::create();
+    // The pause panel holds the game still: a touch that ends under it is cancelled for the game.
     listener->onTouchBegan = [this](Touch* t, Event* e) { return !m_paused && onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    listener->onTouchMoved = [this](Touch* t, Event* e) {
+        if (!m_paused) onTouchMoved(t, e);
+    };
+    listener->onTouchEnded = [this](Touch* t, Event* e) {
+        if (m_paused) {
+            onTouchCancelled(t, e);
+            return;
+        }
+        onTouchEnded(t, e);
+    };
     listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     setTouchListener(listener);
+}
+
+void PlayLayer::schedulePlay(std::function<void(float)> step, float interval, const std::string& key) {
+    if (std::find(m_playKeys.begin(), m_playKeys.end(), key) == m_playKeys.end()) {
+        m_playKeys.push_back(key);
+    }
+    schedule(
+        [this, step = std::move(step)](float dt) {
+            if (m_paused || hasEnded() || isLeaving()) {
+                return;
+            }
+            step(dt);
+        },
+        interval, key);
+}
+
+void PlayLayer::afterPlayTime(float seconds, const std::string& key, std::function<void()> then) {
+    auto left = std::make_shared<float>(seconds);
+    schedulePlay(
+        [this, left, key, then = std::move(then)](float dt) {
+            *left -= dt;
+            if (*left > 1e-4f) {
+                return;
+            }
+            // Unscheduling drops this closure: keep what runs next.
+            const std::function<void()> run = then;
+            unschedule(key);
+            run();
+        },
+        0.f, key);
+}
+
+void PlayLayer::startLevelClock(float seconds, std::function<void()> timeUp, float interval,
+                                const std::string& barImage) {
+    m_clock.start(seconds, topBar(), barImage);
+    schedulePlay(
+        [this, timeUp = std::move(timeUp)](float dt) {
+            if (!m_clock.step(dt)) {
+                return;
+            }
+            unschedule("levelClock");
+            GAME_LOG("时间到....");
+            timeUp();
+        },
+        interval, "levelClock");
+}
+
+long PlayLayer::seedDraws(int round, ClockSeed clock) {
+    long seed = 0;
+    if (m_pinnedSeed) {
+        seed = *m_pinnedSeed + round;
+    } else if (clock == ClockSeed::Milliseconds) {
+        seed = clockMillisSeed();
+    } else {
+        seed = static_cast<long>(std::time(nullptr));
+    }
+    srand48(seed);
+    GAME_LOG("seed " + std::to_string(seed));
+    return seed;
 }
 
 Sprite* PlayLayer::buildTopBar(float top) {
@@ -104,29 +189,45 @@ Sprite* PlayLayer::buildTopBar(float top) {
 
 Sprite* PlayLayer::topBar() const { return m_bg ? dynamic_cast<Sprite*>(m_bg->getChildByTag(kTopBarTag)) : nullptr; }
 
-bool PlayLayer::endLevel(int done, int total, int passCount) {
-    if (isLeaving() || !m_end.request(this, m_values, m_gate, done, total, passCount)) {
+void PlayLayer::buildTaskIcons(int count) { m_taskIcons.build(topBar(), m_values.icons, count); }
+
+bool PlayLayer::finishLevel(const frame::LevelOutcome& outcome) {
+    if (hasEnded() || isLeaving()) {
         return false;
     }
+    tearDownAtEnd();
+    const int stars = frame::gradeOf(m_values, outcome);
+    m_summary = frame::summaryOfGrade(m_gate, outcome.done, outcome.total, outcome.passCount, outcome.marks, stars);
     setKeyboardEnabled(false);
-    return true;
+    if (stars == 0 && !m_values.failedSendsRequest) {
+        m_end.endWithoutRequest();
+        showResult(0.f);
+        return true;
+    }
+    return m_end.requestWithGrade(this, m_values.idSent, m_gate, stars);
 }
 
-bool PlayLayer::endLevelWithGrade(int stars) {
-    if (isLeaving() || !m_end.requestWithGrade(this, m_values.idSent, m_gate, stars)) {
-        return false;
+void PlayLayer::tearDownAtEnd() {
+    for (const std::string& key : m_playKeys) {
+        unschedule(key);
     }
-    setKeyboardEnabled(false);
-    return true;
-}
-
-bool PlayLayer::endLevelWithoutRequest() {
-    if (isLeaving() || !m_end.endWithoutRequest()) {
-        return false;
+    m_playKeys.clear();
+    if (m_values.hidePauseAtEnd) {
+        hidePauseBtn(true);
     }
-    setKeyboardEnabled(false);
-    showResult(0.f);
-    return true;
+    if (m_values.clearTopBarAtEnd) {
+        if (Sprite* bar = topBar()) {
+            bar->removeAllChildren();
+        }
+        m_clock.forgetBar();
+        m_taskIcons.forget();
+    }
+    if (m_values.dropTouchesAtEnd) {
+        if (EventListener* listener = getTouchListener()) {
+            getEventDispatcher()->removeEventListener(listener);
+            setTouchListener(nullptr);
+        }
+    }
 }
 
 void PlayLayer::onResponse() {
@@ -142,10 +243,12 @@ void PlayLayer::showResult(float) {
     }
     m_resultShown = true;
     clearPlay();
-    frame::ResultSummary summary = resultSummary();
-    summary.gate = m_gate;
     Node* holder = m_resultHolder ? m_resultHolder : m_bg;
-    const frame::ResultScreen screen = frame::showResultScreen(this, holder, topBar(), m_values, summary, &m_endBar);
+    const frame::ResultScreen screen =
+        frame::showResultScreen(this, holder, topBar(), m_values, m_summary, &m_endBar);
+    // The retitled top bar lost the icons and the time bar with its old children.
+    m_clock.forgetBar();
+    m_taskIcons.forget();
     onResultShown(screen);
 }
 

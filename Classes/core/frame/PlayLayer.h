@@ -2,32 +2,46 @@
 // The level skeleton every game derives from. It owns everything a level has that is not the
 // game itself, and reads the game's row of the per-game table (PlayFrameTable) for what differs:
 //
-//   built      initPlay(record): the engine layer, the share of the level record, the background
-//              m_bg; the game builds its screen; startCountdown(): the countdown of the game's kind
-//              (the turning card, the three ticks at once, or none).
+//   built      the game's init: playable(G<N>Problems(record)) refuses a record the game cannot
+//              play; initPlay(record): the engine layer, the background m_bg; the game builds
+//              its screen; startCountdown(): the countdown of the game's kind (the turning card,
+//              the three ticks at once, or none), the keys at once where the table says so.
 //   playing    the countdown's last tick (reverseTime) turns the keys on, adds the pause button
-//              and calls the game's startPlay(). The pause panel sets m_paused, which the game
-//              reads to freeze its clocks; touches that begin while paused never reach the game.
-//   ended      the game calls endLevel (one request to the host with the table's grade rule),
-//              endLevelWithGrade (a grade of its own) or endLevelWithoutRequest (the result at
-//              once). Keys go off; a second end does nothing.
+//              and calls the game's startPlay(). The game's timers run through schedulePlay /
+//              afterPlayTime and the level clock (startLevelClock): they stand still while the
+//              pause panel is open and stop when the level ends. Touches that begin while paused
+//              never reach the game.
+//   ended      the game hands its outcome in once (finishLevel): the play timers stop, the table
+//              says what goes at once (pause button, top bar, touches) and whether a failed
+//              level asks the host; the request carries the table's grade rule (or the game's
+//              own). Keys go off; a second end does nothing.
 //   result     the host's reply (onResponse) shows the result card 0.01 s later, once: the game's
-//              clearPlay(), then the card of the game's form from its resultSummary().
+//              clearPlay(), then the card of the game's form, built from the outcome.
 //   left       restart / exit / back / next gate / the back key (by the table): from the first
 //              step of leaving nothing of the game runs any more (GameLayer::beginLeaving).
 //
-// A game overrides startPlay() and resultSummary(), and where it needs them clearPlay(),
-// onResultShown() and the touch handlers (bound by listenToTouches()).
+// A game overrides startPlay(), and where it needs them clearPlay(), onResultShown() and the
+// touch handlers (bound by listenToTouches()). Its random draws start from seedDraws(), which a
+// test pins through pinDraws().
 //
-// Ownership: the scene graph owns the layer and its nodes; node fields are non-owning. The layer
-// holds a share of its level record (DataParse::holdRecord), so the record outlives the layer
-// even when the map loads another gate while this one slides out.
+// Ownership: the scene graph owns the layer and its nodes; node fields are non-owning. The game
+// holds its level record as a typed share (std::shared_ptr<const G<N>_Data>, given to its
+// create), so the record outlives the layer even when the map loads another gate while this one
+// slides out.
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "PlatformDelegate.h"
 #include "core/frame/GameLayer.h"
+#include "core/frame/LevelClock.h"
 #include "core/frame/PlayFrame.h"
+#include "core/frame/TaskIcons.h"
+
+struct LevelProblem;
 
 namespace engine {
 class Event;
@@ -50,6 +64,13 @@ public:
     bool hasEnded() const { return m_end.hasEnded(); }
     // The grade the request carried (0 before the end or without a request).
     int starsSent() const { return m_end.starsSent(); }
+    // Seconds left on the level clock (0 without one).
+    float timeLeft() const { return m_clock.timeLeft(); }
+    bool timeIsUp() const { return m_clock.timeUp(); }
+
+    // Tests: the level's random draws start from `seed` (round k of the level from seed + k)
+    // instead of the clock. Takes effect for the draws made after the call.
+    void pinDraws(long seed) { m_pinnedSeed = seed; }
 
     // One tick of the start countdown; the last one starts play.
     void reverseTime(engine::Node* sender);
@@ -71,8 +92,11 @@ public:
 protected:
     explicit PlayLayer(int gameId);
 
-    // First step of the game's init: the engine layer, the share of `record`, the background.
-    // False (logged) when the record is null or the background cannot be made.
+    // The game's check of its record: false (the first reason logged) when it cannot be played.
+    bool playable(const std::vector<LevelProblem>& problems) const;
+    // First step of the game's init: the engine layer and the background. False (logged) when the
+    // game was given no record (`record` null), the game has no row in the table or the
+    // background cannot be made.
     bool initPlay(const void* record);
     // Last step of the game's init: the countdown of the game's kind.
     void startCountdown();
@@ -80,36 +104,54 @@ protected:
     // --- hooks ------------------------------------------------------------------------------
     // The countdown's last tick: build the board, the top bar contents, schedule the clocks.
     virtual void startPlay() = 0;
-    // What the result card shows (the skeleton fills in the gate).
-    virtual frame::ResultSummary resultSummary() const = 0;
     // Just before the result card: take the game's board off the screen.
     virtual void clearPlay() {}
     // Just after the result card was built.
     virtual void onResultShown(const frame::ResultScreen& screen) { (void)screen; }
 
     // Touch handlers of the listener listenToTouches() adds (scene-graph priority, stored as the
-    // layer's touch listener). A touch that begins while paused is not passed on.
+    // layer's touch listener). While paused no touch begins or moves, and one that ends comes
+    // as cancelled.
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
     void listenToTouches();
 
+    // --- play time ----------------------------------------------------------------------------
+    // `step` every `interval` seconds of play under `key`: not while paused, never after the
+    // level ended or while it leaves.
+    void schedulePlay(std::function<void(float)> step, float interval, const std::string& key);
+    // `then` once, after `seconds` of play (the same rules), under `key`.
+    void afterPlayTime(float seconds, const std::string& key, std::function<void()> then);
+    // The level clock of `seconds` with its time bar on the top bar (built first), stepped every
+    // `interval`; `timeUp` runs once when it reaches zero.
+    void startLevelClock(float seconds, std::function<void()> timeUp, float interval = 0.1f,
+                         const std::string& barImage = "game3/timeProgress.png");
+
+    // --- random draws -------------------------------------------------------------------------
+    // Seeds the C library's generator for round `round` of the level (a board, a stage, a map):
+    // the pinned seed + round, else the clock (in milliseconds, or seconds). Logs the seed.
+    enum class ClockSeed { Seconds, Milliseconds };
+    long seedDraws(int round, ClockSeed clock);
+    bool drawsPinned() const { return m_pinnedSeed.has_value(); }
+
     // --- screen pieces ------------------------------------------------------------------------
     // The top bar on the background, anchored at its top-left corner at (0, top).
     engine::Sprite* buildTopBar(float top);
     engine::Sprite* topBar() const;
+    // Form A: `count` task icons and their caption on the top bar, as the table's row places them.
+    void buildTaskIcons(int count);
+    void showTaskIcon(int index, frame::TaskState state) { m_taskIcons.show(index, state); }
     // Where the result card goes (default: the background).
     void setResultHolder(engine::Node* holder) { m_resultHolder = holder; }
 
     // --- end of level -------------------------------------------------------------------------
-    // Sends the request with the table's grade rule. False when the level already ended or is
-    // leaving (nothing sent).
-    bool endLevel(int done, int total, int passCount);
-    // The same with the game's own grade.
-    bool endLevelWithGrade(int stars);
-    // Ends without a request and shows the result screen at once.
-    bool endLevelWithoutRequest();
+    // The level ends with `outcome` (once; false when it already ended or is leaving): the play
+    // timers stop, what the table says goes, and the request is sent with the grade (the
+    // table's rule, or outcome.stars for a game of its own grade). A failed level of a game that
+    // asks nothing on a fail shows its card at once.
+    bool finishLevel(const frame::LevelOutcome& outcome);
 
     const frame::PlayFrameValues& m_values;
     engine::Sprite* m_bg = nullptr;
@@ -118,11 +160,17 @@ protected:
 
 private:
     void beginPlay();
+    void tearDownAtEnd();
 
     frame::StartCountdown m_countdown;
     frame::LevelEnd m_end;
-    std::shared_ptr<const void> m_record;
+    frame::LevelClock m_clock;
+    frame::TaskIcons m_taskIcons;
+    frame::ResultSummary m_summary;
+    std::vector<std::string> m_playKeys;  // timers scheduled through schedulePlay / afterPlayTime
+    std::optional<long> m_pinnedSeed;
     engine::Node* m_resultHolder = nullptr;
+    const int m_gameId;
     int m_gate = 0;
     bool m_started = false;
     bool m_resultShown = false;

@@ -31,7 +31,19 @@ ResultSummary summaryFromCounts(int gate, int done, int total, int passCount) {
     s.total = total;
     s.passCount = passCount;
     s.passed = done >= passCount;
-    s.fullScore = s.passed && done == total;
+    s.fullScore = s.passed && done >= total;
+    return s;
+}
+
+ResultSummary summaryOfGrade(int gate, int done, int total, int passCount, const std::vector<bool>& marks, int stars) {
+    ResultSummary s;
+    s.gate = gate;
+    s.done = done;
+    s.total = total;
+    s.passCount = passCount;
+    s.passed = stars > 0;
+    s.fullScore = stars >= 3;
+    s.marks = marks;
     return s;
 }
 
@@ -119,7 +131,7 @@ ResultScreen showResultScreen(GameLayer* layer, Node* holder, Node* topBar, cons
         buildAnswerMarks(card, values, summary);
         break;
     case ResultForm::PassBar:
-        buildPassBar(layer, card, summary, endBar);
+        buildPassBar(layer, card, values, summary, endBar);
         break;
     case ResultForm::PassInfo:
         buildPassInfo(layer, card, values, summary, endBar);

@@ -32,6 +32,8 @@ struct ResultSummary {
 
 // Pass and full score read from done against the pass count and the total.
 ResultSummary summaryFromCounts(int gate, int done, int total, int passCount);
+// The card of a level that ended with `stars` (0 failed, 1 passed, 3 full score).
+ResultSummary summaryOfGrade(int gate, int done, int total, int passCount, const std::vector<bool>& marks, int stars);
 
 // The bar of forms B1 and B2 and the watcher that hides its tip near the ends. Lives in the game
 // layer; the watcher is scheduled on the layer, so it stops when the layer goes.

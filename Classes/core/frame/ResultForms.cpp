@@ -116,7 +116,8 @@ void buildAnswerMarks(Sprite* card, const PlayFrameValues& values, const ResultS
     cardLabel(card, verdict, 40, 0.5f, 0.67f);
 }
 
-void buildPassBar(GameLayer* layer, Sprite* card, const ResultSummary& summary, EndBar* endBar) {
+void buildPassBar(GameLayer* layer, Sprite* card, const PlayFrameValues& values, const ResultSummary& summary,
+                  EndBar* endBar) {
     const Size c = card->getContentSize();
     cardLabel(card, StringUtils::format("%d题正确", summary.done), 30, 0.5f, 0.35f);
     cardLabel(card, summary.passed ? "已过关" : "未过关", 40, 0.5f, 0.67f);
@@ -152,8 +153,8 @@ void buildPassBar(GameLayer* layer, Sprite* card, const ResultSummary& summary, 
         endBar->timer = timer;
         endBar->tip = tip;
         endBar->width = e.width;
-        endBar->tipEndMargins = 2;
-        endBar->logTipHide = false;
+        endBar->tipEndMargins = values.tipEndMargins;
+        endBar->logTipHide = values.logTipHide;
         startWatcher(layer, endBar);
     }
 }

@@ -9,7 +9,8 @@ namespace frame {
 void buildAnswerMarks(engine::Sprite* card, const PlayFrameValues& values, const ResultSummary& summary);
 
 // Form B1: the pass bar with its fill, tip, win cap and pass mark, count line, verdict.
-void buildPassBar(GameLayer* layer, engine::Sprite* card, const ResultSummary& summary, EndBar* endBar);
+void buildPassBar(GameLayer* layer, engine::Sprite* card, const PlayFrameValues& values, const ResultSummary& summary,
+                  EndBar* endBar);
 
 // Form B2: the pass-info bar with the pass and player marks, count line, verdict.
 void buildPassInfo(GameLayer* layer, engine::Sprite* card, const PlayFrameValues& values, const ResultSummary& summary,

@@ -3,7 +3,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "util/GameLog.h"
+#include "util/SpriteFile.h"
 
 using namespace engine;
 
@@ -14,18 +14,7 @@ const float kEdgeOn = 0.1f;
 
 }  // namespace
 
-G1_MemoryFight::Block* G1_MemoryFight::Block::create(const std::string& file) {
-    auto* block = new Block();
-    if (!block->initWithFile(file)) {
-        GAME_LOG("block image missing: " + file);
-        delete block;
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
-}
-
-bool G1_MemoryFight::Block::initWithFile(const std::string& file) { return Sprite::initWithFile(file); }
+G1_MemoryFight::Block* G1_MemoryFight::Block::create(const std::string& file) { return createFromFile<Block>(file); }
 
 std::string G1_MemoryFight::Block::getTextureByColor(G1_Data::BlockColor color) {
     switch (color) {

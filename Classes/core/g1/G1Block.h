@@ -8,6 +8,7 @@
 
 #include "core/g1/G1_MemoryFight.h"
 #include "engine/scene/Sprite.h"
+#include "util/SpriteFile.h"
 
 namespace engine {
 class ActionInterval;
@@ -18,7 +19,6 @@ class G1_MemoryFight::Block : public engine::Sprite {
 public:
     // A block showing `file`, autoreleased; null (and a log line) when the image cannot load.
     static Block* create(const std::string& file);
-    bool initWithFile(const std::string& file);
     const char* typeName() const override { return "G1Block"; }
 
     // Face image of a block kind; "" for a value outside the enum.
@@ -46,4 +46,6 @@ public:
 
 protected:
     Block() = default;
+    template <typename T>
+    friend T* createFromFile(const std::string& file);
 };

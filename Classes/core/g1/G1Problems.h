@@ -2,7 +2,7 @@
 // Why game 1 cannot play a level record: fewer than seven tasks, or a task the board builder
 // cannot use (see g1TaskProblem). Pure: reads the record only.
 
-#include "core/shell/LevelProblem.h"
 #include "data/GameData.h"
+#include "data/LevelProblem.h"
 
 LevelProblems G1Problems(const G1_Data* record);

@@ -5,6 +5,7 @@
 #include "core/g1/G1Block.h"
 #include "core/g1/G1Problems.h"
 #include "core/g1/G1TaskBuilder.h"
+#include "core/frame/MissionBanner.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
@@ -12,12 +13,9 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
 #include "engine/base/StringUtils.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"
 #include "util/GameLog.h"
@@ -28,8 +26,6 @@ using engine::StringUtils::format;
 namespace {
 
 const int kBannerTag = 2;
-const int kBannerMarkTag = 1;
-const int kBannerTextTag = 3;
 const int kPassCount = 5;
 const char* const kUpdateKey = "update";
 const char* const kFont = "Thonburi";
@@ -50,19 +46,6 @@ const char* missionText(G1_Data::BlockColor kind) {
     }
 }
 
-const char* iconImage(int result) {
-    switch (result) {
-    case 0:
-        return "game1/answering.png";
-    case 1:
-        return "game1/scuess.png";
-    case 2:
-        return "game1/answererror.png";
-    default:
-        return "game1/noanswer.png";
-    }
-}
-
 // Grows a block in after `delay`: show, then scale to 1 in 0.3 s.
 FiniteTimeAction* growIn(float delay) {
     return Sequence::create(DelayTime::create(delay), Show::create(), ScaleTo::create(0.3f, 1.f), nullptr);
@@ -75,19 +58,14 @@ FiniteTimeAction* shrinkAway(float delay) {
 
 }  // namespace
 
-G1_MemoryFight* G1_MemoryFight::create(G1_Data* data) { return engine::create<G1_MemoryFight>(data); }
+G1_MemoryFight* G1_MemoryFight::create(std::shared_ptr<const G1_Data> data) { return engine::create<G1_MemoryFight>(data); }
 
 G1_MemoryFight::G1_MemoryFight() : PlayLayer(1) {}
 
 G1_MemoryFight::~G1_MemoryFight() { clearBlocks(); }
 
-bool G1_MemoryFight::init(G1_Data* data) {
-    const LevelProblems problems = G1Problems(data);
-    if (!problems.empty()) {
-        GAME_LOG("level refused: " + problems.front().reason);
-        return false;
-    }
-    if (!initPlay(data)) {
+bool G1_MemoryFight::init(std::shared_ptr<const G1_Data> data) {
+    if (!playable(G1Problems(data.get())) || !initPlay(data.get())) {
         return false;
     }
     m_data = data;
@@ -96,18 +74,10 @@ bool G1_MemoryFight::init(G1_Data* data) {
     m_bg->addChild(m_blockLayer);
 
     Sprite* topBar = buildTopBar(1334.f);
+    buildTaskIcons(kTaskCount);
     if (topBar) {
         const Size bar = topBar->getContentSize();
-        for (int i = 0; i < kTaskCount; ++i) {
-            Sprite* icon = CREATE_SP(topBar, iconImage(-1), Vec2(0.75f * bar.width + 25.f * i, 0.3f * bar.height), 1.f);
-            if (icon) {
-                m_resultIcons.push_back(icon);
-            }
-        }
         m_remainCaption = CREATE_LB(topBar, "剩余方块数: ", 30, Vec2(0.25f * bar.width, 0.35f * bar.height), kFont);
-        if (Label* progress = CREATE_LB(topBar, "通关进度", 24, Vec2(0.85f * bar.width, 0.55f * bar.height), kFont)) {
-            progress->setTextColor(Color3B::WHITE);
-        }
         m_remainLabel = CREATE_LB(topBar, "0", 30, Vec2(0.38f * bar.width, 0.35f * bar.height), kFont);
         if (m_remainLabel) {
             m_remainLabel->setTextColor(Color3B::WHITE);
@@ -132,15 +102,12 @@ bool G1_MemoryFight::init(G1_Data* data) {
 }
 
 void G1_MemoryFight::startPlay() {
-    schedule([this](float dt) { update(dt); }, 0.01f, kUpdateKey);
+    // The pause panel covers the board: the look and the waits stand still behind it.
+    schedulePlay([this](float dt) { update(dt); }, 0.01f, kUpdateKey);
     listenToTouches();
 }
 
 void G1_MemoryFight::update(float dt) {
-    // The pause panel covers the board: the look and the waits stand still behind it.
-    if (m_paused) {
-        return;
-    }
     if (!allBlockHasStop() || m_resultLayer) {
         return;
     }
@@ -207,9 +174,7 @@ void G1_MemoryFight::createBlock() {
     const G1_Data::_data* task = m_data->listStep[index];
     m_taskIndex += 1;
 
-    if (!m_drawSource) {
-        cleanRandSeed();
-    }
+    seedDraws(static_cast<int>(index), ClockSeed::Seconds);
     G1TaskPlan plan;
     if (!task || !buildG1Task(
                      *task, [this]() { return nextDraw(); }, plan)) {
@@ -267,10 +232,7 @@ void G1_MemoryFight::createBlock() {
     }
 }
 
-long G1_MemoryFight::nextDraw() {
-    const long value = m_drawSource ? m_drawSource() : lrand48();
-    return value < 0 ? -value : value;
-}
+long G1_MemoryFight::nextDraw() { return lrand48(); }
 
 void G1_MemoryFight::changeAllBlock() {
     for (size_t k = 0; k < m_blocks.size(); ++k) {
@@ -286,31 +248,12 @@ void G1_MemoryFight::changeAllBlock() {
 
 void G1_MemoryFight::showMissionLayer() {
     removeMissionLayer();
-    m_missionLayer = Node::create();
-    m_bg->addChild(m_missionLayer);
-    Scale9Sprite* banner = Scale9Sprite::create("game1/missionBg.png");
-    if (!banner) {
-        GAME_LOG("banner image missing");
-        return;
-    }
-    banner->setPosition(375.f, 1067.2f);
-    m_missionLayer->addChild(banner, 1, kBannerTag);
-    const Size size = banner->getContentSize();
-    Sprite* mark = Sprite::create(format("game1/mission_%d.png", static_cast<int>(m_missionColor)));
-    if (mark) {
-        mark->setPosition(80.f, 0.5f * size.height);
-        banner->addChild(mark, 1, kBannerMarkTag);
-    }
-    m_missionLabel = Label::createWithSystemFont(missionText(m_missionColor), kFont, 26);
-    if (m_missionLabel) {
-        m_missionLabel->setAnchorPoint(Vec2(0.f, 0.5f));
-        m_missionLabel->setPosition(160.f, 0.5f * size.height);
-        m_missionLabel->setUserData(mark);
-        banner->addChild(m_missionLabel, 3, kBannerTextTag);
-        banner->setContentSize(Size(m_missionLabel->getContentSize().width + 250.f, size.height));
-    }
-    banner->setOpacity(0);
-    banner->runAction(Sequence::create(DelayTime::create(1.f), FadeIn::create(1.f), nullptr));
+    const frame::MissionBanner banner = frame::showMissionBanner(
+        m_bg, {.text = missionText(m_missionColor),
+               .markImage = format("game1/mission_%d.png", static_cast<int>(m_missionColor)),
+               .fadeDelay = 1.f});
+    m_missionLayer = banner.layer;
+    m_missionLabel = banner.text;
 }
 
 void G1_MemoryFight::removeMissionLayer() {
@@ -370,7 +313,7 @@ G1_MemoryFight::Block* G1_MemoryFight::findBlockByPoint(const Vec2& point) const
 }
 
 bool G1_MemoryFight::onTouchBegan(Touch* touch, Event*) {
-    if (!touch || m_paused || m_resultLayer || hasEnded()) {
+    if (!touch || m_resultLayer || hasEnded()) {
         return false;
     }
     if (static_cast<int>(m_pickedBlocks.size()) >= m_mission || (m_state != WaitPick && m_state != JudgePick)) {
@@ -497,9 +440,12 @@ void G1_MemoryFight::showNotSelectBlock(bool allRight) {
 }
 
 void G1_MemoryFight::refershUI() {
-    for (size_t i = 0; i < m_resultIcons.size() && i < static_cast<size_t>(kTaskCount); ++i) {
-        m_resultIcons[i]->setTexture(iconImage(m_results[i]));
-        GAME_LOG(format("%d %d", static_cast<int>(i), m_results[i]));
+    if (hasEnded()) {
+        return;
+    }
+    for (int i = 0; i < kTaskCount; ++i) {
+        showTaskIcon(i, static_cast<frame::TaskState>(m_results[i]));
+        GAME_LOG(format("%d %d", i, m_results[i]));
     }
 }
 
@@ -521,7 +467,11 @@ int G1_MemoryFight::rightCount() const {
 }
 
 void G1_MemoryFight::finishRequest() {
-    if (!endLevel(rightCount(), kTaskCount, kPassCount)) {
+    frame::LevelOutcome outcome = frame::outcomeOf(rightCount(), kTaskCount, kPassCount);
+    for (int result : m_results) {
+        outcome.marks.push_back(result == 1);
+    }
+    if (!finishLevel(outcome)) {
         return;
     }
     removeMissionLayer();
@@ -534,22 +484,8 @@ void G1_MemoryFight::finishRequest() {
     setResultHolder(m_resultLayer);
 }
 
-frame::ResultSummary G1_MemoryFight::resultSummary() const {
-    frame::ResultSummary summary;
-    summary.done = rightCount();
-    summary.total = kTaskCount;
-    summary.passCount = kPassCount;
-    summary.passed = summary.done >= kPassCount;
-    summary.fullScore = summary.done == kTaskCount;
-    for (int result : m_results) {
-        summary.marks.push_back(result == 1);
-    }
-    return summary;
-}
-
 void G1_MemoryFight::onResultShown(const frame::ResultScreen&) {
-    // The top bar was retitled: its icons and labels went with its old children.
-    m_resultIcons.clear();
+    // The top bar was retitled: its labels went with its old children.
     m_remainLabel = nullptr;
     m_remainCaption = nullptr;
 }

@@ -12,6 +12,7 @@
 //      TaskDone clears into the next NewTask, or LevelDone after the seventh task, which sends
 //      the request to the host (once) and parks in WaitPick until the reply brings the card.
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -46,13 +47,13 @@ public:
 
     // The layer for `data` (shared with DataParse), autoreleased; null when the record cannot be
     // played (see G1Problems).
-    static G1_MemoryFight* create(G1_Data* data);
+    static G1_MemoryFight* create(std::shared_ptr<const G1_Data> data);
 
     G1_MemoryFight();
     ~G1_MemoryFight() override;
 
     using engine::Layer::init;
-    bool init(G1_Data* data);
+    bool init(std::shared_ptr<const G1_Data> data);
     const char* typeName() const override { return "G1_MemoryFight"; }
 
     void update(float dt) override;
@@ -77,14 +78,10 @@ public:
 
     State state() const { return m_state; }
 
-    // Replaces the board's random numbers (tests pin them). By default each task seeds the
-    // generator from the clock in seconds and draws with lrand48.
-    void setDrawSource(G1Draw draw) { m_drawSource = std::move(draw); }
-
 protected:
-    // The countdown's last tick: the state machine's clock and the touches.
+    // The countdown's last tick: the state machine's clock and the touches. Task k (from 0)
+    // seeds its draws from the clock in seconds, or with the pinned seed + k.
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
     void onResultShown(const frame::ResultScreen& screen) override;
 
 private:
@@ -99,13 +96,12 @@ private:
     unsigned int m_taskIndex = 0;
     engine::Layer* m_blockLayer = nullptr;
     engine::Node* m_missionLayer = nullptr;
-    G1_Data* m_data = nullptr;
+    std::shared_ptr<const G1_Data> m_data;
     State m_state = NewTask;
     int m_mission = 0;
     G1_Data::BlockColor m_missionColor = G1_Data::Normal;
     engine::RetainedVector<Block> m_blocks;  // kept alive until cleared
     std::vector<Block*> m_pickedBlocks;      // right picks of the task, not owned
-    std::vector<engine::Sprite*> m_resultIcons;
     int m_results[kTaskCount] = {-1, -1, -1, -1, -1, -1, -1};
     bool m_wrongPick = false;
     engine::Label* m_remainLabel = nullptr;
@@ -117,5 +113,4 @@ private:
     float m_memorizeTime = 0.f;
     float m_pauseTime = 0.f;
     bool m_lastPickRight = false;
-    G1Draw m_drawSource;
 };

@@ -1,9 +1,9 @@
 #include "core/g10/G10_NumberStack.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "core/g10/G10Problems.h"
 #include "core/g10/G10Rules.h"
 #include "core/g10/G10Sprite.h"
 #include "data/GameData.h"
@@ -21,12 +21,12 @@
 
 using namespace engine;
 
-G10_NumberStack* G10_NumberStack::create(G10_Data* data) { return engine::create<G10_NumberStack>(data); }
+G10_NumberStack* G10_NumberStack::create(std::shared_ptr<const G10_Data> data) { return engine::create<G10_NumberStack>(data); }
 
 G10_NumberStack::~G10_NumberStack() = default;
 
-bool G10_NumberStack::init(G10_Data* data) {
-    if (!initPlay(data)) {
+bool G10_NumberStack::init(std::shared_ptr<const G10_Data> data) {
+    if (!playable(G10Problems(data.get())) || !initPlay(data.get())) {
         return false;
     }
     m_data = data;
@@ -46,7 +46,6 @@ bool G10_NumberStack::init(G10_Data* data) {
     addChild(m_blockLayer, 1);
 
     startCountdown();
-    setKeyboardEnabled(true);
     return true;
 }
 
@@ -58,9 +57,7 @@ void G10_NumberStack::startPlay() {
 
 void G10_NumberStack::initUI() {
     m_doneCount = 0;
-    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockMillisSeed();
-    srand48(seed);
-    GAME_LOG("seed " + std::to_string(seed));
+    seedDraws(0, ClockSeed::Milliseconds);
 
     Sprite* topBar = buildTopBar(1304.f);
     if (topBar) {
@@ -103,7 +100,7 @@ void G10_NumberStack::onTouchMoved(Touch*, Event*) {}
 
 void G10_NumberStack::onTouchEnded(Touch* touch, Event*) {
     // Once the level has ended the board no longer changes: the result was already sent.
-    if (!touch || m_paused || hasEnded() || m_blockLayer->gameOver()) return;
+    if (!touch || hasEnded() || m_blockLayer->gameOver()) return;
     if (!cancelTouchTarget(touch)) isTouchTarget(touch);
     isClearTouchTarget();
 }
@@ -130,8 +127,6 @@ void G10_NumberStack::setNumTarget() {
 
 void G10_NumberStack::refershProgress() { m_progress.refresh(m_doneCount, m_data->task); }
 
-void G10_NumberStack::finishRequest() { endLevel(m_doneCount, m_data->task, m_data->target); }
-
-frame::ResultSummary G10_NumberStack::resultSummary() const {
-    return frame::summaryFromCounts(gate(), m_doneCount, m_data->task, m_data->target);
+void G10_NumberStack::finishRequest() {
+    finishLevel(frame::outcomeOf(m_doneCount, m_data->task, m_data->target));
 }

@@ -9,7 +9,7 @@
 // play (touch end selects or deselects, then the sum check) -> the board overflows ->
 // finishRequest (one request) -> the host's reply -> the pass-info card (PlayLayer::showResult).
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "core/frame/PlayLayer.h"
@@ -27,14 +27,14 @@ class Event;
 
 class G10_NumberStack : public PlayLayer, public G10BoardListener {
 public:
-    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
-    static G10_NumberStack* create(G10_Data* data);
+    // The layer for `data` (shared with DataParse), autoreleased; null when G10Problems refuses it.
+    static G10_NumberStack* create(std::shared_ptr<const G10_Data> data);
 
     G10_NumberStack() : PlayLayer(10) {}
     ~G10_NumberStack() override;
 
     using GameLayer::init;
-    bool init(G10_Data* data);
+    bool init(std::shared_ptr<const G10_Data> data);
     const char* typeName() const override { return "G10_NumberStack"; }
 
     void initUI();
@@ -51,7 +51,7 @@ public:
     void finishRequest();
 
     // G10BoardListener
-    bool boardPaused() const override { return m_paused; }
+    bool boardPaused() const override { return isPaused(); }
     void boardOverflowed() override { finishRequest(); }
 
     // For tests and the result screen.
@@ -60,23 +60,19 @@ public:
     int target() const;
     // The target box's label; its text is the only store of the target.
     engine::Label* targetLabel() const { return m_targetLabel; }
-    // Pins the seed initUI gives the random generator, so a test can replay a level; by default
-    // it is the wall clock in milliseconds. Takes effect when set before the countdown runs out.
-    void pinSeed(long seed) { m_pinnedSeed = seed; }
 
 protected:
-    // The countdown's last tick: top bar, target strip, touches and the first fill.
+    // The countdown's last tick: top bar, target strip, touches and the first fill. The draws
+    // are seeded once, from the clock in milliseconds (or the pinned seed).
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
 
 private:
     void buildTargetStrip();
 
-    G10_Data* m_data = nullptr;
+    std::shared_ptr<const G10_Data> m_data;
     int m_doneCount = 0;
     engine::Layer* m_resultLayer = nullptr;
     G10Board* m_blockLayer = nullptr;
     engine::Label* m_targetLabel = nullptr;
     engine::Label* m_sumLabel = nullptr;
-    std::optional<long> m_pinnedSeed;
 };

@@ -1,9 +1,7 @@
 #include "core/g2/G2_ScrollBall.h"
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
-#include <ctime>
 
 #include "core/g2/G2Problems.h"
 #include "core/g2/G2Rules.h"
@@ -40,13 +38,9 @@ G2_ScrollBall::G2_ScrollBall() : PlayLayer(2) {}
 
 G2_ScrollBall::~G2_ScrollBall() = default;
 
-bool G2_ScrollBall::init(G2_Data* data) {
+bool G2_ScrollBall::init(std::shared_ptr<const G2_Data> data) {
     // Play reads its six tasks without asking again.
-    if (!G2Problems(data).empty()) {
-        GAME_LOG("level record cannot be played");
-        return false;
-    }
-    if (!initPlay(data)) return false;
+    if (!playable(G2Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     m_emptyLayer = Layer::create();
     m_bg->addChild(m_emptyLayer);
@@ -61,13 +55,12 @@ bool G2_ScrollBall::init(G2_Data* data) {
             if (!TextureCache::getInstance()->addImage(image)) GAME_LOG("ball image missing: " + image);
         }
     }
-    setKeyboardEnabled(true);
     startCountdown();
     return true;
 }
 
 void G2_ScrollBall::startPlay() {
-    schedule([this](float dt) { update(dt); }, 0.01f, "update");
+    schedulePlay([this](float dt) { update(dt); }, 0.01f, "update");
     listenToTouches();
     m_visibleSize = Director::getInstance()->getVisibleSize();
     buildTopBar();
@@ -80,13 +73,10 @@ void G2_ScrollBall::buildTopBar() {
     Sprite* bar = PlayLayer::buildTopBar(kTopBarTop);
     if (!bar) return;
     const Size size = bar->getContentSize();
-    for (int i = 0; i < m_taskCount; ++i) {
-        m_resultIcons[i] = CREATE_SP(bar, "game2/noanswer.png", Vec2(0.75f * size.width + 25.f * i, 0.35f * size.height), 1.f);
-        m_results[i] = -1;
-    }
-    if (m_resultIcons[0]) m_resultIcons[0]->setTexture("game2/answering.png");
+    buildTaskIcons(m_taskCount);
+    for (int& result : m_results) result = -1;
+    showTaskIcon(0, frame::TaskState::InPlay);
     CREATE_LB(bar, "待点击的球: ", 30, Vec2(0.25f * size.width, 0.57f * size.height), "Thonburi");
-    CREATE_LB(bar, "通关进度", 24, Vec2(0.85f * size.width, 0.65f * size.height), "Thonburi");
     m_remainLabel = CREATE_LB(bar, "0", 30, Vec2(0.38f * size.width, 0.57f * size.height), "Thonburi");
 }
 
@@ -107,9 +97,11 @@ void G2_ScrollBall::initBox2DWord() {
     startWrold();
 }
 
-void G2_ScrollBall::startWrold() { scheduleUpdate(); }
+void G2_ScrollBall::startWrold() {
+    schedulePlay([this](float dt) { update(dt); }, 0.f, "world");
+}
 
-void G2_ScrollBall::stopWrold() { unscheduleUpdate(); }
+void G2_ScrollBall::stopWrold() { unschedule("world"); }
 
 void G2_ScrollBall::createAllBall() {
     m_firstBalls.clear();
@@ -149,16 +141,7 @@ void G2_ScrollBall::showFirstStageBalls() {
 
 void G2_ScrollBall::showSecondStageBalls() { showStageBalls(m_secondBalls, 2); }
 
-void G2_ScrollBall::reseed() {
-    const long seed = m_havePinnedSeed ? m_pinnedSeed + m_reseeds++ : static_cast<long>(time(nullptr));
-    srand48(seed);
-}
-
-void G2_ScrollBall::pinSeed(long seed) {
-    m_havePinnedSeed = true;
-    m_pinnedSeed = seed;
-    m_reseeds = 0;
-}
+void G2_ScrollBall::reseed() { seedDraws(m_reseeds++, ClockSeed::Seconds); }
 
 void G2_ScrollBall::showStageBalls(std::vector<RollBall*>& balls, int stage) {
     m_state = Rolling;
@@ -183,23 +166,8 @@ void G2_ScrollBall::rollBall(RollBall* ball) {
     ball->setBallBody(m_world->addBall(motion, x, y, ball->getBoundingBox().size.width / 2.f, heading));
 }
 
-void G2_ScrollBall::afterPlayTime(float seconds, const std::string& key, std::function<void()> then) {
-    auto left = std::make_shared<float>(seconds);
-    schedule(
-        [this, left, key, then](float dt) {
-            if (m_paused) return;
-            *left -= dt;
-            if (*left > 1e-4f) return;
-            // Unscheduling drops this closure: keep what runs next.
-            const std::function<void()> run = then;
-            unschedule(key);
-            run();
-        },
-        0.f, key);
-}
-
 void G2_ScrollBall::update(float dt) {
-    if (m_state != Rolling || m_paused || !m_world) return;
+    if (m_state != Rolling || !m_world) return;
     m_world->step();
     for (RollBall* ball : m_allBalls) {
         g2::BallState s;
@@ -272,13 +240,13 @@ bool G2_ScrollBall::onTouchBegan(Touch* touch, Event*) {
 void G2_ScrollBall::showAnswerImage(bool right) {
     const int i = m_taskNo - 1;
     if (i >= 0 && i < m_taskCount) {
-        if (m_resultIcons[i]) m_resultIcons[i]->setTexture(right ? "game2/scuess.png" : "game2/answererror.png");
+        showTaskIcon(i, right ? frame::TaskState::Right : frame::TaskState::Wrong);
         m_results[i] = right ? 1 : 2;
     }
     m_taskNo += 1;
     // The banner belongs to the first task only.
     if (m_missionLayer) m_missionLayer->setVisible(false);
-    if (m_taskNo <= m_taskCount && m_resultIcons[m_taskNo - 1]) m_resultIcons[m_taskNo - 1]->setTexture("game2/answering.png");
+    if (m_taskNo <= m_taskCount) showTaskIcon(m_taskNo - 1, frame::TaskState::InPlay);
 }
 
 void G2_ScrollBall::showAnswerResult(bool right) {
@@ -340,22 +308,13 @@ int G2_ScrollBall::rightCount() const {
 
 void G2_ScrollBall::finishRequest() {
     stopWrold();
-    if (!endLevel(rightCount(), m_taskCount, 4)) return;
+    frame::LevelOutcome outcome = frame::outcomeOf(rightCount(), m_taskCount, 4);
+    for (int r : m_results) outcome.marks.push_back(r == 1);
+    if (!finishLevel(outcome)) return;
     if (m_emptyLayer) {
         m_emptyLayer->removeFromParent();
         m_emptyLayer = nullptr;
     }
-}
-
-frame::ResultSummary G2_ScrollBall::resultSummary() const {
-    frame::ResultSummary summary;
-    summary.done = rightCount();
-    summary.total = m_taskCount;
-    summary.passCount = 4;
-    summary.passed = summary.done >= 4;
-    summary.fullScore = summary.done == m_taskCount;
-    for (int r : m_results) summary.marks.push_back(r == 1);
-    return summary;
 }
 
 void G2_ScrollBall::clearPlay() { clearDesk(); }

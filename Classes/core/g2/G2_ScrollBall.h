@@ -10,11 +10,10 @@
 //   -> next task, or after the sixth finishRequest -> the host's reply -> the answer-mark card.
 //
 // Physics: g2::BallWorld (owned here, so it never outlives the layer) steps by a fixed 0.03 s on
-// two schedules, every frame between startWrold and stopWrold and every 0.01 s, only while
-// Rolling and not paused. A ball's body goes the moment the ball leaves the desk; a contact
+// two play schedules (standing still while paused), every frame between startWrold and stopWrold
+// and every 0.01 s, only while Rolling. A ball's body goes the moment the ball leaves the desk; a contact
 // reaches a ball through its id in the world's own table only.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,13 +40,13 @@ public:
 
     // The layer for `data` (not owned; the level record outlives the layer), autoreleased;
     // null when `data` is null or cannot be played (G2Problems).
-    static G2_ScrollBall* create(G2_Data* data) { return engine::create<G2_ScrollBall>(data); }
+    static G2_ScrollBall* create(std::shared_ptr<const G2_Data> data) { return engine::create<G2_ScrollBall>(data); }
 
     G2_ScrollBall();
     ~G2_ScrollBall() override;
 
     using PlayLayer::init;
-    bool init(G2_Data* data);
+    bool init(std::shared_ptr<const G2_Data> data);
     const char* typeName() const override { return "G2_ScrollBall"; }
 
     // The step: one fixed world step and the balls moved to their bodies.
@@ -73,13 +72,11 @@ public:
     int remaining() const { return m_remaining; }
     const g2::BallWorld* world() const { return m_world.get(); }
     int rightCount() const;
-    // Pins the seed the stages draw from (by default the clock in seconds, as time(NULL)); the
-    // n-th reseed then uses pinned + n. Takes effect for the stages that start after the call.
-    void pinSeed(long seed);
 
 protected:
+    // Stage n of the level (from 0) seeds its draws from the clock in seconds, or with the
+    // pinned seed + n.
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
     void clearPlay() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
@@ -89,14 +86,11 @@ private:
     void rollBall(RollBall* ball);
     void clearDesk();
     void reseed();
-    // Runs `then` once after `seconds` of play: the clock stands still while the game is paused.
-    void afterPlayTime(float seconds, const std::string& key, std::function<void()> then);
 
-    G2_Data* m_data = nullptr;
+    std::shared_ptr<const G2_Data> m_data;
     int m_state = Busy;
     int m_taskNo = 1;
     int m_taskCount = 6;
-    engine::Sprite* m_resultIcons[6] = {};
     int m_results[6] = {-1, -1, -1, -1, -1, -1};
     engine::Label* m_remainLabel = nullptr;
     engine::Layer* m_emptyLayer = nullptr;
@@ -113,7 +107,5 @@ private:
     engine::Node* m_missionLayer = nullptr;
     engine::Label* m_missionLabel = nullptr;
     engine::Sprite* m_titleSprite = nullptr;
-    bool m_havePinnedSeed = false;
-    long m_pinnedSeed = 0;
-    long m_reseeds = 0;
+    int m_reseeds = 0;
 };

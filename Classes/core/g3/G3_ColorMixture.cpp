@@ -1,21 +1,21 @@
 #include "core/g3/G3_ColorMixture.h"
 
 #include "core/g3/G3Card.h"
+#include "core/g3/G3Problems.h"
 #include "data/GameData.h"
 #include "engine/base/Create.h"
 #include "util/GameLog.h"
 
-G3_ColorMixture* G3_ColorMixture::create(G3_Data* data) { return engine::create<G3_ColorMixture>(data); }
+G3_ColorMixture* G3_ColorMixture::create(std::shared_ptr<const G3_Data> data) { return engine::create<G3_ColorMixture>(data); }
 
 G3_ColorMixture::~G3_ColorMixture() = default;
 
-bool G3_ColorMixture::init(G3_Data* data) {
-    if (!data) {
-        GAME_LOG("no level record");
+bool G3_ColorMixture::init(std::shared_ptr<const G3_Data> data) {
+    if (!playable(G3Problems(data.get()))) {
         return false;
     }
     m_data = data;
-    return initCardLevel(data, YesNoLevelValues{data->task, data->target, data->time});
+    return initCardLevel(data.get(), YesNoLevelValues{data->task, data->target, data->time});
 }
 
 shared::YesNoCard G3_ColorMixture::makeCard(int) {

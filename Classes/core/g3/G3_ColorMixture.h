@@ -4,6 +4,7 @@
 // its clock and the end of the level are the shared yes/no card level's; game 3 gives its cards
 // (G3Card), its banner and its images ("game3/").
 
+#include <memory>
 #include <string>
 
 #include "core/shared/YesNoCardLevel.h"
@@ -12,14 +13,14 @@ class G3_Data;
 
 class G3_ColorMixture : public YesNoCardLevel {
 public:
-    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
-    static G3_ColorMixture* create(G3_Data* data);
+    // The layer for `data` (shared with DataParse), autoreleased; null when G3Problems refuses it.
+    static G3_ColorMixture* create(std::shared_ptr<const G3_Data> data);
 
     G3_ColorMixture() : YesNoCardLevel(3, "game3") {}
     ~G3_ColorMixture() override;
 
     using GameLayer::init;
-    bool init(G3_Data* data);
+    bool init(std::shared_ptr<const G3_Data> data);
     const char* typeName() const override { return "G3_ColorMixture"; }
 
 protected:
@@ -27,5 +28,5 @@ protected:
     std::string bannerText() const override;
 
 private:
-    G3_Data* m_data = nullptr;
+    std::shared_ptr<const G3_Data> m_data;
 };

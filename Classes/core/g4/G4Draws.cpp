@@ -18,9 +18,4 @@ int Draws::below(int n) {
 
 long LibcDraws::next() { return lrand48(); }
 
-long Rand48Draws::next() {
-    m_state = (m_state * 0x5DEECE66DULL + 0xB) & ((1ULL << 48) - 1);
-    return static_cast<long>(m_state >> 17);
-}
-
 }  // namespace g4

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "util/Rand48.h"
+
 namespace g4 {
 
 class Draws {
@@ -31,11 +33,11 @@ public:
 // A private 48-bit stream, the same sequence srand48(seed) would start.
 class Rand48Draws : public Draws {
 public:
-    explicit Rand48Draws(uint32_t seed) : m_state((uint64_t(seed) << 16) | 0x330E) {}
-    long next() override;
+    explicit Rand48Draws(uint32_t seed) : m_stream(seed) {}
+    long next() override { return m_stream.next(); }
 
 private:
-    uint64_t m_state;
+    Rand48 m_stream;
 };
 
 }  // namespace g4

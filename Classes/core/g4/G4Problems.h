@@ -4,7 +4,7 @@
 // seeded streams, with the game's own bounded generator (so a shape whose loops cannot finish,
 // such as one colour for three class-1 options, is refused before play).
 
-#include "core/shell/LevelProblem.h"
+#include "data/LevelProblem.h"
 
 class G4_Data;
 

@@ -1,8 +1,6 @@
 #include "core/g4/G4_StackDisk.h"
 
-#include <cstdint>
-#include <cstdlib>
-
+#include "core/g4/G4Problems.h"
 #include "core/g4/TouchDisk.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
@@ -13,7 +11,6 @@
 #include "engine/base/Create.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"
 #include "util/GameLog.h"
@@ -21,30 +18,23 @@
 
 using namespace engine;
 
-namespace {
-
-const char* const kTimerKey = "g4.countDown";
-
-}  // namespace
-
-G4_StackDisk* G4_StackDisk::create(G4_Data* data) { return engine::create<G4_StackDisk>(data); }
+G4_StackDisk* G4_StackDisk::create(std::shared_ptr<const G4_Data> data) { return engine::create<G4_StackDisk>(data); }
 
 G4_StackDisk::~G4_StackDisk() = default;
 
-bool G4_StackDisk::init(G4_Data* data) {
-    if (!initPlay(data)) return false;
+bool G4_StackDisk::init(std::shared_ptr<const G4_Data> data) {
+    if (!playable(G4Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     m_resultLayer = Layer::create();
     m_bg->addChild(m_resultLayer);
     setResultHolder(m_resultLayer);
     startCountdown();
-    setKeyboardEnabled(true);
     return true;
 }
 
 void G4_StackDisk::startPlay() {
     initUI();
-    schedule([this](float dt) { countDown(dt); }, 0.1f, kTimerKey);
+    startLevelClock(static_cast<float>(m_data->stage_time), [this]() { finishRequest(); });
     listenToTouches();
     createQuestion();
 }
@@ -52,29 +42,12 @@ void G4_StackDisk::startPlay() {
 void G4_StackDisk::initUI() {
     m_questionIndex = 0;
     m_colorCount = g4::kColourCount;
-    m_timeLeft = static_cast<float>(m_data->stage_time);
     m_rightCount = 0;
-    m_finished = false;
     m_state = 0;
-    const long seed = m_pinnedSeed ? *m_pinnedSeed : clockMillisSeed();
-    srand48(seed);
-    GAME_LOG("seed " + std::to_string(seed));
+    seedDraws(0, ClockSeed::Milliseconds);
 
     if (!m_desk.build(m_bg)) GAME_LOG("game 4 panel images missing");
-    Sprite* bar = buildTopBar(1304.f);
-    if (bar) {
-        m_progress.build(bar, m_data->stage_aim, m_data->question_number, true);
-        Sprite* timeSprite = Sprite::create("game3/timeProgress.png");
-        m_timeBar = timeSprite ? ProgressTimer::create(timeSprite) : nullptr;
-        if (m_timeBar) {
-            m_timeBar->setType(ProgressTimer::Type::BAR);
-            m_timeBar->setMidpoint(Vec2(1.f, 0.5f));
-            m_timeBar->setBarChangeRate(Vec2(1.f, 0.f));
-            m_timeBar->setPercentage(100.f);
-            m_timeBar->setPosition(0.5f * bar->getContentSize().width, 0.f);
-            bar->addChild(m_timeBar);
-        }
-    }
+    if (Sprite* bar = buildTopBar(1304.f)) m_progress.build(bar, m_data->stage_aim, m_data->question_number, true);
     initAnswerPoint();
 }
 
@@ -93,7 +66,7 @@ bool G4_StackDisk::currentShape(g4::QuestionShape& shape) const {
 
 void G4_StackDisk::createQuestion() {
     // After the level's end the result is sent: a question drawn now could still change the count.
-    if (m_finished || hasEnded()) return;
+    if (hasEnded()) return;
     g4::QuestionShape shape;
     if (!currentShape(shape)) {
         GAME_LOG_ERROR("game 4: question " + std::to_string(m_questionIndex + 1) + " has no catalogue entry");
@@ -126,7 +99,7 @@ bool G4_StackDisk::onTouchBegan(Touch*, Event*) { return true; }
 void G4_StackDisk::onTouchMoved(Touch*, Event*) {}
 
 void G4_StackDisk::onTouchEnded(Touch* touch, Event*) {
-    if (!touch || m_state != 1 || m_finished) return;
+    if (!touch || m_state != 1 || hasEnded()) return;
     const std::vector<TouchDisk*> hit = m_desk.optionsAt(touch->getLocation());
     if (hit.empty()) return;
     // The places never overlap; one touch answers once.
@@ -171,29 +144,13 @@ void G4_StackDisk::afterMark() {
 
 void G4_StackDisk::clearDesk() { m_desk.clearDesk(); }
 
-void G4_StackDisk::countDown(float dt) {
-    if (m_paused) return;
-    m_timeLeft -= dt;
-    if (m_timeBar && m_data->stage_time > 0) m_timeBar->setPercentage(m_timeLeft / static_cast<float>(m_data->stage_time) * 100.f);
-    if (m_timeLeft > 0.f) return;
-    unschedule(kTimerKey);
-    GAME_LOG("时间到....");
-    finishRequest();
-}
-
 void G4_StackDisk::refershProgress() { m_progress.refresh(m_rightCount, m_data->question_number); }
 
 void G4_StackDisk::finishRequest() {
     m_state = 2;
-    if (m_finished) return;
-    m_finished = true;
+    if (hasEnded()) return;
     clearDesk();
     m_desk.setPanelsVisible(false);
-    unschedule(kTimerKey);
-    endLevel(m_rightCount, m_data->question_number, m_data->stage_aim);
-}
-
-frame::ResultSummary G4_StackDisk::resultSummary() const {
-    return frame::summaryFromCounts(gate(), m_rightCount, m_data->question_number, m_data->stage_aim);
+    finishLevel(frame::outcomeOf(m_rightCount, m_data->question_number, m_data->stage_aim));
 }
 

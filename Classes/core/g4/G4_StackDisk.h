@@ -7,12 +7,12 @@
 //
 // Flow: countdown card -> initUI (panels, top bar with progress and time bar, option places)
 // and the first question -> touch end on an option: shake, mark, next question ->
-// finishRequest (once: m_finished) -> the host's reply -> the pass-info card.
+// finishRequest (once) -> the host's reply -> the pass-info card.
 //
 // Once the level has ended no new question is drawn and no touch changes the count: the result
 // was already sent.
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "core/frame/PlayLayer.h"
@@ -24,19 +24,18 @@ class G4_Data;
 
 namespace engine {
 class Layer;
-class ProgressTimer;
 }  // namespace engine
 
 class G4_StackDisk : public PlayLayer {
 public:
-    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
-    static G4_StackDisk* create(G4_Data* data);
+    // The layer for `data` (shared with DataParse), autoreleased; null when G4Problems refuses it.
+    static G4_StackDisk* create(std::shared_ptr<const G4_Data> data);
 
     G4_StackDisk() : PlayLayer(4) {}
     ~G4_StackDisk() override;
 
     using GameLayer::init;
-    bool init(G4_Data* data);
+    bool init(std::shared_ptr<const G4_Data> data);
     const char* typeName() const override { return "G4_StackDisk"; }
 
     void initUI();
@@ -52,8 +51,6 @@ public:
     void showPlayerAnswer(bool right);
     void clearDesk();
 
-    // The level timer, every 0.1 s.
-    void countDown(float dt);
     void refershProgress();
     void finishRequest();
 
@@ -61,31 +58,23 @@ public:
     int rightCount() const { return m_rightCount; }
     int questionIndex() const { return m_questionIndex; }
     int state() const { return m_state; }
-    float timeLeft() const { return m_timeLeft; }
     const G4Desk& desk() const { return m_desk; }
-    // Pins the seed initUI gives the random generator, so a test can replay a level; by default
-    // it is the wall clock in milliseconds. Takes effect when set before the countdown runs out.
-    void pinSeed(long seed) { m_pinnedSeed = seed; }
 
 protected:
+    // Draws seeded once, from the clock in milliseconds (or the pinned seed).
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
 
 private:
     // The shape of the current question, from the catalogue entry questions_index names.
     bool currentShape(g4::QuestionShape& shape) const;
     void afterMark();
 
-    G4_Data* m_data = nullptr;
-    float m_timeLeft = 0.f;
+    std::shared_ptr<const G4_Data> m_data;
     int m_questionIndex = 0;
     int m_state = 0;  // 0 waiting, 1 options shown (answers accepted), 2 level ended
     int m_colorCount = g4::kColourCount;
-    engine::ProgressTimer* m_timeBar = nullptr;
     int m_rightCount = 0;
     engine::Layer* m_resultLayer = nullptr;
     G4Desk m_desk;
-    bool m_finished = false;
-    std::optional<long> m_pinnedSeed;
 };
 

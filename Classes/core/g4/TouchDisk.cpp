@@ -1,14 +1,5 @@
 #include "core/g4/TouchDisk.h"
 
-#include "util/GameLog.h"
+#include "util/SpriteFile.h"
 
-TouchDisk* TouchDisk::create() {
-    auto* area = new TouchDisk();
-    if (!area->initWithFile("game4/blue_1_R.png")) {
-        GAME_LOG("option touch area image missing: game4/blue_1_R.png");
-        delete area;
-        return nullptr;
-    }
-    area->autorelease();
-    return area;
-}
+TouchDisk* TouchDisk::create() { return createFromFile<TouchDisk>("game4/blue_1_R.png"); }

@@ -1,7 +1,7 @@
 #pragma once
 // One tile of game 5: a sprite drawn from "game5/<code>.png" that knows its cell and the cell
 // record it was made from. Made only through create(); the scene graph (the board layer) keeps
-// it alive, and the record (owned by DataParse) outlives it.
+// it alive, and the record (shared by the game layer) outlives it.
 
 #include <string>
 
@@ -14,8 +14,6 @@ public:
     static G5Block* create(const std::string& file);
 
     using engine::Sprite::init;
-    // The sprite's own initialisation from a file.
-    bool initWithFile(const std::string& file);
     const char* typeName() const override { return "G5Block"; }
 
     int col = 0;

@@ -3,8 +3,8 @@
 // refuses the gate; the content checker reports all of them.
 
 #include "core/g5/G5Rules.h"
-#include "core/shell/LevelProblem.h"
 #include "data/GameData.h"
+#include "data/LevelProblem.h"
 
 // The cell a code stands for on the board ("null" is an empty cell).
 g5::Cell g5CellOf(const G5_Data::_data* cell);

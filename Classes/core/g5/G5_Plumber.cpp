@@ -2,53 +2,30 @@
 
 #include <string>
 
+#include "core/frame/LevelNavigation.h"
 #include "core/g5/G5Board.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5Rules.h"
-#include "core/shell/SelectMap.h"
-#include "engine/actions/FadeTo.h"
+#include "core/frame/MissionBanner.h"
 #include "engine/base/Create.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/ProgressTimer.h"
-#include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/Sprite.h"
-#include "util/Function.h"
 #include "util/GameLog.h"
 
 using namespace engine;
 
 namespace {
 
-const char* const kFont = "Thonburi";
 constexpr int kBoards = 4;
 constexpr float kSolvedSeconds = 1.5f;
-constexpr int kBannerTag = 2;
-constexpr int kBannerTextTag = 3;
-
-const char* iconImage(int result) {
-    switch (result) {
-    case -1: return "game1/noanswer.png";
-    case 0: return "game1/answering.png";
-    case 2: return "game1/answererror.png";
-    default: return "game1/scuess.png";
-    }
-}
 
 }  // namespace
 
 G5_Plumber::G5_Plumber() : PlayLayer(5) {}
 
-G5_Plumber* G5_Plumber::create(G5_Data* data) { return engine::create<G5_Plumber>(data); }
+G5_Plumber* G5_Plumber::create(std::shared_ptr<const G5_Data> data) { return engine::create<G5_Plumber>(data); }
 
-bool G5_Plumber::init(G5_Data* data) {
-    if (!initPlay(data)) return false;
-    if (!G5Problems(data).empty()) {
-        GAME_LOG("game 5: the record cannot be played");
-        return false;
-    }
+bool G5_Plumber::init(std::shared_ptr<const G5_Data> data) {
+    if (!playable(G5Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     m_state = Idle;
     m_solved = 0;
@@ -60,32 +37,11 @@ bool G5_Plumber::init(G5_Data* data) {
     }
     m_bg->addChild(m_blockLayer);
 
-    if (Sprite* bar = buildTopBar(1334.f)) {
-        const Size size = bar->getContentSize();
-        if (Label* title = CREATE_LB(bar, "通关进度", 24, Vec2(0.85f * size.width, 0.55f * size.height), kFont)) {
-            title->setAnchorPoint(Vec2(0.5f, 0.5f));
-            title->setColor(Color3B(255, 255, 255));
-        }
-        for (int i = 0; i < kBoards; ++i) {
-            m_resultIcons[static_cast<size_t>(i)] =
-                CREATE_SP(bar, "game1/noanswer.png", Vec2(0.8f * size.width + 25.f * static_cast<float>(i), 0.3f * size.height), 1.f);
-        }
-        if (Sprite* fill = Sprite::create("game3/timeProgress.png")) {
-            m_timeBar = ProgressTimer::create(fill);
-        }
-        if (m_timeBar) {
-            m_timeBar->setType(ProgressTimer::Type::BAR);
-            m_timeBar->setMidpoint(Vec2(1.f, 0.5f));
-            m_timeBar->setBarChangeRate(Vec2(1.f, 0.f));
-            m_timeBar->setPercentage(0.f);
-            m_timeBar->setPosition(0.5f * size.width, 0.f);
-            bar->addChild(m_timeBar);
-        }
-    }
+    buildTopBar(1334.f);
+    buildTaskIcons(kBoards);
 
-    m_timeLeft = static_cast<float>(data->timeLimit);
     m_builtBoards = 0;
-    m_data->currentMap = m_data->maps[0];
+    m_currentMap = m_data->maps[0];
     m_results = {{-1, -1, -1, -1}};
     m_results[0] = 0;
     refershUI();
@@ -95,57 +51,42 @@ bool G5_Plumber::init(G5_Data* data) {
 
 void G5_Plumber::startPlay() {
     showMissionLayer();
-    schedule([this](float dt) { updateTime(dt); }, 0.1f, "updateTime");
-    schedule([this](float dt) { updateCore(dt); }, 0.01f, "updateCore");
+    // Out of time: the boards solved so far.
+    startLevelClock(static_cast<float>(m_data->timeLimit), [this]() { finishRequest(); });
+    schedulePlay([this](float dt) { updateCore(dt); }, 0.01f, "updateCore");
     m_state = BuildBoard;
     listenToTouches();
 }
 
 void G5_Plumber::showMissionLayer() {
-    m_missionLayer = Node::create();
-    m_bg->addChild(m_missionLayer);
-    Scale9Sprite* banner = Scale9Sprite::create("game1/missionBg.png");
-    if (!banner) {
-        GAME_LOG("banner image missing");
-        return;
-    }
-    banner->setPosition(375.f, 1067.2f);
-    m_missionLayer->addChild(banner, 1, kBannerTag);
-    Label* text = Label::createWithSystemFont("连接下边目标管道", kFont, 26);
-    if (text) {
-        const Size size = banner->getContentSize();
-        banner->setContentSize(Size(text->getContentSize().width + 60.f, size.height));
-        text->setPosition(0.5f * banner->getContentSize().width, 0.5f * size.height);
-        banner->addChild(text, 3, kBannerTextTag);
-    }
-    banner->setOpacity(0);
-    banner->runAction(FadeIn::create(1.f));
+    m_missionLayer = frame::showMissionBanner(m_bg, {.text = "连接下边目标管道", .markImage = "", .fadeDelay = 0.f}).layer;
 }
 
 void G5_Plumber::refershUI() {
     for (int i = 0; i < kBoards; ++i) {
-        GAME_LOG(std::to_string(i) + " " + std::to_string(m_results[static_cast<size_t>(i)]));
-        if (Sprite* icon = m_resultIcons[static_cast<size_t>(i)]) icon->setTexture(iconImage(m_results[static_cast<size_t>(i)]));
+        const int result = m_results[static_cast<size_t>(i)];
+        GAME_LOG(std::to_string(i) + " " + std::to_string(result));
+        showTaskIcon(i, static_cast<frame::TaskState>(result));
     }
 }
 
 void G5_Plumber::advanceCurrentMap() {
     ++m_builtBoards;
     if (m_builtBoards < kBoards) {
-        m_data->currentMap = m_data->maps[static_cast<size_t>(m_builtBoards)];
+        m_currentMap = m_data->maps[static_cast<size_t>(m_builtBoards)];
     } else {
-        m_data->currentMap.clear();
+        m_currentMap.clear();
     }
 }
 
 void G5_Plumber::createBlock() {
     m_state = Idle;
-    m_blockLayer->createBlock(m_data->currentMap);
+    m_blockLayer->createBlock(m_currentMap);
     advanceCurrentMap();
 }
 
 void G5_Plumber::updateCore(float dt) {
-    if (m_state == Idle || isPaused()) return;
+    if (m_state == Idle) return;
     switch (m_state) {
     case BuildBoard: createBlock(); break;
     case ShowSolved:
@@ -170,22 +111,9 @@ void G5_Plumber::switchNewGame() {
     m_results[static_cast<size_t>(m_solved - 1)] = 1;
     m_results[static_cast<size_t>(m_solved)] = 0;
     refershUI();
-    m_blockLayer->switchBoard(m_data->currentMap);
+    m_blockLayer->switchBoard(m_currentMap);
     advanceCurrentMap();
     m_state = Settling;
-}
-
-void G5_Plumber::updateTime(float dt) {
-    if (isPaused()) return;
-    m_timeLeft -= dt;
-    if (m_timeLeft < 0.f) {
-        unschedule("updateTime");
-        finishRequest();
-        return;
-    }
-    if (m_timeBar && m_data->timeLimit > 0) {
-        m_timeBar->setPercentage(m_timeLeft / static_cast<float>(m_data->timeLimit) * 100.f);
-    }
 }
 
 bool G5_Plumber::onTouchBegan(Touch* touch, Event*) {
@@ -236,39 +164,22 @@ void G5_Plumber::calcMoveResult() {
 
 void G5_Plumber::finishRequest() {
     if (hasEnded()) return;
-    hidePauseBtn(true);
-    unschedule("updateCore");
-    unschedule("updateTime");
-    if (Sprite* bar = topBar()) bar->removeAllChildren();
-    m_timeBar = nullptr;
-    m_resultIcons = {};
     if (m_missionLayer) {
         m_missionLayer->removeFromParent();
         m_missionLayer = nullptr;
     }
-    if (EventListener* listener = getTouchListener()) {
-        getEventDispatcher()->removeEventListener(listener);
-        setTouchListener(nullptr);
-    }
-    setKeyboardEnabled(false);
     m_touchedBlock = nullptr;
-    if (m_solved < kBoards) {
-        endLevelWithoutRequest();
-        return;
-    }
-    endLevelWithGrade(m_timeLeft > 0.f ? 3 : 1);
+    frame::LevelOutcome outcome = frame::outcomeOf(m_solved, kBoards, 0);
+    outcome.stars = grade();
+    for (int i = 0; i < kBoards; ++i) outcome.marks.push_back(i < m_solved);
+    finishLevel(outcome);
 }
 
-frame::ResultSummary G5_Plumber::resultSummary() const {
-    frame::ResultSummary s;
-    s.done = m_solved;
-    s.total = kBoards;
-    s.fullScore = m_solved == kBoards && m_timeLeft > 0.f;
-    // The clock ran out while the fourth board was in play (or just after it was solved).
-    const bool lastInPlay = m_results[static_cast<size_t>(kBoards - 1)] == 0;
-    s.passed = s.fullScore || m_solved == kBoards || lastInPlay;
-    for (int i = 0; i < kBoards; ++i) s.marks.push_back(i < m_solved);
-    return s;
+int G5_Plumber::grade() const {
+    if (m_solved == kBoards) return timeIsUp() ? 1 : 3;
+    // Out of time on the fourth board (or just after it was solved) is still a pass: the host
+    // must learn of it, or the next launch locks the gate again.
+    return m_results[static_cast<size_t>(kBoards - 1)] == 0 ? 1 : 0;
 }
 
 void G5_Plumber::clearPlay() {
@@ -286,7 +197,7 @@ void G5_Plumber::callNextGate(Ref* item) {
     }
     if (isLeaving()) return;
     backSelectMap(item);
-    if (SelectMap* map = SelectMap::getInstance()) {
+    if (LevelNavigation* map = LevelNavigation::current()) {
         map->refershGate();
         map->callNext();
     }

@@ -12,13 +12,14 @@
 //               change                                                  -> Settling
 //   EndLevel    finishRequest()
 // A finished slide walks the path (calcMoveResult): joined -> ShowSolved, else -> Idle.
-// updateTime (every 0.1 s, not while paused) runs in every state; when it passes zero the level
-// ends with the boards solved so far. Only four solved boards send a request to the host; the
-// result card otherwise comes at once.
+// The level clock (the skeleton's, every 0.1 s) runs in every state; when it reaches zero the
+// level ends with the boards solved so far. Four solved boards, or the clock running out on the fourth,
+// send a request to the host (grade 3 in time, else 1); a fail shows the result card at once.
 //
 // Ownership: the scene graph owns every node; node fields are non-owning. The level record is
 // DataParse's (the skeleton holds a share for the layer's life).
 
+#include <memory>
 #include <array>
 #include <string>
 
@@ -29,8 +30,6 @@
 
 namespace engine {
 class Node;
-class ProgressTimer;
-class Sprite;
 }  // namespace engine
 
 class G5Board;
@@ -42,15 +41,14 @@ public:
     enum State { Idle = 0, BuildBoard = 1, ShowSolved = 2, Settling = 3, NextBoard = 4, EndLevel = 5 };
 
     // The layer for `data` (shared with DataParse), autoreleased; null when it cannot be built.
-    static G5_Plumber* create(G5_Data* data);
+    static G5_Plumber* create(std::shared_ptr<const G5_Data> data);
 
     G5_Plumber();
     using GameLayer::init;
-    bool init(G5_Data* data);
+    bool init(std::shared_ptr<const G5_Data> data);
     const char* typeName() const override { return "G5_Plumber"; }
 
     void updateCore(float dt);
-    void updateTime(float dt);
     void finishRequest();
     // Result tag 1: the map comes back and is redrawn before the next gate's panel opens.
     void callNextGate(engine::Ref* item) override;
@@ -58,12 +56,10 @@ public:
     // Test hooks.
     int state() const { return m_state; }
     int solved() const { return m_solved; }
-    float timeLeft() const { return m_timeLeft; }
     G5Board* board() const { return m_blockLayer; }
 
 protected:
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
     void clearPlay() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -75,18 +71,19 @@ private:
     void moveBlock(const engine::Vec2& end);
     void calcMoveResult();
     void switchNewGame();
-    // The board that `createBlock` builds next, and the one after (the record's currentMap).
+    // 3: four boards in time; 1: four boards as the time ran out, or out of time on the fourth;
+    // else 0.
+    int grade() const;
+    // The board that `createBlock` builds next, and the one after (m_currentMap).
     void advanceCurrentMap();
 
-    G5_Data* m_data = nullptr;                  // not owned
+    std::shared_ptr<const G5_Data> m_data;                  // shared with the record store
+    G5_Data::Map m_currentMap;  // the board built next: cells of the record's maps
     G5Board* m_blockLayer = nullptr;            // m_boardBg and the tiles live on it
     engine::Node* m_missionLayer = nullptr;
     Block* m_touchedBlock = nullptr;
     engine::Vec2 m_touchStart;
-    float m_timeLeft = 0.f;
-    std::array<engine::Sprite*, 4> m_resultIcons{};
     std::array<int, 4> m_results{{-1, -1, -1, -1}};  // -1 not played, 0 in play, 1 solved
-    engine::ProgressTimer* m_timeBar = nullptr;
     float m_solvedWait = 0.f;
     int m_state = Idle;
     int m_solved = 0;

@@ -3,7 +3,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "util/GameLog.h"
+#include "util/SpriteFile.h"
 
 using namespace engine;
 
@@ -14,18 +14,7 @@ const float kEdgeOn = 0.1f;
 
 }  // namespace
 
-G6Block* G6Block::create(const std::string& file) {
-    auto* block = new G6Block();
-    if (!block->initWithFile(file)) {
-        GAME_LOG("block image missing: " + file);
-        delete block;
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
-}
-
-bool G6Block::initWithFile(const std::string& file) { return Sprite::initWithFile(file); }
+G6Block* G6Block::create(const std::string& file) { return createFromFile<G6Block>(file); }
 
 std::string G6Block::faceOf(G6_Data::BlockType kind) {
     switch (kind) {

@@ -9,6 +9,7 @@
 
 #include "data/GameData.h"
 #include "engine/scene/Sprite.h"
+#include "util/SpriteFile.h"
 
 namespace engine {
 class ActionInterval;
@@ -20,7 +21,6 @@ class G6Block : public engine::Sprite {
 public:
     // A block showing `file`, autoreleased; null (and a log line) when the image cannot load.
     static G6Block* create(const std::string& file);
-    bool initWithFile(const std::string& file);
     const char* typeName() const override { return "G6Block"; }
 
     // The face of a kind: "game6/normal.png", "game6/bomb.png" or "game6/result.png".
@@ -51,4 +51,6 @@ public:
 
 protected:
     G6Block() = default;
+    template <typename T>
+    friend T* createFromFile(const std::string& file);
 };

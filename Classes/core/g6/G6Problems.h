@@ -6,8 +6,8 @@
 // blocks is playable (as many as fit are placed); the content checker reports it on its own.
 // Pure: reads the record only.
 
-#include "core/shell/LevelProblem.h"
 #include "data/GameData.h"
+#include "data/LevelProblem.h"
 
 namespace g6 {
 constexpr int kTaskCount = 7;

@@ -1,76 +1,40 @@
 #include "core/g6/G6_AvoidBomb.h"
 
-#include <cstdlib>
-#include <ctime>
+#include <string>
 
 #include "core/g6/G6Block.h"
 #include "core/g6/G6Board.h"
 #include "core/g6/G6Problems.h"
 #include "engine/base/Create.h"
 #include "data/GameData.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
-#include "util/Function.h"
 #include "util/GameLog.h"
 
 using namespace engine;
 
 namespace {
 
-const char* const kFont = "Thonburi";
 const float kTick = 0.01f;
 const uint8_t kTracedOpacity = 155;
 
-const char* iconImage(int result) {
-    switch (result) {
-    case 0: return "game1/answering.png";
-    case 1: return "game1/scuess.png";
-    case 2: return "game1/answererror.png";
-    default: return "game1/noanswer.png";
-    }
-}
-
 }  // namespace
 
-G6_AvoidBomb* G6_AvoidBomb::create(G6_Data* data, std::optional<long> seed) {
-    return engine::create<G6_AvoidBomb>(data, seed);
-}
+G6_AvoidBomb* G6_AvoidBomb::create(std::shared_ptr<const G6_Data> data) { return engine::create<G6_AvoidBomb>(data); }
 
 G6_AvoidBomb::G6_AvoidBomb() : PlayLayer(6) {}
 
 G6_AvoidBomb::~G6_AvoidBomb() = default;
 
-bool G6_AvoidBomb::init(G6_Data* data, std::optional<long> seed) {
-    if (!data) {
-        GAME_LOG("no level record");
-        return false;
-    }
-    const LevelProblems problems = G6Problems(data);
-    if (!problems.empty()) {
-        GAME_LOG("level refused: " + problems.front().reason);
-        return false;
-    }
-    if (!initPlay(data)) return false;
+bool G6_AvoidBomb::init(std::shared_ptr<const G6_Data> data) {
+    if (!playable(G6Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
-    m_pinnedSeed = seed;
     m_state = BuildBoard;
     m_taskIndex = 0;
     m_results.assign(data->listStep.size(), -1);
     m_results[0] = 0;
 
-    Sprite* bar = buildTopBar(1334.f);
-    if (bar) {
-        const Size size = bar->getContentSize();
-        for (size_t i = 0; i < m_results.size(); ++i) {
-            Sprite* icon = CREATE_SP(bar, iconImage(-1), Vec2(0.75f * size.width + 25.f * i, 0.3f * size.height), 1.f);
-            if (icon) m_resultIcons.push_back(icon);
-        }
-        if (Label* progress = CREATE_LB(bar, "通关进度", 24, Vec2(0.85f * size.width, 0.55f * size.height), kFont)) {
-            progress->setTextColor(Color3B::WHITE);
-        }
-    }
+    buildTopBar(1334.f);
+    buildTaskIcons(static_cast<int>(m_results.size()));
     // Game 6's countdown runs through at once: play starts inside init.
     startCountdown();
     refershUI();
@@ -78,13 +42,18 @@ bool G6_AvoidBomb::init(G6_Data* data, std::optional<long> seed) {
 }
 
 void G6_AvoidBomb::startPlay() {
-    createBlock(false);
-    schedule([this](float dt) { update(dt); }, kTick, "update");
+    // The first board comes on the first step, so draws pinned right after the layer was made
+    // count for it too.
+    schedulePlay([this](float dt) { update(dt); }, kTick, "update");
     listenToTouches();
 }
 
 void G6_AvoidBomb::update(float) {
-    if (m_paused || !m_blockLayer || hasEnded() || m_blockLayer->anyBlockMoving()) return;
+    if (!m_blockLayer) {
+        if (m_state == BuildBoard && m_taskIndex == 0) createBlock(false);
+        return;
+    }
+    if (m_blockLayer->anyBlockMoving()) return;
     switch (m_state) {
     case BuildBoard:
         createBlock(false);
@@ -120,9 +89,7 @@ void G6_AvoidBomb::createBlock(bool later) {
     }
     m_blockLayer = board;
     m_bg->addChild(board);
-    const long seed = m_pinnedSeed ? *m_pinnedSeed + m_taskIndex : static_cast<long>(time(nullptr));
-    srand48(seed);
-    srand48(seed);
+    seedDraws(m_taskIndex, ClockSeed::Seconds);
     board->layPath();
 }
 
@@ -146,7 +113,7 @@ bool G6_AvoidBomb::onTouchBegan(Touch* touch, Event*) {
 }
 
 void G6_AvoidBomb::onTouchMoved(Touch* touch, Event*) {
-    if (m_state != Drawing || m_paused || !m_blockLayer) return;
+    if (m_state != Drawing || !m_blockLayer) return;
     if (m_trace.move(blockUnder(touch)) == g6::G6Trace::Move::Nothing) return;
     refershOpacity();
     if (m_trace.complete(m_blockLayer->startIndex(), m_blockLayer->endIndex())) {
@@ -194,8 +161,9 @@ void G6_AvoidBomb::switchNewGame() {
 }
 
 void G6_AvoidBomb::refershUI() {
-    for (size_t i = 0; i < m_resultIcons.size() && i < m_results.size(); ++i) {
-        m_resultIcons[i]->setTexture(iconImage(m_results[i]));
+    if (hasEnded()) return;
+    for (size_t i = 0; i < m_results.size(); ++i) {
+        showTaskIcon(static_cast<int>(i), static_cast<frame::TaskState>(m_results[i]));
         GAME_LOG(std::to_string(i) + " " + std::to_string(m_results[i]));
     }
 }
@@ -207,30 +175,10 @@ int G6_AvoidBomb::rightCount() const {
 }
 
 void G6_AvoidBomb::finishRequest() {
-    if (hasEnded()) return;
-    hidePauseBtn(true);
-    unschedule("update");
-    if (Sprite* bar = topBar()) bar->removeAllChildren();
-    m_resultIcons.clear();
-    if (EventListener* listener = getTouchListener()) {
-        getEventDispatcher()->removeEventListener(listener);
-        setTouchListener(nullptr);
-    }
-    endLevel(rightCount(), g6::kTaskCount, g6::kCardPassCount);
+    frame::LevelOutcome outcome = frame::outcomeOf(rightCount(), g6::kTaskCount, g6::kCardPassCount);
+    for (int r : m_results) outcome.marks.push_back(r == 1);
+    finishLevel(outcome);
 }
-
-frame::ResultSummary G6_AvoidBomb::resultSummary() const {
-    frame::ResultSummary s;
-    s.done = rightCount();
-    s.total = g6::kTaskCount;
-    s.passCount = g6::kCardPassCount;
-    s.passed = s.done >= g6::kCardPassCount;
-    s.fullScore = s.done == g6::kTaskCount;
-    for (int r : m_results) s.marks.push_back(r == 1);
-    return s;
-}
-
-void G6_AvoidBomb::clearPlay() {}
 
 void G6_AvoidBomb::ShowMenu(bool paused) {
     PlayLayer::ShowMenu(paused);

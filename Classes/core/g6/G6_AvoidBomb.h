@@ -14,7 +14,7 @@
 // The board and its blocks are G6Board and G6Block; the rules under them (route walk, bombs,
 // trace) are the pure unit in G6Route / G6Bombs / G6Trace.
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,16 +35,16 @@ public:
 
     enum State { Drawing = 0, BuildBoard = 1, BombsShown = 4, Judged = 5 };
 
-    // The layer for `data` (not owned; DataParse keeps it), autoreleased; null when `data` is
-    // null or G6Problems refuses it. Each board seeds the generator from the clock in seconds;
-    // a test can pin `seed` instead (board k then seeds with seed + k) to replay a level.
-    static G6_AvoidBomb* create(G6_Data* data, std::optional<long> seed = std::nullopt);
+    // The layer for `data` (shared with DataParse), autoreleased; null when G6Problems
+    // refuses it. Board k (from 1) seeds the generator from the clock in seconds, or with the
+    // pinned seed + k.
+    static G6_AvoidBomb* create(std::shared_ptr<const G6_Data> data);
 
     G6_AvoidBomb();
     ~G6_AvoidBomb() override;
 
     using PlayLayer::init;
-    bool init(G6_Data* data, std::optional<long> seed = std::nullopt);
+    bool init(std::shared_ptr<const G6_Data> data);
     const char* typeName() const override { return "G6_AvoidBomb"; }
 
     void update(float dt) override;
@@ -64,8 +64,6 @@ public:
 
 protected:
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
-    void clearPlay() override;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
@@ -78,13 +76,11 @@ private:
     int rightCount() const;
     size_t taskCount() const;
 
-    G6_Data* m_data = nullptr;
+    std::shared_ptr<const G6_Data> m_data;
     std::vector<int> m_results;                   // -1 not played, 0 being played, 1 right, 2 wrong
-    std::vector<engine::Sprite*> m_resultIcons;
     G6Board* m_blockLayer = nullptr;
     g6::G6Trace m_trace;
     int m_state = BuildBoard;
     int m_taskIndex = 0;                          // tasks started
-    std::optional<long> m_pinnedSeed;
 };
 

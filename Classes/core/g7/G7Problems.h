@@ -3,7 +3,7 @@
 // the short Chinese line the ready panel shows (the first one) and the words the run log and the
 // content checker write. A pure function of the record; no engine dependency.
 
-#include "core/shell/LevelProblem.h"
+#include "data/LevelProblem.h"
 
 class G7_Data;
 

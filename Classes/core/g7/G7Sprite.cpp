@@ -2,20 +2,17 @@
 
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RotateTo.h"
-#include "util/GameLog.h"
+#include "util/SpriteFile.h"
 
 using namespace engine;
 
 G7Sprite* G7Sprite::create(const G7SpriteProperty& property) {
-    auto* symbol = new G7Sprite();
-    symbol->m_property = property;
-    if (!symbol->initWithFile(property.imageName())) {
-        GAME_LOG("symbol image missing: " + property.imageName());
-        delete symbol;
+    G7Sprite* symbol = createFromFile<G7Sprite>(property.imageName());
+    if (!symbol) {
         return nullptr;
     }
+    symbol->m_property = property;
     symbol->init();
-    symbol->autorelease();
     return symbol;
 }
 

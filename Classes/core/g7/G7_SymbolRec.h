@@ -9,7 +9,7 @@
 // level clock, touches, the first question) -> questions (the desk: fly in, answer, mark) ->
 // finishRequest (one request) -> the host's reply -> the pass-info card (PlayLayer::showResult).
 
-#include <optional>
+#include <memory>
 
 #include "core/frame/PlayLayer.h"
 #include "core/g7/G7Desk.h"
@@ -19,20 +19,19 @@ class G7_Data;
 namespace engine {
 class Event;
 class Layer;
-class ProgressTimer;
 class Touch;
 }  // namespace engine
 
 class G7_SymbolRec : public PlayLayer, public G7DeskListener {
 public:
-    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
-    static G7_SymbolRec* create(G7_Data* data);
+    // The layer for `data` (shared with DataParse), autoreleased; null when G7Problems refuses it.
+    static G7_SymbolRec* create(std::shared_ptr<const G7_Data> data);
 
     G7_SymbolRec() : PlayLayer(7) {}
     ~G7_SymbolRec() override;
 
     using GameLayer::init;
-    bool init(G7_Data* data);
+    bool init(std::shared_ptr<const G7_Data> data);
     const char* typeName() const override { return "G7_SymbolRec"; }
 
     void initUI();
@@ -43,8 +42,6 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    // The level clock, every 0.1 s; frozen while paused.
-    void countDown(float dt);
     void refershProgress();
     void finishRequest();
 
@@ -56,25 +53,17 @@ public:
     // For tests.
     int rightCount() const { return m_rightCount; }
     int questionIndex() const { return m_questionIndex; }
-    float timeLeft() const { return m_timeLeft; }
     const G7Desk& desk() const { return m_desk; }
-    engine::ProgressTimer* timeBar() const { return m_timeBar; }
-    // Pins the seed initUI gives the random generator, so a test can replay a level; by default
-    // it is the wall clock in milliseconds. Takes effect when set before the countdown runs out.
-    void pinSeed(long seed) { m_pinnedSeed = seed; }
 
 protected:
+    // Draws seeded once, from the clock in milliseconds (or the pinned seed).
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
     void clearPlay() override;
 
 private:
-    G7_Data* m_data = nullptr;
-    float m_timeLeft = 0.f;
+    std::shared_ptr<const G7_Data> m_data;
     int m_questionIndex = 0;
     int m_rightCount = 0;
     engine::Layer* m_resultLayer = nullptr;
-    engine::ProgressTimer* m_timeBar = nullptr;
     G7Desk m_desk;
-    std::optional<long> m_pinnedSeed;
 };

@@ -3,7 +3,7 @@
 // or holds an empty symbol (every question kind can draw from all four lists), a pass count above
 // the cards, or no time. Pure: reads the record only.
 
-#include "core/shell/LevelProblem.h"
 #include "data/GameData.h"
+#include "data/LevelProblem.h"
 
 LevelProblems G8Problems(const G8_Data* record);

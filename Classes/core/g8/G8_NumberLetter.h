@@ -3,6 +3,7 @@
 // followed by a number and ask whether the number is odd or even, or the letter a vowel or a
 // consonant. Everything but the cards, the banner and the images ("game8/") is the stack's.
 
+#include <memory>
 #include <string>
 
 #include "core/shared/YesNoCardLevel.h"
@@ -11,25 +12,20 @@ class G8_Data;
 
 class G8_NumberLetter : public YesNoCardLevel {
 public:
-    // The layer for `data` (shared with DataParse), autoreleased; null when `data` is null.
-    static G8_NumberLetter* create(G8_Data* data);
+    // The layer for `data` (shared with DataParse), autoreleased; null when G8Problems refuses it.
+    static G8_NumberLetter* create(std::shared_ptr<const G8_Data> data);
 
     G8_NumberLetter() : YesNoCardLevel(8, "game8") {}
     ~G8_NumberLetter() override;
 
     using GameLayer::init;
-    bool init(G8_Data* data);
+    bool init(std::shared_ptr<const G8_Data> data);
     const char* typeName() const override { return "G8_NumberLetter"; }
-
-    // Tests: the cards of the next levels are drawn after srand48(seed). The game itself never
-    // seeds: its draws continue the process-wide sequence.
-    static void pinSeed(long seed);
-    static void unpinSeed();
 
 protected:
     shared::YesNoCard makeCard(int index) override;
     std::string bannerText() const override;
 
 private:
-    G8_Data* m_data = nullptr;
+    std::shared_ptr<const G8_Data> m_data;
 };

@@ -14,8 +14,6 @@ public:
     static G9Block* create(const std::string& file);
 
     using engine::Sprite::init;
-    // Only forwards to the sprite's own initialisation from an image file.
-    bool initWithFile(const std::string& file);
     const char* typeName() const override { return "G9Block"; }
 
     int col = 0;

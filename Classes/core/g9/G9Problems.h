@@ -3,8 +3,8 @@
 // shows (the first one) and the words the run log and the content checker write. Pure: it reads
 // the record only.
 
-#include "core/shell/LevelProblem.h"
 #include "data/GameData.h"
+#include "data/LevelProblem.h"
 
 namespace g9 {
 

@@ -1,20 +1,17 @@
 #include "core/g9/G9_BlockCrash.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
+#include "core/g9/G9Problems.h"
 #include "data/GameData.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"
 #include "util/GameLog.h"
@@ -24,24 +21,22 @@ using namespace engine;
 namespace {
 
 const char* const kSequencerKey = "update";
-const char* const kClockKey = "updateTime";
 constexpr float kTick = 0.01f;
 constexpr float kAfterMap = 1.0f;
 
 }  // namespace
 
-G9_BlockCrash* G9_BlockCrash::create(G9_Data* data) { return engine::create<G9_BlockCrash>(data); }
+G9_BlockCrash* G9_BlockCrash::create(std::shared_ptr<const G9_Data> data) { return engine::create<G9_BlockCrash>(data); }
 
 G9_BlockCrash::~G9_BlockCrash() = default;
 
-bool G9_BlockCrash::init(G9_Data* data) {
-    if (!data || !initPlay(data)) return false;
+bool G9_BlockCrash::init(std::shared_ptr<const G9_Data> data) {
+    if (!playable(G9Problems(data.get())) || !initPlay(data.get())) return false;
     m_data = data;
     m_mapIndex = 0;
     m_state = BuildMap;
     m_delay = 0.f;
     m_results.assign(static_cast<size_t>(std::max(data->task, 0)), 0);
-    m_timeLeft = static_cast<float>(data->time);
 
     m_gameLayer = Layer::create();
     m_bg->addChild(m_gameLayer);
@@ -57,25 +52,16 @@ bool G9_BlockCrash::init(G9_Data* data) {
 }
 
 void G9_BlockCrash::startPlay() {
+    // The map sequencer goes on under the pause panel, as it always has; it stops at the end.
     schedule([this](float dt) { update(dt); }, kTick, kSequencerKey);
-    schedule([this](float dt) { updateTime(dt); }, kTick, kClockKey);
     initUI();
+    // The map in play when the time is up counts as not solved.
+    startLevelClock(static_cast<float>(m_data->time), [this]() { finishRequest(); }, kTick);
     listenToTouches();
 }
 
 void G9_BlockCrash::initUI() {
-    Sprite* topBar = buildTopBar(1334.f);
-    if (!topBar) return;
-    const int task = static_cast<int>(m_results.size());
-    m_progress.build(topBar, m_data->target, task, true);
-    if (Sprite* timeImage = Sprite::create("game3/timeProgress.png")) m_timeBar = ProgressTimer::create(timeImage);
-    if (!m_timeBar) return;
-    m_timeBar->setType(ProgressTimer::Type::BAR);
-    m_timeBar->setMidpoint(Vec2(1.f, 0.5f));
-    m_timeBar->setBarChangeRate(Vec2(1.f, 0.f));
-    m_timeBar->setPercentage(0.f);
-    m_timeBar->setPosition(0.5f * topBar->getContentSize().width, 0.f);
-    topBar->addChild(m_timeBar);
+    if (Sprite* topBar = buildTopBar(1334.f)) m_progress.build(topBar, m_data->target, static_cast<int>(m_results.size()), true);
 }
 
 int G9_BlockCrash::mapCount() const {
@@ -83,7 +69,7 @@ int G9_BlockCrash::mapCount() const {
 }
 
 void G9_BlockCrash::update(float dt) {
-    if (m_finished) return;
+    if (hasEnded()) return;
     // Whatever still falls on the play board finishes first; the wait counts only after that.
     if (m_boards.hasPlayBoard() && m_boards.anyMoving()) return;
     if (m_delay > 0.f) {
@@ -111,9 +97,7 @@ void G9_BlockCrash::createBlock() {
         finishRequest();
         return;
     }
-    const long seed = m_pinnedSeed ? *m_pinnedSeed + m_mapIndex : static_cast<long>(time(nullptr));
-    srand48(seed);
-    srand48(seed);
+    seedDraws(m_mapIndex, ClockSeed::Seconds);
     m_state = Playing;
     const G9_Data::_data* map = m_data->maps[static_cast<size_t>(m_mapIndex)];
     ++m_mapIndex;
@@ -143,7 +127,7 @@ void G9_BlockCrash::nextGate() {
 }
 
 bool G9_BlockCrash::onTouchBegan(Touch* touch, Event*) {
-    if (m_state != Playing || m_finished || !touch || !m_gameLayer) return true;
+    if (m_state != Playing || hasEnded() || !touch || !m_gameLayer) return true;
     if (Block* b = m_boards.blockAt(m_gameLayer->convertToNodeSpace(touch->getLocation()))) clickBlock(b);
     return true;
 }
@@ -178,42 +162,12 @@ int G9_BlockCrash::solvedCount() const {
 
 void G9_BlockCrash::refershProgress() {
     const int done = solvedCount();
-    if (done == 0 || m_finished) return;
+    if (done == 0 || hasEnded()) return;
     m_progress.refresh(done, static_cast<int>(m_results.size()));
 }
 
-void G9_BlockCrash::updateTime(float dt) {
-    if (m_paused || m_finished) return;
-    m_timeLeft -= dt;
-    if (m_timeLeft < 0.f) {
-        // The map in play counts as not solved.
-        finishRequest();
-        return;
-    }
-    if (m_timeBar && m_data->time > 0) m_timeBar->setPercentage(m_timeLeft / static_cast<float>(m_data->time) * 100.f);
-}
-
 void G9_BlockCrash::finishRequest() {
-    if (m_finished || hasEnded() || isLeaving()) return;
-    m_finished = true;
-    hidePauseBtn(true);
-    unschedule(kSequencerKey);
-    unschedule(kClockKey);
-    // The bar's pieces go with the top bar's children.
-    if (Sprite* bar = topBar()) bar->removeAllChildren();
-    m_timeBar = nullptr;
-    if (EventListener* listener = getTouchListener()) {
-        getEventDispatcher()->removeEventListener(listener);
-        setTouchListener(nullptr);
-    }
-    const int solved = solvedCount();
-    const int task = static_cast<int>(m_results.size());
-    // A failed stage asks nothing of the host: the card comes at once.
-    if (solved < m_data->target) {
-        endLevelWithoutRequest();
-        return;
-    }
-    endLevel(solved, task, m_data->target);
+    finishLevel(frame::outcomeOf(solvedCount(), static_cast<int>(m_results.size()), m_data->target));
 }
 
 void G9_BlockCrash::clearPlay() {
@@ -222,10 +176,6 @@ void G9_BlockCrash::clearPlay() {
     m_gameLayer = nullptr;
     m_playBoard = nullptr;
     m_targetBoard = nullptr;
-}
-
-frame::ResultSummary G9_BlockCrash::resultSummary() const {
-    return frame::summaryFromCounts(gate(), solvedCount(), static_cast<int>(m_results.size()), m_data->target);
 }
 
 void G9_BlockCrash::onResultShown(const frame::ResultScreen& screen) { GAME_LOG(screen.gateLine); }

@@ -13,7 +13,7 @@
 // A stage whose map list is shorter than `task` ends after its last map; a map that yields no
 // play board is skipped (logged) and counts as not solved.
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "core/frame/PlayLayer.h"
@@ -23,7 +23,6 @@ class G9_Data;
 
 namespace engine {
 class Layer;
-class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
@@ -34,17 +33,17 @@ public:
     // Play states.
     enum State { BuildMap = 1, Playing = 3, MapDone = 5 };
 
-    // The layer for `data` (not owned), autoreleased; null when `data` is null.
-    static G9_BlockCrash* create(G9_Data* data);
+    // The layer for `data` (shared with DataParse), autoreleased; null when G9Problems refuses it.
+    static G9_BlockCrash* create(std::shared_ptr<const G9_Data> data);
 
     G9_BlockCrash() : PlayLayer(9) {}
     ~G9_BlockCrash() override;
 
     using GameLayer::init;
-    bool init(G9_Data* data);
+    bool init(std::shared_ptr<const G9_Data> data);
     const char* typeName() const override { return "G9_BlockCrash"; }
 
-    // The top bar: progress bar (solved maps of `task`, pass mark at `target`) and time bar.
+    // The top bar with the progress bar (solved maps of `task`, pass mark at `target`).
     void initUI();
     // The map sequencer, every 0.01 s.
     void update(float dt) override;
@@ -57,20 +56,16 @@ public:
     void checkClickResult();
 
     void refershProgress();
-    void updateTime(float dt);
     void finishRequest();
 
-    // For tests: pins the seed of each map (seed + map index) instead of the clock's seconds.
-    void pinSeed(long seed) { m_pinnedSeed = seed; }
+    // Map k seeds its draws with the clock's seconds (or the pinned seed + k).
     int state() const { return m_state; }
     int mapIndex() const { return m_mapIndex; }
     int solvedCount() const;
-    float timeLeft() const { return m_timeLeft; }
     const G9Boards& boards() const { return m_boards; }
 
 protected:
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
     void clearPlay() override;
     void onResultShown(const frame::ResultScreen& screen) override;
 
@@ -78,19 +73,15 @@ private:
     void showMark(const char* image);
     int mapCount() const;
 
-    G9_Data* m_data = nullptr;
+    std::shared_ptr<const G9_Data> m_data;
     engine::Layer* m_gameLayer = nullptr;
     engine::Sprite* m_playBoard = nullptr;
     engine::Sprite* m_targetBoard = nullptr;
     int m_state = BuildMap;
-    engine::ProgressTimer* m_timeBar = nullptr;
     std::vector<unsigned char> m_results;  // per map: 1 solved
-    float m_timeLeft = 0.f;
     int m_cols = 0;
     int m_rows = 0;
     G9Boards m_boards;  // both grids, the play board's groups, origin and cell size
     int m_mapIndex = 0;
     float m_delay = 0.f;
-    bool m_finished = false;
-    std::optional<long> m_pinnedSeed;
 };

@@ -5,7 +5,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "util/GameLog.h"
@@ -15,7 +14,6 @@ using namespace engine;
 namespace {
 
 const int kBannerTag = 2;
-const char* const kClockKey = "updateTime";
 
 }  // namespace
 
@@ -29,12 +27,9 @@ bool YesNoCardLevel::initCardLevel(const void* record, const YesNoLevelValues& v
     if (!m_stack.init(this, m_bg, m_folder, values.task)) {
         return false;
     }
-    m_timeLeft = static_cast<float>(values.time);
     startCountdown();
     return true;
 }
-
-void YesNoCardLevel::update(float) {}
 
 void YesNoCardLevel::startPlay() {
     createBlock();
@@ -42,9 +37,11 @@ void YesNoCardLevel::startPlay() {
 }
 
 void YesNoCardLevel::createBlock() {
+    // Unpinned, the cards continue the generator's stream.
+    if (drawsPinned()) {
+        seedDraws(0, ClockSeed::Milliseconds);
+    }
     m_stack.buildCards([this](int index) { return makeCard(index); });
-    m_clockRunning = true;
-    schedule([this](float dt) { updateTime(dt); }, 0.1f, kClockKey);
 }
 
 void YesNoCardLevel::initUI() {
@@ -71,35 +68,9 @@ void YesNoCardLevel::initUI() {
 
     if (Sprite* bar = buildTopBar(1334.f)) {
         m_progress.build(bar, m_level.target, m_stack.total(), true, m_folder);
-        if (Sprite* timeImage = Sprite::create(m_folder + "/timeProgress.png")) {
-            m_timeBar = ProgressTimer::create(timeImage);
-        }
-        if (m_timeBar) {
-            m_timeBar->setType(ProgressTimer::Type::BAR);
-            m_timeBar->setMidpoint(Vec2(1.f, 0.5f));
-            m_timeBar->setBarChangeRate(Vec2(1.f, 0.f));
-            m_timeBar->setPercentage(0.f);
-            m_timeBar->setPosition(0.5f * bar->getContentSize().width, 0.f);
-            bar->addChild(m_timeBar);
-        }
     }
+    startLevelClock(static_cast<float>(m_level.time), [this]() { requestFinish(); }, 0.1f, m_folder + "/timeProgress.png");
     m_stack.buildButtons();
-}
-
-void YesNoCardLevel::updateTime(float dt) {
-    if (m_paused || !m_clockRunning) {
-        return;
-    }
-    m_timeLeft -= dt;
-    if (m_timeLeft < 0.f) {
-        m_clockRunning = false;
-        unschedule(kClockKey);
-        requestFinish();
-        return;
-    }
-    if (m_timeBar && m_level.time > 0) {
-        m_timeBar->setPercentage(m_timeLeft / static_cast<float>(m_level.time) * 100.f);
-    }
 }
 
 void YesNoCardLevel::refershProgress() { m_progress.refresh(m_stack.rightCount(), m_stack.total()); }
@@ -110,16 +81,8 @@ void YesNoCardLevel::requestFinish() {
         return;
     }
     GAME_LOG("requestFinish");
-    hidePauseBtn(true);
-    unscheduleUpdate();
-    m_clockRunning = false;
-    unschedule(kClockKey);
     m_stack.hideButtons();
-    endLevel(m_stack.rightCount(), m_stack.total(), m_level.target);
-}
-
-frame::ResultSummary YesNoCardLevel::resultSummary() const {
-    return frame::summaryFromCounts(gate(), m_stack.rightCount(), m_stack.total(), m_level.target);
+    finishLevel(frame::outcomeOf(m_stack.rightCount(), m_stack.total(), m_level.target));
 }
 
 void YesNoCardLevel::clearPlay() { m_stack.removeCardLayer(); }

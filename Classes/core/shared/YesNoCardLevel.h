@@ -1,7 +1,7 @@
 #pragma once
 // A level of yes/no cards (games 3 and 8): the stack of YesNoStack, a question banner that fades
 // after 3 s, the top bar with the progress bar (right answers of `task`, pass mark at `target`)
-// and the time bar, and the level clock (every 0.1 s, frozen while paused). The level ends
+// and the skeleton's level clock with its time bar ("<folder>/timeProgress.png"). The level ends
 // exactly once: when the last card is answered right, when the last wrong answer's animation
 // reaches its fly-off, or when the clock runs out, whichever comes first.
 //
@@ -13,10 +13,6 @@
 #include "core/frame/PlayLayer.h"
 #include "core/shared/YesNoStack.h"
 
-namespace engine {
-class ProgressTimer;
-}
-
 struct YesNoLevelValues {
     int task = 0;    // cards
     int target = 0;  // right answers to pass
@@ -25,8 +21,6 @@ struct YesNoLevelValues {
 
 class YesNoCardLevel : public PlayLayer, public shared::YesNoStackHost {
 public:
-    void update(float dt) override;
-
     // The names the games' play rules use.
     void createBlock();
     void initUI();
@@ -34,7 +28,6 @@ public:
     void addErrorHint(engine::Sprite* card, float duration) { m_stack.addErrorHint(card, duration); }
     void continueGame(engine::Node* sender) { m_stack.continueGame(sender); }
     void refershBlockHeight() { m_stack.refershBlockHeight(); }
-    void updateTime(float dt);
     void refershProgress();
     void requestFinish();
 
@@ -55,7 +48,6 @@ protected:
 
 private:
     void startPlay() override;
-    frame::ResultSummary resultSummary() const override;
     void clearPlay() override;
     void onResultShown(const frame::ResultScreen& screen) override;
 
@@ -67,7 +59,4 @@ private:
     const std::string m_folder;
     YesNoLevelValues m_level;
     shared::YesNoStack m_stack;
-    engine::ProgressTimer* m_timeBar = nullptr;
-    float m_timeLeft = 0.f;
-    bool m_clockRunning = false;
 };

@@ -1,6 +1,5 @@
 #include "core/shell/GameRegistry.h"
 
-#include "core/GameIds.h"
 #include "core/g1/G1Problems.h"
 #include "core/g1/G1_MemoryFight.h"
 #include "core/g10/G10Problems.h"
@@ -22,6 +21,7 @@
 #include "core/g9/G9Problems.h"
 #include "core/g9/G9_BlockCrash.h"
 #include "data/DataParse.h"
+#include "util/GameIds.h"
 
 namespace {
 
@@ -31,35 +31,35 @@ namespace {
 const GameRegistryEntry kRows[kGameCount + 1] = {
     {},  // (unused)
     // 1 G1_MemoryFight
-    {[](DataParse& d) -> engine::Layer* { return G1_MemoryFight::create(d.m_g1Data); },
-     [](const DataParse& d) { return G1Problems(d.m_g1Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G1_MemoryFight::create(d.record<G1_Data>()); },
+     [](const DataParse& d) { return G1Problems(d.record<G1_Data>().get()); }},
     // 2 G2_ScrollBall
-    {[](DataParse& d) -> engine::Layer* { return G2_ScrollBall::create(d.m_g2Data); },
-     [](const DataParse& d) { return G2Problems(d.m_g2Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G2_ScrollBall::create(d.record<G2_Data>()); },
+     [](const DataParse& d) { return G2Problems(d.record<G2_Data>().get()); }},
     // 3 G3_ColorMixture
-    {[](DataParse& d) -> engine::Layer* { return G3_ColorMixture::create(d.m_g3Data); },
-     [](const DataParse& d) { return G3Problems(d.m_g3Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G3_ColorMixture::create(d.record<G3_Data>()); },
+     [](const DataParse& d) { return G3Problems(d.record<G3_Data>().get()); }},
     // 4 G4_StackDisk
-    {[](DataParse& d) -> engine::Layer* { return G4_StackDisk::create(d.m_g4Data); },
-     [](const DataParse& d) { return G4Problems(d.m_g4Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G4_StackDisk::create(d.record<G4_Data>()); },
+     [](const DataParse& d) { return G4Problems(d.record<G4_Data>().get()); }},
     // 5 G5_Plumber
-    {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.m_g5Data); },
-     [](const DataParse& d) { return G5Problems(d.m_g5Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G5_Plumber::create(d.record<G5_Data>()); },
+     [](const DataParse& d) { return G5Problems(d.record<G5_Data>().get()); }},
     // 6 G6_AvoidBomb
-    {[](DataParse& d) -> engine::Layer* { return G6_AvoidBomb::create(d.m_g6Data); },
-     [](const DataParse& d) { return G6Problems(d.m_g6Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G6_AvoidBomb::create(d.record<G6_Data>()); },
+     [](const DataParse& d) { return G6Problems(d.record<G6_Data>().get()); }},
     // 7 G7_SymbolRec
-    {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.m_g7Data); },
-     [](const DataParse& d) { return G7Problems(d.m_g7Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G7_SymbolRec::create(d.record<G7_Data>()); },
+     [](const DataParse& d) { return G7Problems(d.record<G7_Data>().get()); }},
     // 8 G8_NumberLetter
-    {[](DataParse& d) -> engine::Layer* { return G8_NumberLetter::create(d.m_g8Data); },
-     [](const DataParse& d) { return G8Problems(d.m_g8Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G8_NumberLetter::create(d.record<G8_Data>()); },
+     [](const DataParse& d) { return G8Problems(d.record<G8_Data>().get()); }},
     // 9 G9_BlockCrash
-    {[](DataParse& d) -> engine::Layer* { return G9_BlockCrash::create(d.m_g9Data); },
-     [](const DataParse& d) { return G9Problems(d.m_g9Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G9_BlockCrash::create(d.record<G9_Data>()); },
+     [](const DataParse& d) { return G9Problems(d.record<G9_Data>().get()); }},
     // 10 G10_NumberStack
-    {[](DataParse& d) -> engine::Layer* { return G10_NumberStack::create(d.m_g10Data); },
-     [](const DataParse& d) { return G10Problems(d.m_g10Data); }},
+    {[](DataParse& d) -> engine::Layer* { return G10_NumberStack::create(d.record<G10_Data>()); },
+     [](const DataParse& d) { return G10Problems(d.record<G10_Data>().get()); }},
 };
 
 const GameRegistryEntry kNone{};

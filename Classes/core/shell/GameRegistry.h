@@ -1,8 +1,9 @@
 #pragma once
-// How the map starts a level: one row per game id (1..10). Each game's own unit fills in its row
-// in GameRegistry.cpp; a null factory means the game is not built yet, and its ready panel says so.
+// How the map starts a level: one row per game id (1..10), filled in GameRegistry.cpp for all ten
+// games. An id outside 1..10 (or a test's override without a factory) has a null factory, and the
+// ready panel says the game cannot be started.
 
-#include "core/shell/LevelProblem.h"
+#include "data/LevelProblem.h"
 
 namespace engine {
 class Layer;

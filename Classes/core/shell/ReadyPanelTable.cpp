@@ -1,6 +1,6 @@
 #include "core/shell/ReadyPanelTable.h"
 
-#include "core/GameIds.h"
+#include "util/GameIds.h"
 
 #include <cstdio>
 
@@ -20,7 +20,7 @@ std::string square(int gameId) { return "game" + std::to_string(gameId) + "/squa
 
 // Game 3's picture shows the kind of question the level asks.
 std::string colourQuestionPicture(const DataParse& d) {
-    const G3_Data* r = d.m_g3Data;
+    const std::shared_ptr<const G3_Data> r = d.record<G3_Data>();
     const int kind = r ? r->maptype : 0;
     if (kind == 1) return "game3/selectMission1.png";
     if (kind == 2) return "game3/selectMission2.png";
@@ -35,61 +35,61 @@ const ReadyPanelValues kRows[kGameCount + 1] = {
     {"强力记忆", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromLeft,
      [](const DataParse&) { return square(1); },
      [](const DataParse&) { return std::string("至少完成5个任务方可过关"); },
-     [](const DataParse& d) { return d.m_g1Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G1_Data>() != nullptr; }},
     {"滚球", "关注第一次出现的球", GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
      [](const DataParse&) { return square(2); },
      [](const DataParse&) { return std::string("最少给出4个正确答案"); },
-     [](const DataParse& d) { return d.m_g2Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G2_Data>() != nullptr; }},
     {"颜色混淆", kYesNo, GateLineForm::ChineseNumerals, PanelLayout::YesNo, PanelEntry::Placed,
      colourQuestionPicture,
      [](const DataParse& d) {
-         const G3_Data* r = d.m_g3Data;
+         const std::shared_ptr<const G3_Data> r = d.record<G3_Data>();
          return format("在%d秒内最少给出%d个正确答案", r ? r->time : 0, r ? r->target : 0);
      },
-     [](const DataParse& d) { return d.m_g3Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G3_Data>() != nullptr; }},
     {"堆叠圆盘", "选择与侧视图匹配的顶视图", GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
      [](const DataParse&) { return square(4); },
      [](const DataParse&) { return std::string("最后给出5个正确答案"); },
-     [](const DataParse& d) { return d.m_g4Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G4_Data>() != nullptr; }},
     {"管道工", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
      [](const DataParse&) { return square(5); },
      [](const DataParse& d) {
-         const G5_Data* r = d.m_g5Data;
+         const std::shared_ptr<const G5_Data> r = d.record<G5_Data>();
          return format("在%d秒内完成任务方可过关", r ? r->timeLimit : 0);
      },
-     [](const DataParse& d) { return d.m_g5Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G5_Data>() != nullptr; }},
     {"躲避炸弹", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
      [](const DataParse&) { return square(6); },
      [](const DataParse& d) {
-         const G6_Data* r = d.m_g6Data;
+         const std::shared_ptr<const G6_Data> r = d.record<G6_Data>();
          return format("至少完成%d个任务方可过关", r ? r->task : 0);
      },
-     [](const DataParse& d) { return d.m_g6Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G6_Data>() != nullptr; }},
     {"符号识别", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
      [](const DataParse&) { return square(7); },
      [](const DataParse& d) {
-         const G7_Data* r = d.m_g7Data;
+         const std::shared_ptr<const G7_Data> r = d.record<G7_Data>();
          return format("在%d秒内至少完成%d个任务方可过关", r ? r->time : 0, r ? r->task : 0);
      },
-     [](const DataParse& d) { return d.m_g7Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G7_Data>() != nullptr; }},
     {"数字与字母", kYesNo, GateLineForm::ChineseNumerals, PanelLayout::YesNo, PanelEntry::Placed,
      [](const DataParse&) { return square(8); },
      [](const DataParse& d) {
-         const G8_Data* r = d.m_g8Data;
+         const std::shared_ptr<const G8_Data> r = d.record<G8_Data>();
          return format("在%d秒内最少给出%d个正确答案", r ? r->time : 0, r ? r->target : 0);
      },
-     [](const DataParse& d) { return d.m_g8Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G8_Data>() != nullptr; }},
     {"消除方块", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
      [](const DataParse&) { return square(9); },
      [](const DataParse&) { return std::string("至少完成5个任务方可过关"); },
-     [](const DataParse& d) { return d.m_g9Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G9_Data>() != nullptr; }},
     {"数字排排坐", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
      [](const DataParse&) { return square(10); },
      [](const DataParse& d) {
-         const G10_Data* r = d.m_g10Data;
+         const std::shared_ptr<const G10_Data> r = d.record<G10_Data>();
          return format("至少完成%d个任务方可过关", r ? r->target : 0);
      },
-     [](const DataParse& d) { return d.m_g10Data != nullptr; }},
+     [](const DataParse& d) { return d.record<G10_Data>() != nullptr; }},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "core/shell/SelectMap.h"
 
-#include "core/GameIds.h"
+#include "util/GameIds.h"
 
 #include "core/shell/GameRegistry.h"
 #include "core/shell/MainScene.h"
@@ -69,8 +69,10 @@ const MapRow* mapRow(int gameId) {
 SelectMap* SelectMap::create(const Size&) {
     SelectMap* map = new SelectMap();
     s_instance = map;
+    map->registerNavigation();
     if (!map->init()) {
         s_instance = nullptr;
+        map->unregisterNavigation();
         delete map;
         return nullptr;
     }
@@ -84,6 +86,11 @@ SelectMap::~SelectMap() {
     for (Ref* item : m_items) item->release();
     m_items.clear();
     if (s_instance == this) s_instance = nullptr;
+    unregisterNavigation();
+}
+
+void SelectMap::levelGone(const Layer* layer) {
+    if (m_gameLayer == layer) m_gameLayer = nullptr;
 }
 
 bool SelectMap::init() {
@@ -189,7 +196,7 @@ void SelectMap::showReady(int gameId, Ref* sender) {
         return;
     }
     m_curGate = gate;
-    DataParse::getInstance()->parseGameData(m_curGate);
+    DataParse::getInstance()->parseGameData(MainScene::s_gameId, m_curGate);
     ReadyPanel* panel = ReadyPanel::create(gameId, gate, *DataParse::getInstance());
     if (!panel) {
         GAME_LOG("ready panel of game " + std::to_string(gameId) + " not created");
@@ -237,8 +244,8 @@ bool SelectMap::isChildOfParent(const Node* node) const {
 void SelectMap::restartGame() {
     if (isChildOfParent(m_gameLayer)) m_gameLayer->removeFromParent();
     m_gameLayer = nullptr;
-    // Game 5 changes its record while it is played.
-    if (MainScene::s_gameId == 5) DataParse::getInstance()->parseGameData(m_curGate);
+    // Game 5 reads its level again on a restart: every load moves its stored map window on.
+    if (MainScene::s_gameId == 5) DataParse::getInstance()->parseGameData(MainScene::s_gameId, m_curGate);
     startGame(nullptr);
 }
 

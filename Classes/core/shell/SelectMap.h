@@ -2,17 +2,18 @@
 // The level-select map: the 30 gates of the running game drawn by state, the back button that
 // ends the app, and the hub the ready panels and game layers use to start, restart, go on to the
 // next gate and come back. One per process (the MainScene's child); the scene graph owns it and
-// every node reference below is non-owning.
+// every node reference below is non-owning. Levels reach it as their LevelNavigation.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/frame/LevelNavigation.h"
 #include "engine/scene/Layer.h"
 
 class MapData;
 
-class SelectMap : public engine::Layer {
+class SelectMap : public engine::Layer, public LevelNavigation {
 public:
     // Creates the map and makes it the instance (the size is not used). Autoreleased.
     static SelectMap* create(const engine::Size& size);
@@ -24,11 +25,11 @@ public:
     const char* typeName() const override { return "SelectMap"; }
 
     // Rebuilds the grid from the progress list and turns the back key on.
-    void refershGate();
+    void refershGate() override;
     // Background, title and gate grid; onGate opens a gate's ready panel. `unused` is not shown.
     void initUI(std::string title, std::string unused, std::function<void(engine::Ref*)> onGate);
 
-    void show();
+    void show() override;
     void hide();
     void hideBg(bool hide);
 
@@ -48,9 +49,9 @@ public:
     // leaves only once the layer exists.
     void startGame(engine::Ref* sender);
     // Replaces the level being played by a new one for the same gate.
-    void restartGame();
+    void restartGame() override;
     // The next gate's ready panel (from a result screen); nothing after gate 30.
-    void callNext();
+    void callNext() override;
     // The panel's back button: the panel leaves and the map comes back.
     void backSelectLayer(engine::Ref* sender);
     // Asks the engine to end.
@@ -58,6 +59,9 @@ public:
     void initWithMapData(MapData* data);
 
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
+
+    int currentGate() const override { return m_curGate; }
+    void levelGone(const engine::Layer* layer) override;
 
     int m_curGate = 0;
     std::vector<engine::Ref*> m_items;  // kept empty

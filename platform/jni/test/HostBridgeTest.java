@@ -42,9 +42,22 @@ public final class HostBridgeTest {
         HostActivity.setGameId(3);
         HostActivity.setGameData(csv.toString());
         EngineView.nativeInit(WIDTH, HEIGHT, args[1], args[2]);
+        check(EngineView.nativeFrame(DT), "the first frame reported no picture");
         frames(10);
 
         checkMap(EngineView.nativeDump());
+
+        // Rendering on demand: once the map has settled, frames show nothing new and the host
+        // may sleep; back from the background the picture is new again.
+        int settle = 0;
+        while (settle < 600 && EngineView.nativeFrame(DT)) settle++;
+        check(settle < 600, "the map never stood still");
+        check(drawnFrames(60) == 0, "a still map reported new pictures");
+        check(EngineView.nativeSecondsUntilWork() > 0f, "a still map asks for frames at once");
+        EngineView.nativePause();
+        check(!EngineView.nativeFrame(DT), "a frame in the background reported a picture");
+        EngineView.nativeResume();
+        check(EngineView.nativeFrame(DT), "the first frame back from the background reported no picture");
 
         // A locked gate (gate 5) opens nothing.
         tapGate(5);
@@ -53,7 +66,7 @@ public final class HostBridgeTest {
 
         // An open gate (gate 4) opens the ready panel of game 3 with its gate line.
         tapGate(4);
-        frames(30);
+        check(drawnFrames(30) > 0, "opening a ready panel reported no new picture");
         String panel = EngineView.nativeDump();
         check(hasLabel(panel, "通关目标"), "gate 4 did not open its ready panel");
         check(hasLabel(panel, "第 四 关"), "the panel does not show the gate line of gate 4");
@@ -191,6 +204,15 @@ public final class HostBridgeTest {
 
     private static void frames(int n) {
         for (int i = 0; i < n; i++) EngineView.nativeFrame(DT);
+    }
+
+    // Runs n frames; how many of them had a new picture.
+    private static int drawnFrames(int n) {
+        int drawn = 0;
+        for (int i = 0; i < n; i++) {
+            if (EngineView.nativeFrame(DT)) drawn++;
+        }
+        return drawn;
     }
 
     private static int depth(String line) {

@@ -14,7 +14,7 @@ namespace mgtest {
 
 struct AllGatesRun {
     int gameId = 0;
-    bool skipped = false;  // no bot or no game yet; `why` says which
+    bool skipped = false;  // an id with no bot or no registered game (none of 1..10); `why` says which
     bool ok = false;
     std::string why;  // the first fault
     std::vector<HostRequest> requests;

@@ -1,7 +1,7 @@
 // mg-all-gates [--game N]: every gate of every game (or of game N) played end to end by the bots,
 // with the host stand-in's requests and stored progress checked; per game the wall time against
 // the game time played. Exit 0 when every game played passed, 77 when the one asked for has no
-// bot or is not registered yet (a skip for CTest), 1 on any fault.
+// bot or no registered game (an id outside 1..10; a skip for CTest), 1 on any fault.
 
 #include <cstdio>
 #include <cstdlib>

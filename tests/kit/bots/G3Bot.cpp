@@ -36,7 +36,7 @@ bool G3Bot::enterGate(mgtest::GameSession& session, const std::string& progress,
 
 void G3Bot::loadColoursFromRecord() {
     m_colours.clear();
-    const G3_Data* record = DataParse::getInstance()->m_g3Data;
+    const G3_Data* record = DataParse::getInstance()->record<G3_Data>().get();
     if (!record) {
         return;
     }

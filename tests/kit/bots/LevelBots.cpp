@@ -69,7 +69,7 @@ Check playG2(GameSession& session, int gate, const RequestCount& requests) {
     if (!game) {
         return Check::fail("game 2: no running level");
     }
-    game->pinSeed(1000 + gate);
+    game->pinDraws(1000 + gate);
     session.wait(3.f);  // the rest of the countdown
     // A look every second frame keeps the sanitized run short; the bot tracks the balls as well.
     const g2bot::LevelPlay play = g2bot::playLevel(layerDriver<G2_ScrollBall>(session), 2);
@@ -86,7 +86,7 @@ Check playG3(GameSession& session, int, const RequestCount& requests) {
     if (!bot.waitForLevelStart(0.4f)) {
         return Check::fail("game 3 bot: no first card");
     }
-    const int cards = DataParse::getInstance()->m_g3Data ? DataParse::getInstance()->m_g3Data->task : 0;
+    const int cards = DataParse::getInstance()->record<G3_Data>() ? DataParse::getInstance()->record<G3_Data>()->task : 0;
     const int answered = bot.playLevel(0);
     if (answered != cards) {
         return Check::fail("game 3 bot: " + std::to_string(answered) + " of " + std::to_string(cards) + " cards");
@@ -97,11 +97,11 @@ Check playG3(GameSession& session, int, const RequestCount& requests) {
 Check playG4(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G4_StackDisk* game = findLayer<G4_StackDisk>();
-    const G4_Data* record = DataParse::getInstance()->m_g4Data;
+    const G4_Data* record = DataParse::getInstance()->record<G4_Data>().get();
     if (!game || !record) {
         return Check::fail("game 4: no running level");
     }
-    game->pinSeed(record->stage_id);
+    game->pinDraws(record->stage_id);
     session.wait(3.1f);  // the rest of the countdown
     const g4bot::LevelRun run = g4bot::playLevel(layerDriver<G4_StackDisk>(session));
     if (run.unanswerable > 0) {
@@ -135,7 +135,9 @@ Check playG5(GameSession& session, int, const RequestCount& requests) {
 
 // Each board of a level seeds from the clock; pinned per gate (board k then seeds with it + k).
 engine::Layer* createG6(DataParse& data) {
-    return G6_AvoidBomb::create(data.m_g6Data, data.m_g6Data ? 100 + data.m_g6Data->stage : 1);
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+    if (layer) layer->pinDraws(data.record<G6_Data>() ? 100 + data.record<G6_Data>()->stage : 1);
+    return layer;
 }
 
 Check playG6(GameSession& session, int, const RequestCount& requests) {
@@ -162,7 +164,7 @@ Check playG8(GameSession& session, int, const RequestCount& requests) {
     if (!bot.waitForLevelStart(0.4f)) {
         return Check::fail("game 8 bot: no first card");
     }
-    const int cards = DataParse::getInstance()->m_g8Data ? DataParse::getInstance()->m_g8Data->task : 0;
+    const int cards = DataParse::getInstance()->record<G8_Data>() ? DataParse::getInstance()->record<G8_Data>()->task : 0;
     const int answered = bot.playLevel(0);
     if (answered != cards) {
         return Check::fail("game 8 bot: " + std::to_string(answered) + " of " + std::to_string(cards) + " cards");
@@ -195,11 +197,11 @@ long g10Seed(int gate) {
 Check playG10(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
     G10_NumberStack* game = findLayer<G10_NumberStack>();
-    const G10_Data* record = DataParse::getInstance()->m_g10Data;
+    const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
     if (!game || !record) {
         return Check::fail("game 10: no running level");
     }
-    game->pinSeed(g10Seed(record->mapnumber));
+    game->pinDraws(g10Seed(record->mapnumber));
     session.wait(3.1f);  // the rest of the countdown
     const g10bot::LevelPlay play =
         g10bot::playLevel(layerDriver<G10_NumberStack>(session), record->task, [&]() { return requests() != before; });

@@ -28,7 +28,7 @@ struct LevelBotEntry {
     GameLayerFactory create = nullptr;
 };
 
-// The entry of game `gameId` (1..10); a null play when that game has no bot yet.
+// The entry of game `gameId`; every game 1..10 has a bot, an id outside them gets an empty entry.
 const LevelBotEntry& levelBot(int gameId);
 
 }  // namespace mgtest

@@ -10,7 +10,7 @@ namespace screens {
 bool g10Screens(Shots& shots) {
     mgtest::GameSession& session = shots.session();
     // The level's target count, from the record the ready panel loaded.
-    const G10_Data* record = DataParse::getInstance()->m_g10Data;
+    const G10_Data* record = DataParse::getInstance()->record<G10_Data>().get();
     const int task = record ? record->task : 0;
     if (!session.pressStart()) {
         return shots.fail("the start button did not start the level");

@@ -16,7 +16,7 @@ namespace {
 bool startLevel(Shots& shots, long seed) {
     mgtest::GameSession& session = shots.session();
     if (!session.pressStart()) return false;
-    if (G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>()) game->pinSeed(seed);
+    if (G4_StackDisk* game = mgtest::findLayer<G4_StackDisk>()) game->pinDraws(seed);
     session.wait(3.5f + 0.6f);
     return true;
 }
@@ -52,7 +52,7 @@ bool g4Screens(Shots& shots) {
     } more[] = {{11, "play-class2", 2}, {12, "play-class3", 3}};
     for (const auto& m : more) {
         if (!session.openGate(m.gate)) return shots.fail("gate " + std::to_string(m.gate) + " did not open");
-        if (G4_Data* record = DataParse::getInstance()->m_g4Data) record->stage_class = m.asClass;
+        if (G4_Data* record = DataParse::getInstance()->records().edit<G4_Data>()) record->stage_class = m.asClass;
         if (!startLevel(shots, m.gate)) return shots.fail("gate " + std::to_string(m.gate) + " did not start");
         if (!shots.shoot(m.name)) return false;
         if (!finishAndLeave(shots)) return shots.fail("gate " + std::to_string(m.gate) + " did not finish");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/g8/G8_NumberLetter.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/Progress.h"
 #include "tests/kit/bots/G8Bot.h"
 #include "tests/kit/screens/Screens.h"
@@ -34,12 +35,8 @@ struct SeedPin {
         const unsigned short* old = seed48(probe);
         std::copy(old, old + 3, m_saved);
         seed48(m_saved);
-        G8_NumberLetter::pinSeed(8);
     }
-    ~SeedPin() {
-        G8_NumberLetter::unpinSeed();
-        seed48(m_saved);
-    }
+    ~SeedPin() { seed48(m_saved); }
     unsigned short m_saved[3] = {0, 0, 0};
 };
 
@@ -52,6 +49,7 @@ bool g8Screens(Shots& shots) {
     if (!session.pressStart()) {
         return shots.fail("the start button did not start the level");
     }
+    if (G8_NumberLetter* game = mgtest::findLayer<G8_NumberLetter>()) game->pinDraws(8);
     // pressStart waited 0.4 s of the countdown.
     if (!bot.waitForLevelStart(0.4f) || !shots.shoot("play")) {
         return shots.fail("no card came up");

@@ -35,6 +35,11 @@ bool shootGame(int game, const std::string& out) {
     const screens::DriverRow* row = screens::driverFor(game);
     const int gate = row ? row->gate : 1;
     mgtest::GameSession session;
+    bool sessionFailed = false;  // e.g. a stale frame, in the comparison mode
+    session.setFailureSink([&sessionFailed, game](const std::string& why) {
+        sessionFailed = true;
+        std::fprintf(stderr, "mg-screens: game %d: %s\n", game, why.c_str());
+    });
     session.setDrawOnlyOnCapture(true);
     if (!session.start(game, mapProgress(gate), true)) {
         std::fprintf(stderr, "mg-screens: game %d did not start\n", game);
@@ -54,7 +59,7 @@ bool shootGame(int game, const std::string& out) {
     }
     const bool ok = !row || row->play(shots);
     session.stop();
-    return ok;
+    return ok && !sessionFailed;
 }
 
 int usage() {
