@@ -345,7 +345,7 @@ long pinnedSeed(int gate) {
     switch (gate) {
         case 24: return 324;
         case 25: return 225;
-        case 27: return 127;
+        case 27: return 327;
         case 28: return 128;
         default: return gate;
     }

@@ -16,8 +16,8 @@ TABLE = [
     {"gate": 10, "maptype": 1, "task": 11, "target": 6, "start": 0.05, "end": 0.05},
     {"gate": 11, "maptype": 2, "task": 9, "target": 5, "start": 0.2, "end": 0.15},
     {"gate": 20, "maptype": 2, "task": 8, "target": 4, "start": 0.1, "end": 0.05},
-    {"gate": 21, "maptype": 3, "task": 10, "target": 7, "start": 0.18, "end": 0.13},
-    {"gate": 30, "maptype": 3, "task": 9, "target": 5, "start": 0.08, "end": 0.05},
+    {"gate": 21, "maptype": 3, "task": 10, "target": 6, "start": 0.18, "end": 0.13},
+    {"gate": 30, "maptype": 3, "task": 11, "target": 6, "start": 0.08, "end": 0.05},
 ]
 
 
