@@ -312,3 +312,29 @@ TEST_F(G10BoardTest, SelectionTakesRestingTouchableBlocksOnly) {
     EXPECT_EQ(board->blockAt(5, 0), nullptr);
     EXPECT_EQ(board->blockAt(1, 0), stop);
 }
+
+TEST_F(G10BoardTest, TargetsAreDrawnFromTheBlocksAPlayerCanPick) {
+    G10Board* board = makeBoard(3);
+    ASSERT_NE(board, nullptr);
+    G10Sprite* five = board->createBlock(0, 0, false);
+    G10Sprite* seven = board->createBlock(0, 1, false);
+    board->createStopBlock(0, 2, false);
+    G10Sprite* falling = board->createBlock(9, 6, false);
+    five->setResult(5);
+    seven->setResult(7);
+    falling->setResult(9);
+    board->startGravity();
+    frames(2);
+    ASSERT_TRUE(falling->m_moving);
+    ASSERT_TRUE(board->isTouchTarget(worldCentre(seven)));
+
+    // The selected, the falling and the untouchable blocks are not there to pick.
+    EXPECT_EQ(board->settledValues(), std::vector<int>({five->getResult()}));
+    for (long seed = 1; seed <= 50; ++seed) {
+        srand48(seed);
+        const int target = board->drawTarget(3);
+        srand48(seed);
+        EXPECT_EQ(target, nextTargetFor(3, {5})) << "seed " << seed;
+    }
+}
+

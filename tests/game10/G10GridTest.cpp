@@ -302,3 +302,53 @@ TEST(G10Rules, TargetsByLevelType) {
         }
     }
 }
+
+TEST(G10Rules, CanMakeATargetFromSettledValues) {
+    struct Case {
+        const char* name;
+        std::vector<int> values;
+        int target;
+        bool makeable;
+    };
+    const Case cases[] = {
+        {"target below every block", {5, 5, 17}, 3, false},
+        {"two equal blocks", {5, 5, 17}, 10, true},
+        {"one block", {5, 5, 17}, 17, true},
+        {"all three", {5, 5, 17}, 27, true},
+        {"one more than all", {5, 5, 17}, 28, false},
+        {"each block once", {2, 2, 2}, 8, false},
+        {"empty board", {}, 3, false},
+        {"blocks worth nothing add nothing", {0, 0, 4}, 3, false},
+        {"a zero target is never asked", {0, 3}, 0, false},
+        {"a sum of many small blocks", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 18, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(canMake(c.values, c.target), c.makeable) << c.name;
+    }
+}
+
+TEST(G10Rules, NextTargetIsRedrawnWhileTheBoardCannotMakeIt) {
+    // Replays the plain draws: the first one the blocks can make, or the last of kTargetDraws.
+    const std::vector<std::vector<int>> boards = {{5, 5, 17}, {}, {1, 2, 4, 8}, {25}};
+    for (const std::vector<int>& values : boards) {
+        for (int type = 1; type <= 3; ++type) {
+            for (long seed = 1; seed <= 200; ++seed) {
+                srand48(seed);
+                int expected = 0;
+                for (int draw = 0; draw < kTargetDraws; ++draw) {
+                    expected = nextTarget(type);
+                    if (canMake(values, expected)) break;
+                }
+                srand48(seed);
+                const int got = nextTargetFor(type, values);
+                ASSERT_EQ(got, expected) << "type " << type << " seed " << seed << " blocks " << values.size();
+                const int after = static_cast<int>(lrand48());
+                srand48(seed);
+                for (int draw = 0; draw < kTargetDraws; ++draw) {
+                    if (canMake(values, nextTarget(type))) break;
+                }
+                EXPECT_EQ(static_cast<int>(lrand48()), after) << "no draws beyond the ones used";
+            }
+        }
+    }
+}

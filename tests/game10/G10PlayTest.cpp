@@ -168,7 +168,11 @@ TEST_F(G10PlayTest, MatchingSelectionClearsAndAMismatchWaitsForADeselect) {
 
 TEST_F(G10PlayTest, PauseLetsFallsGoOnAndTheNextBlockComesAfterResume) {
     ASSERT_TRUE(start(10, mgtest::progressText({2})));
-    G10_NumberStack* game = enter(1);
+    // The timing below is for 0.6 s a row, whatever gate 1 ships with.
+    G10_NumberStack* game = enter(1, [](G10_Data& record) {
+        record.speedStart = 0.6f;
+        record.speedEnd = 0.4f;
+    });
     ASSERT_NE(game, nullptr);
     frames(6);
     tap(45.f, 1248.62f);  // the pause button

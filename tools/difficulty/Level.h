@@ -19,6 +19,9 @@ struct Level {
     // The grade as the game's own rule gives it from what the layer saw, where that is known
     // better than the request says (-1: take the request's or the result card's).
     int stars = -1;
+    // The game's own count where it has one that thresholds are set on (game 10: targets cleared),
+    // -1 otherwise.
+    int score = -1;
 };
 
 // True once the running level has ended (or no level runs): what a person sees as the end.

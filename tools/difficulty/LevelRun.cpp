@@ -87,6 +87,7 @@ LevelResult playLevelOnce(mgtest::GameSession& session, int gameId, int gate, in
     }
     const unsigned int start = frameNow() - 24;  // pressStart waited 0.4 s after the tap
     result.fault = game.play(level);
+    result.score = level.score;
     int verdict = -1;
     for (int i = 0; i < 200; ++i) {
         if (session.host().requests().size() > requestsBefore) {

@@ -12,6 +12,7 @@ namespace sim {
 struct LevelResult {
     int stars = -1;        // 0 failed, 1 passed, 3 full score; -1 when the level did not end
     double seconds = 0.0;  // game time from the start button to the result
+    int score = -1;        // the game's count where the layer reports one (Level::score)
     std::string fault;     // what went wrong in the simulation ("" when nothing did)
     bool backOnMap = false;
 };

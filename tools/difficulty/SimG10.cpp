@@ -56,6 +56,7 @@ std::string playG10(Level& level) {
         withHand(eyes, hand), 1000, [&session, before]() { return session.host().requests().size() > before; }, 1200.f);
     // A count at or above the full-score mark is a full score; at or above the pass mark a pass.
     level.stars = play.cleared >= record->task ? 3 : play.cleared >= record->target ? 1 : 0;
+    level.score = play.cleared;
     return play.error.empty() ? "" : "game 10 bot: " + play.error;
 }
 

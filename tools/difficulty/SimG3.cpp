@@ -36,8 +36,8 @@ std::string playG3(Level& level) {
     const int mismatched = record->task / 2;
     const int wrong =
         std::binomial_distribution<int>(mismatched, (kStroopError + extra) / person.skill())(person.rng()) +
-        std::binomial_distribution<int>(record->task - mismatched, (kChoiceError + extra) / person.skill())(
-            person.rng());
+        std::binomial_distribution<int>(record->task - mismatched,
+                                        (kChoiceError + extra) / person.skill())(person.rng());
     Hand hand;
     hand.over = levelOver;
     hand.think = [&person, typical](float, float) { return person.time(typical); };

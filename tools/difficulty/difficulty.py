@@ -96,7 +96,7 @@ def report_results(paths, out_dir):
 def report(out_dir):
     data, summary = load_summary(os.path.join(out_dir, "summary.json"))
     run = data["run"]
-    info = (f"{run['players']} simulated people per gate, {run['levels']} levels in {run['wall_seconds']:.0f} s "
+    info = (f"{run['players']} simulated people asked for per gate (the tables give each gate's count), {run['levels']} levels in {run['wall_seconds']:.0f} s "
             f"with {run['workers']} processes ({run['ms_per_level']:.0f} ms of one core per level); "
             f"{run['unfinished']} levels did not end and are left out.")
     draw(summary, out_dir, "All games, simulated players: pass and full score per gate")
@@ -115,7 +115,12 @@ def run(args):
     workers = args.workers or os.cpu_count() or 1
     if args.resources:
         os.environ["MG_RESOURCES"] = os.path.abspath(args.resources)
-    levels, wall = simulate(binary, games, args.players, workers, os.path.join(args.build, "difficulty-logs"))
+    levels, wall = simulate(binary, games, args.players, workers, os.path.join(args.build, "difficulty-logs"),
+                           args.max_seconds)
+    # Every level as it came, for a closer look (scores, faults) than the report gives.
+    with open(os.path.join(args.build, "difficulty-levels.jsonl"), "w", encoding="utf-8") as f:
+        for lv in levels:
+            f.write(json.dumps(lv, sort_keys=True) + "\n")
     ended = [lv for lv in levels if lv["stars"] >= 0]
     unfinished = len(levels) - len(ended)
     summary = stats.summarise((lv["game"], lv["gate"], lv["stars"], lv["seconds"]) for lv in ended)
@@ -151,6 +156,8 @@ def main():
     p_run.add_argument("--players", type=int, default=200, help="simulated people per gate (default 200)")
     p_run.add_argument("--workers", type=int, default=0, help="processes side by side (default: every core)")
     p_run.add_argument("--games", default="", help="comma-separated games (default: all ten)")
+    p_run.add_argument("--max-seconds", type=float, default=0,
+                       help="start no more blocks of people after this many seconds (default: no limit)")
     p_run.add_argument("--resources", default="", help="content folder to play (default: the built-in one)")
     p_report = sub.add_parser("report", help="redraw the report from OUT/summary.json")
     for p in (p_run, p_report):

@@ -1,7 +1,8 @@
 // mg-difficulty --game N --players FROM:TO [--gates A:B]: simulated people (numbers FROM..TO-1)
 // play gates A..B of game N through the real library headless, each gate once, and one JSON line
 // per level goes to standard output:
-//   {"game":N,"gate":G,"player":P,"stars":S,"seconds":T,"fault":"..."}
+//   {"game":N,"gate":G,"player":P,"stars":S,"seconds":T,"score":C,"fault":"..."}
+// (score: the game's own count where it has one, game 10's cleared targets; -1 otherwise)
 // stars -1: the level never ended (the fault says why). One game per process: the engine and the
 // library are singletons. tools/difficulty/difficulty.py runs many of these side by side.
 
@@ -67,8 +68,9 @@ int main(int argc, char** argv) {
                 }
             }
             const sim::LevelResult r = sim::playLevelOnce(session, game, gate, player);
-            std::printf("{\"game\":%d,\"gate\":%d,\"player\":%d,\"stars\":%d,\"seconds\":%.2f,\"fault\":%s}\n", game,
-                        gate, player, r.stars, r.seconds, quoted(r.fault).c_str());
+            std::printf(
+                "{\"game\":%d,\"gate\":%d,\"player\":%d,\"stars\":%d,\"seconds\":%.2f,\"score\":%d,\"fault\":%s}\n",
+                game, gate, player, r.stars, r.seconds, r.score, quoted(r.fault).c_str());
             std::fflush(stdout);
             // A level that went astray leaves the screen in an unknown state: start afresh.
             if (!r.backOnMap) {

@@ -26,21 +26,32 @@ def _run_block(binary, game, first, end, log_dir):
     return game, first, end, proc.returncode, levels
 
 
-def simulate(binary, games, players, workers, log_dir, progress=sys.stderr):
+def simulate(binary, games, players, workers, log_dir, max_seconds=0, progress=sys.stderr):
     """Every level of `players` people on every gate of `games`: a list of dicts as mg-difficulty
-    prints them. Blocks whose process failed are reported and their levels kept."""
+    prints them. Blocks whose process failed are reported and their levels kept. With
+    `max_seconds`, no block starts after that time: the people done by then make the figures
+    (blocks go player by player through every game, so each game has about as many)."""
     os.makedirs(log_dir, exist_ok=True)
-    blocks = [(g, a, min(a + BLOCK, players)) for g in games for a in range(0, players, BLOCK)]
-    # The slowest games first, so the pool does not wait for one at the end.
-    order = {2: 0, 9: 1, 1: 2, 10: 3, 7: 4, 6: 5, 5: 6, 4: 7, 8: 8, 3: 9}
-    blocks.sort(key=lambda b: (order.get(b[0], 10), b[1]))
+    # People by people through every game, the slowest games first within each block of people.
+    order = {10: 0, 2: 1, 7: 2, 1: 3, 5: 4, 6: 5, 4: 6, 3: 7, 9: 8, 8: 9}
+    blocks = [(g, a, min(a + BLOCK, players)) for a in range(0, players, BLOCK)
+              for g in sorted(games, key=lambda g: order.get(g, 10))]
     total = len(blocks) * 30 * BLOCK
     done, levels, failed = 0, [], []
     start = time.monotonic()
+    def block(g, a, e):
+        if max_seconds and time.monotonic() - start > max_seconds:
+            return g, a, e, None, []
+        return _run_block(binary, g, a, e, log_dir)
+
+    skipped = 0
     with ThreadPoolExecutor(max_workers=workers) as pool:
-        futures = [pool.submit(_run_block, binary, g, a, e, log_dir) for g, a, e in blocks]
+        futures = [pool.submit(block, g, a, e) for g, a, e in blocks]
         for future in as_completed(futures):
             game, first, end, code, got = future.result()
+            if code is None:
+                skipped += 1
+                continue
             levels.extend(got)
             done += (end - first) * 30
             if code != 0:
@@ -51,6 +62,8 @@ def simulate(binary, games, players, workers, log_dir, progress=sys.stderr):
                            f"{elapsed:.0f} s, about {eta:.0f} s left   ")
             progress.flush()
     progress.write("\n")
+    if skipped:
+        progress.write(f"difficulty: time is up: {skipped} blocks of {BLOCK} people not played\n")
     for line in failed:
         progress.write(f"difficulty: {line} (log in {log_dir})\n")
     return levels, time.monotonic() - start

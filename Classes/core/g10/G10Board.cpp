@@ -264,6 +264,16 @@ void G10Board::endLevel() {
     if (m_listener) m_listener->boardOverflowed();
 }
 
+std::vector<int> G10Board::settledValues() const {
+    std::vector<int> values;
+    for (const G10Sprite* b : m_blocks) {
+        if (!b->m_moving && b->m_touchable && !b->m_selected) values.push_back(b->m_result);
+    }
+    return values;
+}
+
+int G10Board::drawTarget(int mapType) const { return g10::nextTargetFor(mapType, settledValues()); }
+
 G10Sprite* G10Board::hitIn(const std::vector<G10Sprite*>& list, const Vec2& world, bool needTouchable) const {
     for (G10Sprite* b : list) {
         if (b->m_moving || (needTouchable && !b->m_touchable)) continue;

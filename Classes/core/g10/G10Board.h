@@ -78,6 +78,13 @@ public:
     // Takes every selected block off the board.
     void clearSelection();
 
+    // Values of the blocks a player can pick now: resting, touchable and not selected.
+    std::vector<int> settledValues() const;
+    // The next target for map type `mapType`, one those blocks can make when a few draws find one
+    // (g10::nextTargetFor): a target no selection can reach would leave the player waiting for
+    // the board to overflow.
+    int drawTarget(int mapType) const;
+
     // Seconds per row at the current spawn count.
     float timePerRow() const;
 

@@ -98,4 +98,27 @@ int nextTarget(int mapType) {
     return r;
 }
 
+bool canMake(const std::vector<int>& values, int target) {
+    if (target <= 0) return false;
+    // Sums reachable with the blocks seen so far, up to the target (values are small).
+    std::vector<char> reachable(static_cast<size_t>(target) + 1, 0);
+    reachable[0] = 1;
+    for (int v : values) {
+        if (v <= 0 || v > target) continue;
+        for (int sum = target; sum >= v; --sum) {
+            if (reachable[static_cast<size_t>(sum - v)]) reachable[static_cast<size_t>(sum)] = 1;
+        }
+        if (reachable[static_cast<size_t>(target)]) return true;
+    }
+    return reachable[static_cast<size_t>(target)] != 0;
+}
+
+int nextTargetFor(int mapType, const std::vector<int>& values) {
+    int target = nextTarget(mapType);
+    for (int draw = 1; draw < kTargetDraws && !canMake(values, target); ++draw) {
+        target = nextTarget(mapType);
+    }
+    return target;
+}
+
 }  // namespace g10

@@ -3,6 +3,7 @@
 // the time per row and the targets. All draws use the C library's lrand48 stream.
 
 #include <string>
+#include <vector>
 
 #include "core/g10/G10Types.h"
 
@@ -36,5 +37,16 @@ int firstTarget();
 // A later target: 3..18 for map type 1, 3..25 for types 2 and 3 (one extra draw in 3..18 for
 // any other type, which stands).
 int nextTarget(int mapType);
+
+// Most draws of a later target while the settled blocks cannot make it.
+constexpr int kTargetDraws = 8;
+
+// Whether some of `values` (each used at most once) add up to `target`.
+bool canMake(const std::vector<int>& values, int target);
+
+// A later target that some of the settled blocks' `values` can make: nextTarget(mapType), drawn
+// again while none can, kTargetDraws draws at most; the last draw stands when none could (the
+// board then has to grow into it, as before).
+int nextTargetFor(int mapType, const std::vector<int>& values);
 
 }  // namespace g10
