@@ -53,7 +53,7 @@ test: test-build fuzz-build
 
 # `make test-arm64`: the library, the player, the JNI library and the tests cross-built for aarch64
 # (cmake/aarch64-linux-gnu.cmake) and the whole suite run under qemu-user, slower by far: time
-# limits grow by ARM64_TIMEOUT_SCALE. The tests are sanitized but run without LeakSanitizer (see
+# limits (CTest's default of 1500 s among them) grow by ARM64_TIMEOUT_SCALE. The tests are sanitized but run without LeakSanitizer (see
 # cmake/run-aarch64.sh); the JVM test runs the arm64 JRE that install-deps.sh unpacks, under the
 # emulator, on the unsanitized library of $(BUILD)/arm64-release.
 ARM64_JRE ?= /opt/mindgates/jre-arm64
@@ -73,7 +73,7 @@ test-arm64: release-arm64
 	  -DMG_JNI_LIB=$(CURDIR)/$(BUILD)/arm64-release/platform/jni/libmindgates.so \
 	  "-DMG_JVM=$(CURDIR)/cmake/run-aarch64.sh;$(ARM64_JRE)/bin/java" >/dev/null
 	cmake --build $(BUILD)/arm64 -j $(JOBS)
-	cd $(BUILD)/arm64 && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/arm64 && ctest --output-on-failure -j $(JOBS) --timeout $$((1500 * $(ARM64_TIMEOUT_SCALE)))
 
 # The data-layer fuzz targets for SECONDS each (default 60), in parallel; FUZZ_TARGETS (NAME or
 # NAME:WORKERS each) picks some of them, all of them with one worker each when empty.

@@ -39,6 +39,9 @@
 
 namespace {
 
+// The draw play hands to the generators that take one.
+long libcDraw() { return lrand48(); }
+
 std::string num(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
@@ -55,9 +58,7 @@ std::string game1(long seed) {
     task.mission[G1_Data::GreenCircle] = 3;
     srand48(seed);
     G1TaskPlan plan;
-    if (!buildG1Task(
-            task, [] { return lrand48(); }, plan))
-        return "task refused";
+    if (!buildG1Task(task, libcDraw, plan)) return "task refused";
     return "mission " + std::to_string(plan.missionColor) + " x" + std::to_string(plan.mission) + " faces " +
            g1FacesText(plan.faces);
 }
@@ -123,7 +124,10 @@ std::string disks(const g4::DiskList& list) {
     return out;
 }
 
-std::string game4(long seed, g4::QuestionShape shape) {
+// A question of each class: {class, disks, options, colours}.
+std::string game4(long seed, int questionClass) {
+    const g4::QuestionShape shapes[] = {{1, 5, 4, 5}, {2, 7, 4, 3}, {3, 7, 4, 3}};
+    const g4::QuestionShape& shape = shapes[questionClass - 1];
     srand48(seed);
     g4::LibcDraws draws;
     g4::Question q;
@@ -283,23 +287,14 @@ const FirstDraw kFirstDraws[] = {
      "answer 1 蓝/0,0,255 意思/136,136,136 图片颜色/136,136,136 game3/color_blue.png"},
     {"game 3 card, second word", 3, 33, [](long s) { return game3(s, 3); },
      "answer 1 红/0,160,0 意思/136,136,136 字体颜色/136,136,136 红/255,0,0"},
-    {"game 4 question, class 1", 4, 41,
-     [](long s) {
-         return game4(s, {1, 5, 4, 5});
-     },
+    {"game 4 question, class 1", 4, 41, [](long s) { return game4(s, 1); },
      "stack 10red 9purple 7aqua 4yellow 1blue | top 10red 9purple 7aqua 4yellow 1blue | options [10red 9aqua 4yellow "
      "1blue] [10red 9purple 7aqua 4yellow 1blue] [10blue 9purple 7aqua 4yellow] [10red 9purple 7blue 4yellow] | "
      "correct 1"},
-    {"game 4 question, class 2", 4, 42,
-     [](long s) {
-         return game4(s, {2, 7, 4, 3});
-     },
+    {"game 4 question, class 2", 4, 42, [](long s) { return game4(s, 2); },
      "stack 9yellow 7red 6red 4yellow 3purple | top 9yellow 7red 4yellow 3purple | options [9yellow 7red 1aqua] "
      "[9yellow 7red 4yellow 3purple] [9yellow 7brown 3purple] [8yellow 7red 3purple] | correct 1"},
-    {"game 4 question, class 3", 4, 43,
-     [](long s) {
-         return game4(s, {3, 7, 4, 3});
-     },
+    {"game 4 question, class 3", 4, 43, [](long s) { return game4(s, 3); },
      "stack 8purple 7purple 5yellow 2red 1yellow | top 8purple 5yellow 2red 1yellow | options [8purple 5yellow 2red "
      "1yellow] [8purple 5yellow 2red] [8purple 7yellow 1red] [8purple 6yellow 2red] | correct 0"},
     {"game 5 window", 5, 51, game5, "start 265 window 293"},
