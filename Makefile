@@ -1,4 +1,4 @@
-# The two commands of the README: `make play [GAME=N]` and `make test`.
+# The two commands of the README: `make play [GAME=N]` and `make test` (and `make test-arm64`).
 JOBS ?= $(shell nproc)
 GAME ?= 3
 BUILD := build
@@ -11,7 +11,8 @@ ALL_GATES_GAME := $(if $(filter command line environment,$(origin GAME)),--game 
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench clean
+.PHONY: deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench clean \
+  deps-arm64 release-arm64 test-arm64
 
 deps:
 	@scripts/install-deps.sh
@@ -65,6 +66,30 @@ fuzz-build: deps
 test: test-build fuzz-build
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD)/fuzz && ctest --output-on-failure -j $(JOBS)
+
+# `make test-arm64`: the library, the player, the JNI library and the tests cross-built for aarch64
+# (cmake/aarch64-linux-gnu.cmake) and the whole suite run under qemu-user, slower by far: time
+# limits (CTest's default of 1500 s among them) grow by ARM64_TIMEOUT_SCALE. The tests are sanitized but run without LeakSanitizer (see
+# cmake/run-aarch64.sh); the JVM test runs the arm64 JRE that install-deps.sh unpacks, under the
+# emulator, on the unsanitized library of $(BUILD)/arm64-release.
+ARM64_JRE ?= /opt/mindgates/jre-arm64
+ARM64_TIMEOUT_SCALE ?= 10
+ARM64_TOOLCHAIN := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake
+
+deps-arm64:
+	@ARM64_JRE=$(ARM64_JRE) scripts/install-deps.sh arm64
+
+release-arm64: deps-arm64
+	cmake -S . -B $(BUILD)/arm64-release $(ARM64_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release -DMG_TESTS=OFF -DMG_BENCH=OFF >/dev/null
+	cmake --build $(BUILD)/arm64-release -j $(JOBS) --target mindgates
+
+test-arm64: release-arm64
+	cmake -S . -B $(BUILD)/arm64 $(ARM64_TOOLCHAIN) $(CMAKE_FLAGS) -DMG_SANITIZE=ON -DMG_WERROR=ON -DMG_BENCH=OFF \
+	  -DMG_TEST_TIMEOUT_SCALE=$(ARM64_TIMEOUT_SCALE) \
+	  -DMG_JNI_LIB=$(CURDIR)/$(BUILD)/arm64-release/platform/jni/libmindgates.so \
+	  "-DMG_JVM=$(CURDIR)/cmake/run-aarch64.sh;$(ARM64_JRE)/bin/java" >/dev/null
+	cmake --build $(BUILD)/arm64 -j $(JOBS)
+	cd $(BUILD)/arm64 && ctest --output-on-failure -j $(JOBS) --timeout $$((1500 * $(ARM64_TIMEOUT_SCALE)))
 
 # The data-layer fuzz targets for SECONDS each (default 60), in parallel; FUZZ_TARGETS (NAME or
 # NAME:WORKERS each) picks some of them, all of them with one worker each when empty.
