@@ -1,7 +1,9 @@
 #include "tests/kit/bots/LevelBots.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/frame/PlayLayer.h"
 #include "core/g10/G10_NumberStack.h"
@@ -81,6 +83,14 @@ Check playG2(GameSession& session, int, const RequestCount& requests) {
     if (!play.ok) {
         return Check::fail("game 2 bot: " + play.error);
     }
+    // The top bar's remaining count is what the player reads off: it must match the balls to find.
+    for (size_t t = 0; t < play.tasks.size(); ++t) {
+        if (play.tasks[t].remainShown != play.tasks[t].targets) {
+            return Check::fail("game 2 bot: task " + std::to_string(t + 1) + " shows " +
+                               std::to_string(play.tasks[t].remainShown) + " remaining for " +
+                               std::to_string(play.tasks[t].targets) + " targets");
+        }
+    }
     return requestSent(session, requests, before, "game 2");
 }
 
@@ -135,6 +145,12 @@ Check playG5(GameSession& session, int, const RequestCount& requests) {
     if (!play.resultShown) {
         return Check::fail(std::string("game 5 bot: no result card") + (play.stuck ? " (stuck)" : ""));
     }
+    // The card counts the boards the game says were solved; the bot must have seen each one light up.
+    constexpr int boards = static_cast<int>(std::tuple_size_v<decltype(G5_Data::maps)>);
+    if (play.boards != boards) {
+        return Check::fail("game 5 bot: " + std::to_string(play.boards) + " boards solved, not " +
+                           std::to_string(boards));
+    }
     return requestSent(session, requests, before, "game 5");
 }
 
@@ -158,14 +174,30 @@ Check playG6(GameSession& session, int, const RequestCount& requests) {
     if (!play.ok) {
         return Check::fail("game 6 bot: " + play.error);
     }
+    // Each right trace must show as right on the top bar, not only on the card.
+    for (size_t t = 0; t < play.tasks.size(); ++t) {
+        if (play.tasks[t].icon != "game1/scuess.png") {
+            return Check::fail("game 6 bot: task " + std::to_string(t + 1) + " shows \"" + play.tasks[t].icon +
+                               "\", not the right mark");
+        }
+    }
     return requestSent(session, requests, before, "game 6");
 }
 
 Check playG7(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();
+    const std::shared_ptr<const G7_Data> record = DataParse::getInstance()->record<G7_Data>();
+    if (!record) {
+        return Check::fail("game 7: no level record");
+    }
     const g7bot::LevelPlay play = g7bot::playLevel(layerDriver<G7_SymbolRec>(session));
     if (!play.ok) {
         return Check::fail("game 7 bot: " + play.error);
+    }
+    // A full score from fewer questions than the level's task would be a level cut short.
+    if (play.answered != record->task) {
+        return Check::fail("game 7 bot: " + std::to_string(play.answered) + " questions answered of " +
+                           std::to_string(record->task));
     }
     return requestSent(session, requests, before, "game 7");
 }
@@ -207,9 +239,9 @@ Check playG10(GameSession& session, int, const RequestCount& requests) {
     if (!play.error.empty()) {
         return Check::fail("game 10 bot: " + play.error);
     }
-    if (play.cleared < record->task) {
-        return Check::fail("game 10 bot: " + std::to_string(play.cleared) + " of " + std::to_string(record->task) +
-                           " targets");
+    if (play.cleared != record->task) {
+        return Check::fail("game 10 bot: " + std::to_string(play.cleared) + " targets cleared, not " +
+                           std::to_string(record->task));
     }
     return requestSent(session, requests, before, "game 10");
 }
