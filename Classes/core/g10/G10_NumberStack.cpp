@@ -118,7 +118,9 @@ void G10_NumberStack::isClearTouchTarget() {
 }
 
 void G10_NumberStack::setNumTarget() {
-    const int r = g10::nextTarget(m_data->maptype);
+    // A target the settled blocks can make, where a few draws find one: the player should not wait
+    // for an overflow through no fault of their own.
+    const int r = m_blockLayer ? m_blockLayer->drawTarget(m_data->maptype) : g10::nextTarget(m_data->maptype);
     if (m_targetLabel) m_targetLabel->setString(std::to_string(r));
     if (m_sumLabel) m_sumLabel->setString("0");
 }
