@@ -139,7 +139,7 @@ TEST_F(PlaySkeleton, ALevelSeededFromTheClockReplaysFromItsLoggedSeed) {
         ASSERT_TRUE(logged.has_value()) << "the level logs the seed it drew from";
         const long seed = *logged;
 
-        // Pinned to the logged seed the level plays again as it did; pinned to another (the clock
+        // Pinned to the logged seed the level plays again as it did; pinned to others (the clock
         // may not have moved on since) it plays another board.
         const auto replay = [&](long pin) {
             if (!start(c.game, mgtest::progressText({2}))) return std::string("(not started)");
@@ -151,6 +151,9 @@ TEST_F(PlaySkeleton, ALevelSeededFromTheClockReplaysFromItsLoggedSeed) {
             return c.layer() ? engine::dumpScene(c.layer()) : std::string("(level gone)");
         };
         EXPECT_EQ(replay(seed), played);
-        EXPECT_NE(replay(seed + 1000), played);
+        // Gate 1's boards are small, so one other seed may happen to draw the same one.
+        bool anotherDiffers = false;
+        for (long k = 1; k <= 4 && !anotherDiffers; ++k) anotherDiffers = replay(seed + 1000 * k) != played;
+        EXPECT_TRUE(anotherDiffers) << "four other seeds all played the same board";
     }
 }
