@@ -305,7 +305,10 @@ long runSeed(int gameId, std::string& note) {
     char* end = nullptr;
     long seed = given && *given ? std::strtol(given, &end, 10) : 0;
     if (!given || !*given || *end != '\0' || seed < 0) {
+        // The clock's millisecond count wraps to negative values, which MG_BOT_SEED refuses and
+        // which base + gate could turn into kOwnSeed: the named seed must replay.
         seed = clockMillisSeed() % 1000000;
+        if (seed < 0) seed += 1000000;
     }
     note = "game " + std::to_string(gameId) + ": seed " + std::to_string(seed) + " + gate (replay with " +
            kBotSeedVariable + "=" + std::to_string(seed) + ")";
