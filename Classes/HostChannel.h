@@ -12,6 +12,6 @@ public:
     // Hands one request to the host. Returns false when the host could not be reached (for JNI:
     // the static onRequest method is missing). The host answers later through
     // PlatformInterface::onResponse, on the engine's main thread.
-    virtual bool sendRequest(const std::string& userId, const std::string& gameId,
-                             const std::string& gate, int stars, const std::string& extra) = 0;
+    virtual bool sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate, int stars,
+                             const std::string& extra) = 0;
 };

@@ -33,8 +33,7 @@ BridgeHost s_bridge;
 
 void PlatformInterface::onRequest(const char* userId, const char* gameId, const char* gate, int stars,
                                   const char* extra) {
-    if (!s_channel ||
-        !s_channel->sendRequest(orEmpty(userId), orEmpty(gameId), orEmpty(gate), stars, orEmpty(extra))) {
+    if (!s_channel || !s_channel->sendRequest(orEmpty(userId), orEmpty(gameId), orEmpty(gate), stars, orEmpty(extra))) {
         GAME_LOG(" not found onRequest");
     }
 }

@@ -12,8 +12,7 @@ class PlatformInterface {
 public:
     // Sends one level result to the host. Null strings are sent as "". When no host can be reached
     // the run log gets " not found onRequest" and nothing else happens.
-    static void onRequest(const char* userId, const char* gameId, const char* gate, int stars,
-                          const char* extra);
+    static void onRequest(const char* userId, const char* gameId, const char* gate, int stars, const char* extra);
     // The host's reply: stored, then forwarded to the delegate if there is one. The content
     // never matters (null counts as "").
     static void onResponse(const char* reply);

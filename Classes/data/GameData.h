@@ -29,8 +29,8 @@ public:
 
     // One task.
     struct _data {
-        int size[2] = {0, 0};      // columns, rows
-        std::vector<int> units;    // green, blue, circle, triangle counts (always at least four)
+        int size[2] = {0, 0};                 // columns, rows
+        std::vector<int> units;               // green, blue, circle, triangle counts (always at least four)
         int mission[6] = {0, 0, 0, 0, 0, 0};  // by BlockColor 0..5
     };
 
@@ -151,7 +151,7 @@ public:
     };
 
     struct _data {
-        int size = 0;   // n: an n x n board
+        int size = 0;  // n: an n x n board
         int bomb = 0;
         int d_max = 0;  // wanted path length in blocks
     };

@@ -29,8 +29,8 @@ bool parseText(rapidjson::Document& doc, const char* text, const char* file, Rea
     // Iterative parsing: a deeply nested damaged file must not exhaust the stack.
     doc.Parse<rapidjson::kParseIterativeFlag>(text ? text : "");
     if (doc.HasParseError()) {
-        issues.add(std::string(file) + " is not valid JSON (offset " + std::to_string(doc.GetErrorOffset()) +
-                   ": " + rapidjson::GetParseError_En(doc.GetParseError()) + ")");
+        issues.add(std::string(file) + " is not valid JSON (offset " + std::to_string(doc.GetErrorOffset()) + ": " +
+                   rapidjson::GetParseError_En(doc.GetParseError()) + ")");
         doc.SetNull();
         return false;
     }
@@ -128,8 +128,7 @@ int readOptionalInt(const Value& object, const char* key, const std::string& whe
     return intOrIssue(value, key, where, issues);
 }
 
-bool readString(const Value& object, const char* key, std::string& out, const std::string& where,
-                ReadIssues& issues) {
+bool readString(const Value& object, const char* key, std::string& out, const std::string& where, ReadIssues& issues) {
     out.clear();
     const Value* value = find(object, key);
     if (!value) {

@@ -44,8 +44,7 @@ int readInt(const Value& object, const char* key, const std::string& where, Read
 // The same, but an absent or null member is a silent 0 (only another type is an issue).
 int readOptionalInt(const Value& object, const char* key, const std::string& where, ReadIssues& issues);
 // A string member; false (and an issue) when absent or of another type, `out` then empty.
-bool readString(const Value& object, const char* key, std::string& out, const std::string& where,
-                ReadIssues& issues);
+bool readString(const Value& object, const char* key, std::string& out, const std::string& where, ReadIssues& issues);
 
 // Parses a whole file text and takes the root's array / object member `key`; null (and an issue
 // naming `file`) when either step fails. The member lives as long as `doc`.

@@ -34,17 +34,38 @@ void loadGate(RecordStore& records, int game, int gate) {
     const std::string text = files->getStringFromFile(name);
     const char* json = text.c_str();
     switch (game) {
-        case 1: parseG1_data(records, json, gate); break;
-        case 2: parseG2_data(records, json, gate); break;
-        case 3: parseG3_data(records, json, gate); break;
-        case 4: parseG4_data(records, json, gate); break;
-        case 5: parseG5_data(records, json, gate); break;
-        case 6: parseG6_data(records, json, gate); break;
-        case 7: parseG7_data(records, json, gate); break;
-        case 8: parseG8_data(records, json, gate); break;
-        case 9: parseG9_data(records, json, gate); break;
-        case 10: parseG10_data(records, json, gate); break;
-        default: break;
+    case 1:
+        parseG1_data(records, json, gate);
+        break;
+    case 2:
+        parseG2_data(records, json, gate);
+        break;
+    case 3:
+        parseG3_data(records, json, gate);
+        break;
+    case 4:
+        parseG4_data(records, json, gate);
+        break;
+    case 5:
+        parseG5_data(records, json, gate);
+        break;
+    case 6:
+        parseG6_data(records, json, gate);
+        break;
+    case 7:
+        parseG7_data(records, json, gate);
+        break;
+    case 8:
+        parseG8_data(records, json, gate);
+        break;
+    case 9:
+        parseG9_data(records, json, gate);
+        break;
+    case 10:
+        parseG10_data(records, json, gate);
+        break;
+    default:
+        break;
     }
 }
 

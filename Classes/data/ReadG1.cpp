@@ -11,7 +11,7 @@ namespace readers {
 
 namespace {
 
-const char* const kMissionKeys[6] = {"blank_green", "blank_blue", "unit_round",
+const char* const kMissionKeys[6] = {"blank_green",   "blank_blue",       "unit_round",
                                      "unit_triangle", "unit_green_round", "unit_green_triangle"};
 
 // One task object, or null (and an issue) when play could not use it.

@@ -37,10 +37,9 @@ void readEntry(const json::Value& entry, const std::string& where, int level, G1
 std::unique_ptr<G10_Data> parseG10_data(const char* json, int level) {
     auto record = std::make_unique<G10_Data>();
     json::ReadIssues issues;
-    readLevelEntries(json, {"game10.json", "map_data", "mapnumber"}, level, issues,
-                     [&](const json::Value& entry, const std::string& where) {
-                         readEntry(entry, where, level, *record, issues);
-                     });
+    readLevelEntries(
+        json, {"game10.json", "map_data", "mapnumber"}, level, issues,
+        [&](const json::Value& entry, const std::string& where) { readEntry(entry, where, level, *record, issues); });
     if (!issues.empty()) {
         GAME_LOG_ERROR(issueLine(10, level, issues));
     }

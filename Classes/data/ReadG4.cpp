@@ -50,7 +50,8 @@ bool readCatalogue(const char* catalogue, G4_Data& record, std::vector<bool>& br
 
 // Why the stage cannot be played, or "" when every question it asks for exists.
 std::string refusal(const G4_Data& record, const std::vector<bool>& broken) {
-    if (record.question_number > 0 && record.questions_index.size() < static_cast<std::size_t>(record.question_number)) {
+    if (record.question_number > 0 &&
+        record.questions_index.size() < static_cast<std::size_t>(record.question_number)) {
         return "\"questions_index\" lists fewer questions than \"question_number\"";
     }
     for (int position : record.questions_index) {
@@ -71,14 +72,13 @@ std::unique_ptr<G4_Data> parseG4_data(const char* json, const char* catalogue, i
     auto record = std::make_unique<G4_Data>();
     json::ReadIssues issues;
     // A later matching entry overrides an earlier one.
-    const bool matched = readLevelEntries(json, {"game4.json", "stage_data", "stage_id"}, level, issues,
-                                          [&](const json::Value& entry, const std::string& where) {
-                                              readStage(entry, where, level, *record, issues);
-                                          });
+    const bool matched = readLevelEntries(
+        json, {"game4.json", "stage_data", "stage_id"}, level, issues,
+        [&](const json::Value& entry, const std::string& where) { readStage(entry, where, level, *record, issues); });
     std::vector<bool> broken;
     const bool catalogued = matched && readCatalogue(catalogue, *record, broken, issues);
-    GAME_LOG("本关 : " + std::to_string(record->stage_id) + "  ----  问题数量为: " +
-             std::to_string(static_cast<long>(record->questions_index.size())));
+    GAME_LOG("本关 : " + std::to_string(record->stage_id) +
+             "  ----  问题数量为: " + std::to_string(static_cast<long>(record->questions_index.size())));
     if (!issues.empty()) {
         GAME_LOG_ERROR(issueLine(4, level, issues));
     }

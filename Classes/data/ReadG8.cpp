@@ -20,8 +20,8 @@ void readSymbols(const char* symbols, G8_Data& record, json::ReadIssues& issues)
     const struct {
         const char* key;
         std::vector<std::string>* list;
-    } lists[4] = {{"odd", &record.odds}, {"double", &record.evens}, {"vowel", &record.vowels},
-                  {"consonant", &record.consonants}};
+    } lists[4] = {
+        {"odd", &record.odds}, {"double", &record.evens}, {"vowel", &record.vowels}, {"consonant", &record.consonants}};
     for (const auto& entry : lists) {
         std::string text;
         if (json::readString(doc, entry.key, text, "game8_1.json", issues)) {

@@ -45,8 +45,8 @@ bool readLevelEntries(const char* text, const LevelEntries& entries, int level, 
         issues, read);
 }
 
-bool readNamedEntries(const char* text, const LevelEntries& entries, const std::string& name,
-                      json::ReadIssues& issues, const EntryReader& read) {
+bool readNamedEntries(const char* text, const LevelEntries& entries, const std::string& name, json::ReadIssues& issues,
+                      const EntryReader& read) {
     return walkEntries(
         text, entries, name,
         [&](const json::Value& entry) {

@@ -37,8 +37,8 @@ bool readLevelEntries(const char* text, const LevelEntries& entries, int level, 
 
 // The same for files that name their entries: the string member `entries.key` equals `name`,
 // which is also the `where` of the issues ("no entry <name>" when none matched).
-bool readNamedEntries(const char* text, const LevelEntries& entries, const std::string& name,
-                      json::ReadIssues& issues, const EntryReader& read);
+bool readNamedEntries(const char* text, const LevelEntries& entries, const std::string& name, json::ReadIssues& issues,
+                      const EntryReader& read);
 
 // The comma-separated integers of a string member; empty (and an issue) when it is absent or
 // not a string.

@@ -28,28 +28,28 @@ std::string int2str(int n) { return std::to_string(n); }
 
 const char* CV_D_COUNT(int d) {
     switch (d) {
-        case 0:
-        case 1:
-        case 10:
-            return "一";
-        case 2:
-            return "二";
-        case 3:
-            return "三";
-        case 4:
-            return "四";
-        case 5:
-            return "五";
-        case 6:
-            return "六";
-        case 7:
-            return "七";
-        case 8:
-            return "八";
-        case 9:
-            return "九";
-        default:
-            return nullptr;
+    case 0:
+    case 1:
+    case 10:
+        return "一";
+    case 2:
+        return "二";
+    case 3:
+        return "三";
+    case 4:
+        return "四";
+    case 5:
+        return "五";
+    case 6:
+        return "六";
+    case 7:
+        return "七";
+    case 8:
+        return "八";
+    case 9:
+        return "九";
+    default:
+        return nullptr;
     }
 }
 

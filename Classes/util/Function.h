@@ -75,8 +75,7 @@ class Sprite;
 }  // namespace engine
 
 // A sprite of `image` at `position`, scaled by `scale`.
-engine::Sprite* CREATE_SP(engine::Node* parent, const std::string& image, const engine::Vec2& position,
-                          float scale);
+engine::Sprite* CREATE_SP(engine::Node* parent, const std::string& image, const engine::Vec2& position, float scale);
 // A system-font label (no fixed dimensions, left/top alignment) at `position`.
 engine::Label* CREATE_LB(engine::Node* parent, const std::string& text, int fontSize, const engine::Vec2& position,
                          const std::string& fontName);

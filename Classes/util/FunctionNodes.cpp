@@ -52,8 +52,8 @@ MenuItemSprite* makeItem(const std::string& image, const Vec2& position, const s
 
 }  // namespace
 
-MenuItemSprite* CREATE_MISP(const std::string& image, const Vec2& position,
-                            const std::function<void(Ref*)>& callback, int tag) {
+MenuItemSprite* CREATE_MISP(const std::string& image, const Vec2& position, const std::function<void(Ref*)>& callback,
+                            int tag) {
     return makeItem(image, position, callback, tag, 178);
 }
 

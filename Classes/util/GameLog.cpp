@@ -18,14 +18,14 @@ namespace {
 
 const char* tagOf(LogLevel level) {
     switch (level) {
-        case kLogError:
-            return "[error]";
-        case kLogWarn:
-            return "[warn]";
-        case kLogDebug:
-            return "[debug]";
-        default:
-            return "[info]";
+    case kLogError:
+        return "[error]";
+    case kLogWarn:
+        return "[warn]";
+    case kLogDebug:
+        return "[debug]";
+    default:
+        return "[info]";
     }
 }
 

@@ -60,13 +60,13 @@ inline const char* messageText(const char* text) { return text ? text : ""; }
 inline const char* messageText(const std::string& text) { return text.c_str(); }
 }  // namespace gamelog
 
-#define GAME_LOG_AT(level, message)                                                              \
-    do {                                                                                         \
-        GameLog* gameLog_ = GameLog::shareLog();                                                 \
-        if (gameLog_->accepts(level)) {                                                          \
-            gameLog_->log((level), "[%s %s::%s::%d] %s", __TIME__, GameLog::subFile(__FILE__).c_str(), \
-                          __func__, __LINE__, gamelog::messageText(message));                    \
-        }                                                                                        \
+#define GAME_LOG_AT(level, message)                                                                              \
+    do {                                                                                                         \
+        GameLog* gameLog_ = GameLog::shareLog();                                                                 \
+        if (gameLog_->accepts(level)) {                                                                          \
+            gameLog_->log((level), "[%s %s::%s::%d] %s", __TIME__, GameLog::subFile(__FILE__).c_str(), __func__, \
+                          __LINE__, gamelog::messageText(message));                                              \
+        }                                                                                                        \
     } while (0)
 
 #define GAME_LOG(message) GAME_LOG_AT(kLogDebug, message)

@@ -37,8 +37,10 @@ void BM_LoadGate(benchmark::State& state) {
         data.parseGameData(game, gate);
         benchmark::ClobberMemory();
     }
-    const bool loaded = data.record<G1_Data>() || data.record<G2_Data>() || data.record<G3_Data>() || data.record<G4_Data>() || data.record<G5_Data>() ||
-                        data.record<G6_Data>() || data.record<G7_Data>() || data.record<G8_Data>() || data.record<G9_Data>() || data.record<G10_Data>();
+    const bool loaded = data.record<G1_Data>() || data.record<G2_Data>() || data.record<G3_Data>() ||
+                        data.record<G4_Data>() || data.record<G5_Data>() || data.record<G6_Data>() ||
+                        data.record<G7_Data>() || data.record<G8_Data>() || data.record<G9_Data>() ||
+                        data.record<G10_Data>();
     if (!loaded) {
         state.SkipWithError("no level file found; run from the repository root");
     }

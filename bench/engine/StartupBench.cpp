@@ -16,8 +16,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     std::system(("mkdir -p '" + dir + "'").c_str());
     const std::string script = dir + "/first-frame.txt";
     std::ofstream(script) << "frames 1\nscreenshot " << dir << "/first-frame.png\nquit\n";
-    const std::string cmd = "XDG_CONFIG_HOME='" + dir + "/config' XDG_DATA_HOME='" + dir + "/data' '" MG_PLAYER
-                            "' --headless --script '" + script + "' 2>/dev/null";
+    const std::string cmd = "XDG_CONFIG_HOME='" + dir + "/config' XDG_DATA_HOME='" + dir +
+                            "/data' '" MG_PLAYER "' --headless --script '" + script + "' 2>/dev/null";
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         FILE* out = popen(cmd.c_str(), "r");

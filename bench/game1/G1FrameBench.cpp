@@ -48,7 +48,8 @@ void collectBlocks(engine::Node* node, std::vector<G1_MemoryFight::Block*>& out)
 
 // Starts the app headless with a game 1 layer whose board has grown in, and sets every block
 // turning over for good. Returns the blocks, empty when something could not be built.
-std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplication>& app, std::shared_ptr<G1_Data>& record) {
+std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplication>& app,
+                                                  std::shared_ptr<G1_Data>& record) {
     std::vector<G1_MemoryFight::Block*> blocks;
     PlatformInterface::setGameId(1);
     PlatformInterface::setGameData("2");

@@ -25,7 +25,8 @@ constexpr int kChangeFrames = 18;  // 0.3 s
 
 // A board of 15 tiles and one gap.
 void fill(G5_Data::Map& map) {
-    const char* codes[16] = {"a2", "null", "a4", "b", "c1", "l2", "c2", "l1", "b", "c3", "c4", "l2", "b", "l1", "b", "c1"};
+    const char* codes[16] = {"a2", "null", "a4", "b",  "c1", "l2", "c2", "l1",
+                             "b",  "c3",   "c4", "l2", "b",  "l1", "b",  "c1"};
     map.assign(4, G5_Data::Row());
     for (int i = 0; i < 16; ++i) map[static_cast<size_t>(i / 4)].push_back(DataParse::getGame5Direction(codes[i]));
 }

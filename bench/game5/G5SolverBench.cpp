@@ -58,9 +58,9 @@ void BM_G5SolveEveryContentMap(benchmark::State& state) {
     }
     state.counters["maps"] = static_cast<double>(boards.size());
     state.counters["slides"] = static_cast<double>(slides);
-    state.counters["per_map_us"] = benchmark::Counter(static_cast<double>(boards.size()),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["per_map_us"] =
+        benchmark::Counter(static_cast<double>(boards.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_G5SolveEveryContentMap)->Unit(benchmark::kMillisecond);
 

@@ -98,7 +98,8 @@ void BM_G6BotThirtyGates(benchmark::State& state) {
             }
             session.frames(30);
             frames += waited + 30 + 24 + 36;  // with openGate's and pressStart's waits
-            if (play.ok && session.host().requests().size() == before + 1 && session.host().requests().back().stars == 3)
+            if (play.ok && session.host().requests().size() == before + 1 &&
+                session.host().requests().back().stars == 3)
                 ++full;
             session.tapItem("main/backSelect.png");
             session.wait(0.5f);

@@ -36,7 +36,8 @@ void BM_G7BotThirtyGates(benchmark::State& state) {
             if (!play.ok) break;
             gameSeconds += 0.9 + play.framesRun / 60.0;
             ++gates;
-            if (session.host().requests().size() == sent + 1 && session.host().requests().back().stars == 3) ++fullScores;
+            if (session.host().requests().size() == sent + 1 && session.host().requests().back().stars == 3)
+                ++fullScores;
             session.wait(2.f);  // the card settles
             session.tapItem("main/backSelect.png");
             session.wait(1.f);

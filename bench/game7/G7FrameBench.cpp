@@ -52,8 +52,8 @@ int flyingQuestion(std::unique_ptr<GameApplication>& app) {
         const g7::GridPoint to = g7::gridPoints()[static_cast<size_t>(places[i])];
         s->setPosition(from);
         scene->addChild(s, 100);
-        s->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::MoveTo::create(0.5f, engine::Vec2(to.x, to.y)), engine::MoveTo::create(0.5f, from))));
+        s->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveTo::create(0.5f, engine::Vec2(to.x, to.y)), engine::MoveTo::create(0.5f, from))));
     }
     return static_cast<int>(looks.size());
 }

@@ -77,8 +77,8 @@ void BM_Game9BuildLargestMap(benchmark::State& state) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["worst_us"] = micros.back();
     state.SetLabel(std::to_string(shape.cols) + "x" + std::to_string(shape.rows) + ", " +
-                   std::to_string(shape.unitsNumber) + " groups, cap " + std::to_string(shape.capLength) +
-                   ", steps " + std::to_string(shape.baceMap) + "/" + std::to_string(shape.targetMap));
+                   std::to_string(shape.unitsNumber) + " groups, cap " + std::to_string(shape.capLength) + ", steps " +
+                   std::to_string(shape.baceMap) + "/" + std::to_string(shape.targetMap));
 }
 BENCHMARK(BM_Game9BuildLargestMap)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +94,8 @@ void BM_Game9BotAllGates(benchmark::State& state) {
         G9Bot bot(session.botDriver());
         int fullScores = 0;
         for (int gate = 1; gate <= 30; ++gate) {
-            if (gate > 1 && (!session.tapItem("main/nextgate.png") || (session.wait(1.f), !session.pressStart()))) break;
+            if (gate > 1 && (!session.tapItem("main/nextgate.png") || (session.wait(1.f), !session.pressStart())))
+                break;
             const size_t before = session.host().requests().size();
             bot.playStage();
             if (session.host().requests().size() != before + 1) break;

@@ -79,24 +79,25 @@ void BM_AllGatesMemory(benchmark::State& state) {
         // Games 1..10, then game 1 again (the 11th run).
         for (int run = 1; run <= 11; ++run) {
             const int id = run <= 10 ? run : 1;
-            const mgtest::AllGatesRun played = mgtest::playAllGates(id, [&](mgtest::GameSession&, int gate) -> std::string {
-                if (run <= 10) {
-                    ++gatesPlayed;
-                }
-                if (gate != 30) {
+            const mgtest::AllGatesRun played =
+                mgtest::playAllGates(id, [&](mgtest::GameSession&, int gate) -> std::string {
+                    if (run <= 10) {
+                        ++gatesPlayed;
+                    }
+                    if (gate != 30) {
+                        return "";
+                    }
+                    const MemoryReading now = readMemory();
+                    if (run == 11) {
+                        replayGate30 = now;
+                        return "";
+                    }
+                    lastGate = now;
+                    if (firstGate30.rss < 0.0) {
+                        firstGate30 = now;
+                    }
                     return "";
-                }
-                const MemoryReading now = readMemory();
-                if (run == 11) {
-                    replayGate30 = now;
-                    return "";
-                }
-                lastGate = now;
-                if (firstGate30.rss < 0.0) {
-                    firstGate30 = now;
-                }
-                return "";
-            });
+                });
             if (!played.ok) {
                 state.SkipWithError(("game " + std::to_string(id) + ": " + played.why).c_str());
                 return;

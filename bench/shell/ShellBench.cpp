@@ -87,11 +87,17 @@ void BM_OpenReadyPanel(benchmark::State& state) {
     engine::Node* gate = engine::Node::create();
     gate->retain();
     gate->setTag(1);
-    void (SelectMap::*open[])(engine::Ref*) = {
-        nullptr, &SelectMap::callShowReady_1, &SelectMap::callShowReady_2, &SelectMap::callShowReady_3,
-        &SelectMap::callShowReady_4, &SelectMap::callShowReady_5, &SelectMap::callShowReady_6,
-        &SelectMap::callShowReady_7, &SelectMap::callShowReady_8, &SelectMap::callShowReady_9,
-        &SelectMap::callShowReady_10};
+    void (SelectMap::*open[])(engine::Ref*) = {nullptr,
+                                               &SelectMap::callShowReady_1,
+                                               &SelectMap::callShowReady_2,
+                                               &SelectMap::callShowReady_3,
+                                               &SelectMap::callShowReady_4,
+                                               &SelectMap::callShowReady_5,
+                                               &SelectMap::callShowReady_6,
+                                               &SelectMap::callShowReady_7,
+                                               &SelectMap::callShowReady_8,
+                                               &SelectMap::callShowReady_9,
+                                               &SelectMap::callShowReady_10};
     for (auto _ : state) {
         (map->*open[game])(gate);
         state.PauseTiming();

@@ -20,9 +20,9 @@ struct AffineTransform {
 
     /// this * other: applies `other` first, then this (parentToWorld.multiply(nodeToParent)).
     AffineTransform multiply(const AffineTransform& other) const {
-        return AffineTransform(a * other.a + c * other.b, b * other.a + d * other.b,
-                               a * other.c + c * other.d, b * other.c + d * other.d,
-                               a * other.tx + c * other.ty + tx, b * other.tx + d * other.ty + ty);
+        return AffineTransform(a * other.a + c * other.b, b * other.a + d * other.b, a * other.c + c * other.d,
+                               b * other.c + d * other.d, a * other.tx + c * other.ty + tx,
+                               b * other.tx + d * other.ty + ty);
     }
     AffineTransform operator*(const AffineTransform& other) const { return multiply(other); }
 

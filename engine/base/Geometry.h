@@ -12,7 +12,10 @@ struct Size {
     constexpr Size() = default;
     constexpr Size(float w, float h) : width(w), height(h) {}
 
-    void setSize(float w, float h) { width = w; height = h; }
+    void setSize(float w, float h) {
+        width = w;
+        height = h;
+    }
     constexpr Size operator*(float s) const { return Size(width * s, height * s); }
     constexpr Size operator/(float s) const { return Size(width / s, height / s); }
     constexpr Size operator+(const Size& o) const { return Size(width + o.width, height + o.height); }
@@ -34,7 +37,10 @@ struct Rect {
     constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
     constexpr Rect(const Vec2& o, const Size& s) : origin(o), size(s) {}
 
-    void setRect(float x, float y, float w, float h) { origin.set(x, y); size.setSize(w, h); }
+    void setRect(float x, float y, float w, float h) {
+        origin.set(x, y);
+        size.setSize(w, h);
+    }
 
     float getMinX() const { return origin.x; }
     float getMidX() const { return origin.x + size.width * 0.5f; }

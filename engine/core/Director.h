@@ -47,7 +47,9 @@ public:
 
     /// While stopped, mainLoop runs no scheduler and draws nothing.
     void stopAnimation() { m_animating = false; }
-    void startAnimation() { if (!m_ended) m_animating = true; }
+    void startAnimation() {
+        if (!m_ended) m_animating = true;
+    }
     bool isAnimating() const { return m_animating; }
 
     /// Makes `scene` the running scene (enters it at once). With a scene already running it is

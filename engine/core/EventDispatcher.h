@@ -4,8 +4,9 @@
 // Order: fixed-priority listeners below 0 (lowest first), then scene-graph listeners (the node
 // drawn last is asked first; listeners of one node in registration order), then fixed-priority
 // listeners above 0. Listeners whose node is not running in the director's running scene get
-// nothing; visibility does not matter here (menus check it themselves). A touch listener that returns true from onTouchBegan owns that touch and receives its
-// moves and end/cancel; if it swallows, lower listeners are not asked about the touch.
+// nothing; visibility does not matter here (menus check it themselves). A touch listener that returns true from
+// onTouchBegan owns that touch and receives its moves and end/cancel; if it swallows, lower listeners are not asked
+// about the touch.
 //
 // Ownership: owned by the director. Retains registered listeners; holds non-owning references
 // to their nodes (a node's listeners are removed when it dies). Adding or removing listeners or

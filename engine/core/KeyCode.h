@@ -5,7 +5,7 @@ namespace engine {
 
 enum class KeyCode {
     Other,
-    Back,       // the Android back key
+    Back,  // the Android back key
     Escape,
     Backspace,
     Enter,

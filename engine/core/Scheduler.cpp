@@ -69,7 +69,9 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
     }
 }
 
-bool Scheduler::isScheduled(const std::string& key, const Ref* target) const { return findTimer(target, key) != nullptr; }
+bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
+    return findTimer(target, key) != nullptr;
+}
 
 void Scheduler::scheduleUpdate(const Callback& callback, Ref* target, int priority, bool paused) {
     if (!callback) return;

@@ -34,8 +34,8 @@ public:
     /// Calls `callback` `repeat` + 1 times (REPEAT_FOREVER: until unscheduled), every `interval`
     /// seconds, the first after `delay`. Scheduling a key again replaces its interval, repeat and
     /// delay and restarts its clock. target may be null for callbacks of no object.
-    void schedule(const Callback& callback, Ref* target, float interval, unsigned int repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(const Callback& callback, Ref* target, float interval, unsigned int repeat, float delay, bool paused,
+                  const std::string& key);
     void schedule(const Callback& callback, Ref* target, float interval, bool paused, const std::string& key);
     void scheduleOnce(const Callback& callback, Ref* target, float delay, const std::string& key);
     void unschedule(const std::string& key, Ref* target);

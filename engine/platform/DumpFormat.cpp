@@ -20,19 +20,29 @@ std::string formatDumpValue(const std::string& value, bool alwaysQuote) {
     out += '"';
     for (unsigned char c : value) {
         switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default:
-                if (c < ' ' || c == 127) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            if (c < ' ' || c == 127) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
         }
     }
     out += '"';
@@ -61,18 +71,25 @@ bool readQuoted(const std::string& in, size_t& pos, std::string& out) {
         }
         char e = in[++i];
         switch (e) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'x':
-                if (i + 2 < in.size() && hexDigit(in[i + 1]) >= 0 && hexDigit(in[i + 2]) >= 0) {
-                    out += static_cast<char>(hexDigit(in[i + 1]) * 16 + hexDigit(in[i + 2]));
-                    i += 2;
-                } else {
-                    out += 'x';
-                }
-                break;
-            default: out += e;  // \" \\ and anything else stand for themselves
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'x':
+            if (i + 2 < in.size() && hexDigit(in[i + 1]) >= 0 && hexDigit(in[i + 2]) >= 0) {
+                out += static_cast<char>(hexDigit(in[i + 1]) * 16 + hexDigit(in[i + 2]));
+                i += 2;
+            } else {
+                out += 'x';
+            }
+            break;
+        default:
+            out += e;  // \" \\ and anything else stand for themselves
         }
     }
     return false;

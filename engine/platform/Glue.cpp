@@ -39,17 +39,28 @@ GlueState& state() {
 
 KeyCode keyFromAndroid(int code) {
     switch (code) {
-        case kAndroidKeyBack: return KeyCode::Back;
-        case 19: return KeyCode::Up;
-        case 20: return KeyCode::Down;
-        case 21: return KeyCode::Left;
-        case 22: return KeyCode::Right;
-        case 62: return KeyCode::Space;
-        case 66: return KeyCode::Enter;
-        case 67: return KeyCode::Backspace;
-        case 82: return KeyCode::Menu;
-        case 111: return KeyCode::Escape;
-        default: return KeyCode::Other;
+    case kAndroidKeyBack:
+        return KeyCode::Back;
+    case 19:
+        return KeyCode::Up;
+    case 20:
+        return KeyCode::Down;
+    case 21:
+        return KeyCode::Left;
+    case 22:
+        return KeyCode::Right;
+    case 62:
+        return KeyCode::Space;
+    case 66:
+        return KeyCode::Enter;
+    case 67:
+        return KeyCode::Backspace;
+    case 82:
+        return KeyCode::Menu;
+    case 111:
+        return KeyCode::Escape;
+    default:
+        return KeyCode::Other;
     }
 }
 
@@ -77,8 +88,8 @@ bool start(const GlueConfig& config) {
     }
 
     Director* director = Director::getInstance();
-    View* view = View::create("mindgates", static_cast<float>(config.windowWidth),
-                              static_cast<float>(config.windowHeight));
+    View* view =
+        View::create("mindgates", static_cast<float>(config.windowWidth), static_cast<float>(config.windowHeight));
     if (!view) {
         log("GLUE: cannot create the view");
         return false;
@@ -159,13 +170,21 @@ void touchDesign(int phase, int id, float x, float y) {
     }
     TouchPhase p;
     switch (phase) {
-        case 0: p = TouchPhase::Began; break;
-        case 1: p = TouchPhase::Moved; break;
-        case 2: p = TouchPhase::Ended; break;
-        case 3: p = TouchPhase::Cancelled; break;
-        default:
-            log("GLUE: unknown touch phase %d ignored", phase);
-            return;
+    case 0:
+        p = TouchPhase::Began;
+        break;
+    case 1:
+        p = TouchPhase::Moved;
+        break;
+    case 2:
+        p = TouchPhase::Ended;
+        break;
+    case 3:
+        p = TouchPhase::Cancelled;
+        break;
+    default:
+        log("GLUE: unknown touch phase %d ignored", phase);
+        return;
     }
     Director::getInstance()->getEventDispatcher()->dispatchTouch(p, id, Vec2(x, y));
 }

@@ -13,8 +13,8 @@ void DrawList::beginCommand(Texture2D* texture) {
     m_commands.push_back(DrawCommand{texture, static_cast<uint32_t>(m_indices.size()), 0});
 }
 
-void DrawList::addQuad(Texture2D* texture, const float corners[8], float u0, float v0, float u1, float v1,
-                       uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+void DrawList::addQuad(Texture2D* texture, const float corners[8], float u0, float v0, float u1, float v1, uint8_t r,
+                       uint8_t g, uint8_t b, uint8_t a) {
     beginCommand(texture);
     int base = static_cast<int>(m_vertices.size());
     m_vertices.push_back(DrawVertex{corners[0], corners[1], r, g, b, a, u0, v1});

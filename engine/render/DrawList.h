@@ -30,12 +30,12 @@ public:
 
     // Appends a quad. corners: bottom-left, bottom-right, top-right, top-left in design points;
     // uv: the texture rectangle in normalised coordinates (u0,v0 top-left, u1,v1 bottom-right).
-    void addQuad(Texture2D* texture, const float corners[8], float u0, float v0, float u1, float v1,
-                 uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void addQuad(Texture2D* texture, const float corners[8], float u0, float v0, float u1, float v1, uint8_t r,
+                 uint8_t g, uint8_t b, uint8_t a);
 
     // Appends arbitrary triangles (indices relative to the given vertices).
-    void addTriangles(Texture2D* texture, const DrawVertex* vertices, int vertexCount,
-                      const int* indices, int indexCount);
+    void addTriangles(Texture2D* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
 
     const std::vector<DrawVertex>& vertices() const { return m_vertices; }
     const std::vector<int>& indices() const { return m_indices; }

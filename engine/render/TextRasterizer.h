@@ -35,8 +35,8 @@ public:
     /// Lines as white glyphs on a transparent RGBA32 surface of `box` (rounded up to pixels),
     /// aligned inside it: hAlign 0 left, 1 centre, 2 right; vAlign 0 top, 1 centre, 2 bottom.
     /// Null and a log line on failure.
-    SDL_Surface* rasterize(const FontFace& face, float size, const std::vector<std::string>& lines,
-                           const Size& box, int hAlign, int vAlign);
+    SDL_Surface* rasterize(const FontFace& face, float size, const std::vector<std::string>& lines, const Size& box,
+                           int hAlign, int vAlign);
 
     /// Fonts opened so far.
     size_t cachedFontCount() const { return m_fonts.size(); }

@@ -30,7 +30,10 @@ public:
     // Backend-owned GPU copy (an SDL_Texture* for the SDL renderer); backends set and free it.
     void* backendHandle() const { return m_backendHandle; }
     void* backendOwner() const { return m_backendOwner; }
-    void setBackendHandle(void* owner, void* handle) { m_backendOwner = owner; m_backendHandle = handle; }
+    void setBackendHandle(void* owner, void* handle) {
+        m_backendOwner = owner;
+        m_backendHandle = handle;
+    }
     // Called when the pixels change (label re-rasterised) so the backend re-uploads.
     uint32_t generation() const { return m_generation; }
     // Swaps in new pixels (an RGBA32 surface, taken over) and bumps the generation.

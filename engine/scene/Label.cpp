@@ -1,6 +1,5 @@
 #include "engine/scene/Label.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/io/FontLookup.h"
 #include "engine/render/DrawList.h"

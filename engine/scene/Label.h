@@ -76,7 +76,7 @@ protected:
     TextHAlignment m_hAlign = TextHAlignment::LEFT;
     TextVAlignment m_vAlign = TextVAlignment::TOP;
     std::vector<std::string> m_lines;
-    Size m_textSize;  // measured, before dimensions apply
+    Size m_textSize;                     // measured, before dimensions apply
     Texture2D* m_textTexture = nullptr;  // owned
     bool m_textureDirty = true;
 };

@@ -55,7 +55,7 @@ protected:
 
     bool m_enabled = true;
     bool m_tracking = false;
-    MenuItem* m_pressedItem = nullptr;  // child, not retained separately
+    MenuItem* m_pressedItem = nullptr;                 // child, not retained separately
     EventListenerTouchOneByOne* m_listener = nullptr;  // owned by the dispatcher
 };
 

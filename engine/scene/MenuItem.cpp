@@ -105,8 +105,10 @@ void MenuItemSprite::unselected() {
 
 void MenuItemSprite::updateImagesVisibility() {
     Node* shown = m_normalImage;
-    if (!m_enabled && m_disabledImage) shown = m_disabledImage;
-    else if (m_enabled && m_selected && m_selectedImage) shown = m_selectedImage;
+    if (!m_enabled && m_disabledImage)
+        shown = m_disabledImage;
+    else if (m_enabled && m_selected && m_selectedImage)
+        shown = m_selectedImage;
     for (Node* image : {m_normalImage, m_selectedImage, m_disabledImage}) {
         if (image) image->setVisible(image == shown);
     }

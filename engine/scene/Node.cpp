@@ -143,9 +143,7 @@ Rect Node::getBoundingBoxInWorld() const {
     return getNodeToWorldTransform().apply(Rect(0, 0, m_contentSize.width, m_contentSize.height));
 }
 
-Vec2 Node::getWorldPosition() const {
-    return m_parent ? m_parent->convertToWorldSpace(m_position) : m_position;
-}
+Vec2 Node::getWorldPosition() const { return m_parent ? m_parent->convertToWorldSpace(m_position) : m_position; }
 
 // --- appearance --------------------------------------------------------------------------------
 
@@ -190,7 +188,9 @@ void Node::setUserObject(Ref* object) { setRetained(m_userObject, object); }
 
 // --- children ----------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0, child ? child->m_tag : INVALID_TAG); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_localZOrder : 0, child ? child->m_tag : INVALID_TAG);
+}
 
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG); }
 
@@ -395,7 +395,8 @@ void Node::schedule(const Callback& callback, float interval, const std::string&
 
 void Node::schedule(const Callback& callback, const std::string& key) { schedule(callback, 0.f, key); }
 
-void Node::schedule(const Callback& callback, float interval, unsigned int repeat, float delay, const std::string& key) {
+void Node::schedule(const Callback& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
     if (!callback) {
         log("NODE: schedule '%s' with an empty callback", key.c_str());
         return;

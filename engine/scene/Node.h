@@ -196,8 +196,7 @@ public:
     /// Every frame.
     void schedule(const Callback& callback, const std::string& key);
     /// `repeat` + 1 calls in total (REPEAT_FOREVER for no end), the first after `delay`.
-    void schedule(const Callback& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const Callback& callback, float interval, unsigned int repeat, float delay, const std::string& key);
     /// Once, after `delay` seconds.
     void scheduleOnce(const Callback& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
@@ -246,7 +245,7 @@ protected:
     void* m_userData = nullptr;
     Ref* m_userObject = nullptr;
 
-    Node* m_parent = nullptr;      // not owned
+    Node* m_parent = nullptr;       // not owned
     std::vector<Node*> m_children;  // retained, kept in drawing order
     bool m_running = false;
 };

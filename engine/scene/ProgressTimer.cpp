@@ -74,13 +74,9 @@ void ProgressTimer::setBarChangeRate(const Vec2& rate) {
     markChanged();
 }
 
-void ProgressTimer::setColor(const Color3B& color) {
-    Node::setColor(color);
-}
+void ProgressTimer::setColor(const Color3B& color) { Node::setColor(color); }
 
-void ProgressTimer::setOpacity(uint8_t opacity) {
-    Node::setOpacity(opacity);
-}
+void ProgressTimer::setOpacity(uint8_t opacity) { Node::setOpacity(opacity); }
 
 namespace {
 // The visible part of one axis: an interval of length `extent` around `mid`, kept inside 0..1.
@@ -172,7 +168,8 @@ void ProgressTimer::geometry(std::vector<Vec2>& points, std::vector<Vec2>& uvs) 
     for (const Vec2& p : unit) {
         points.push_back(Vec2(p.x * m_contentSize.width, p.y * m_contentSize.height));
         // Image rows run downwards: unit y 1 is the rectangle's top row.
-        uvs.push_back(Vec2((tr.getMinX() + p.x * tr.size.width) / tw, (tr.getMinY() + (1.f - p.y) * tr.size.height) / th));
+        uvs.push_back(
+            Vec2((tr.getMinX() + p.x * tr.size.width) / tw, (tr.getMinY() + (1.f - p.y) * tr.size.height) / th));
     }
 }
 

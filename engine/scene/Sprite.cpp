@@ -76,8 +76,8 @@ void Sprite::setTexture(Texture2D* texture) {
     setRetained(m_texture, texture);
     m_imagePath = !texture ? std::string() : !texture->name().empty() ? texture->name() : texture->path();
     m_customRect = false;
-    m_textureRect = texture ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()))
-                            : Rect();
+    m_textureRect =
+        texture ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())) : Rect();
     setContentSize(m_textureRect.size);
 }
 

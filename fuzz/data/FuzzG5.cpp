@@ -17,15 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const long long start = static_cast<long long>(bits);
     // The input's length picks which file it stands for.
     switch (size % 3) {
-        case 0:
-            readers::parseG5_data(text.c_str(), maps.c_str(), times.c_str(), level, start);
-            break;
-        case 1:
-            readers::parseG5_data(row.c_str(), text.c_str(), times.c_str(), level, start % 1000);
-            break;
-        default:
-            readers::parseG5_data(row.c_str(), maps.c_str(), text.c_str(), level, start % 1000);
-            break;
+    case 0:
+        readers::parseG5_data(text.c_str(), maps.c_str(), times.c_str(), level, start);
+        break;
+    case 1:
+        readers::parseG5_data(row.c_str(), text.c_str(), times.c_str(), level, start % 1000);
+        break;
+    default:
+        readers::parseG5_data(row.c_str(), maps.c_str(), text.c_str(), level, start % 1000);
+        break;
     }
     return 0;
 }

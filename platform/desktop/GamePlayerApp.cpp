@@ -33,9 +33,7 @@ public:
         return true;
     }
 
-    std::unique_ptr<engine::Application> createApplication() override {
-        return std::make_unique<GameApplication>();
-    }
+    std::unique_ptr<engine::Application> createApplication() override { return std::make_unique<GameApplication>(); }
 
     HostPort* host() override { return m_host.get(); }
 

@@ -1,13 +1,13 @@
 #include "HostStandIn.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "PlatformInterface.h"
 
@@ -59,9 +59,7 @@ std::vector<int> defaultStates() {
 
 HostStandIn::HostStandIn(std::string dataDir, int gameId) : m_dataDir(std::move(dataDir)), m_gameId(gameId) {}
 
-std::string HostStandIn::progressPath() const {
-    return m_dataDir + "/game" + std::to_string(m_gameId) + ".progress";
-}
+std::string HostStandIn::progressPath() const { return m_dataDir + "/game" + std::to_string(m_gameId) + ".progress"; }
 
 std::vector<int> HostStandIn::parseStates(const std::string& csv) {
     std::vector<int> states;
@@ -140,13 +138,12 @@ bool HostStandIn::storeProgress(const std::vector<int>& states) const {
 }
 
 std::string HostStandIn::requestJson(const HostRequest& r) {
-    return "{\"user\":" + jsonString(r.user) + ",\"game\":" + jsonString(r.game) +
-           ",\"gate\":" + jsonString(r.gate) + ",\"stars\":" + std::to_string(r.stars) +
-           ",\"extra\":" + jsonString(r.extra) + "}";
+    return "{\"user\":" + jsonString(r.user) + ",\"game\":" + jsonString(r.game) + ",\"gate\":" + jsonString(r.gate) +
+           ",\"stars\":" + std::to_string(r.stars) + ",\"extra\":" + jsonString(r.extra) + "}";
 }
 
-bool HostStandIn::sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate,
-                              int stars, const std::string& extra) {
+bool HostStandIn::sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate, int stars,
+                              const std::string& extra) {
     HostRequest request{userId, gameId, gate, stars, extra};
     m_requests.push_back(request);
     const std::string json = requestJson(request);

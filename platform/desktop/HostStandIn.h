@@ -36,8 +36,8 @@ public:
     // else gate 1 open and the rest locked.
     std::string progressText() const;
 
-    bool sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate,
-                     int stars, const std::string& extra) override;
+    bool sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate, int stars,
+                     const std::string& extra) override;
 
     // HostPort: requests as JSON, the pending one answered now, the clock moved after a frame.
     std::vector<std::string> takeNewRequests() override;

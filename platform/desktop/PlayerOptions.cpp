@@ -28,11 +28,11 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 OptionTable OptionTable::standard() {
     OptionTable table;
-    table.add({"--headless", "", "run offscreen, without a window",
-               [](PlayerOptions& o, const std::string&, std::string&) {
-                   o.headless = true;
-                   return true;
-               }});
+    table.add(
+        {"--headless", "", "run offscreen, without a window", [](PlayerOptions& o, const std::string&, std::string&) {
+             o.headless = true;
+             return true;
+         }});
     table.add({"--script", "FILE|-", "run protocol commands from FILE, or one by one from standard input",
                [](PlayerOptions& o, const std::string& v, std::string& err) {
                    if (v.empty()) {
@@ -76,8 +76,7 @@ OptionTable OptionTable::standard() {
                    o.frameStats = true;
                    return true;
                }});
-    table.add({"--help", "", "show this help",
-               [](PlayerOptions& o, const std::string&, std::string&) {
+    table.add({"--help", "", "show this help", [](PlayerOptions& o, const std::string&, std::string&) {
                    o.help = true;
                    return true;
                }});
@@ -143,8 +142,10 @@ std::string OptionTable::helpText(const std::string& program) const {
         std::string left = "  " + option.name;
         if (!option.valueName.empty()) left += " " + option.valueName;
         out << left;
-        if (left.size() < 24) out << std::string(24 - left.size(), ' ');
-        else out << "\n" << std::string(24, ' ');
+        if (left.size() < 24)
+            out << std::string(24 - left.size(), ' ');
+        else
+            out << "\n" << std::string(24, ' ');
         out << option.help << "\n";
     }
     return out.str();

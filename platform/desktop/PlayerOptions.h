@@ -12,8 +12,8 @@ namespace player {
 struct PlayerOptions {
     bool headless = false;
     bool help = false;
-    std::string script;                     // "" none, "-" standard input, else a file
-    int width = 375;                        // window (or offscreen) size in pixels
+    std::string script;  // "" none, "-" standard input, else a file
+    int width = 375;     // window (or offscreen) size in pixels
     int height = 667;
     std::string dataDir;                    // "" = $XDG_DATA_HOME/mindgates
     std::vector<std::string> resourceDirs;  // searched before the built-in folder, in order

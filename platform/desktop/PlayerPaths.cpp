@@ -22,8 +22,8 @@ bool makeDirs(const std::string& dir) {
     return fs::is_directory(dir, ec);
 }
 
-bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources,
-                  PlayerPaths& paths, std::string& error) {
+bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources, PlayerPaths& paths,
+                  std::string& error) {
     paths.configDir = envOr("XDG_CONFIG_HOME", homeDir() + "/.config") + "/mindgates";
     paths.settingsFile = paths.configDir + "/settings.xml";
     paths.dataDir = dataDir.empty() ? envOr("XDG_DATA_HOME", homeDir() + "/.local/share") + "/mindgates" : dataDir;

@@ -17,8 +17,8 @@ struct PlayerPaths {
 
 // Resolves and creates the folders. `dataDir` and `extraResources` come from the options.
 // False with `error` set when a folder cannot be created.
-bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources,
-                  PlayerPaths& paths, std::string& error);
+bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources, PlayerPaths& paths,
+                  std::string& error);
 
 // Creates `dir` and its parents; true if it exists afterwards.
 bool makeDirs(const std::string& dir);

@@ -24,8 +24,8 @@ constexpr float kScriptFrame = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.25f;  // after a stall (window dragged, debugger) time jumps no further
 }  // namespace
 
-PlayerSession::PlayerSession(const PlayerOptions& options, const PlayerPaths& paths, PlayerApp& app,
-                             std::ostream& out, std::ostream& err)
+PlayerSession::PlayerSession(const PlayerOptions& options, const PlayerPaths& paths, PlayerApp& app, std::ostream& out,
+                             std::ostream& err)
     : m_options(options), m_paths(paths), m_app(app), m_out(out), m_err(err) {}
 
 PlayerSession::~PlayerSession() {

@@ -123,8 +123,10 @@ bool ScriptRunner::execute(const std::string& command, const std::string& rest, 
             error = command + " takes no arguments";
             return false;
         }
-        if (command == "background") m_target.background();
-        else m_target.foreground();
+        if (command == "background")
+            m_target.background();
+        else
+            m_target.foreground();
         return true;
     }
     if (command == "reply") return reply(rest, error);

@@ -6,9 +6,9 @@
 #include <jni.h>
 
 #include <climits>
-#include <limits>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -23,11 +23,10 @@
 namespace {
 
 const char* const kHostClass = "app/mindgates/HostActivity";
-const char* const kOnRequestSignature =
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
+const char* const kOnRequestSignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
 
 JavaVM* g_vm = nullptr;
-jclass g_hostClass = nullptr;    // global reference
+jclass g_hostClass = nullptr;     // global reference
 jmethodID g_onRequest = nullptr;  // null when the host class has no such method
 
 JNIEnv* currentEnv() {
@@ -202,7 +201,7 @@ JNIEXPORT void JNICALL Java_app_mindgates_HostActivity_superEnd(JNIEnv*, jclass)
 // ---- EngineView ----
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeInit(JNIEnv* env, jclass, jint width, jint height,
-                                                               jstring resourceDir, jstring dataDir) {
+                                                                jstring resourceDir, jstring dataDir) {
     guarded("nativeInit", [&] {
         if (g_started) return;
         const std::string resources = copyJavaString(env, resourceDir);
@@ -233,7 +232,7 @@ JNIEXPORT jfloat JNICALL Java_app_mindgates_EngineView_nativeSecondsUntilWork(JN
 }
 
 JNIEXPORT void JNICALL Java_app_mindgates_EngineView_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x,
-                                                                jfloat y) {
+                                                                 jfloat y) {
     guarded("nativeTouch", [&] {
         if (g_started) engine::glue::touch(phase, id, x, y);
     });

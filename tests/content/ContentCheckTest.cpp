@@ -87,9 +87,7 @@ void setString(rapidjson::Document& doc, const char* pointer, const char* value)
     rapidjson::Pointer(pointer).Set(doc, value);
 }
 
-void setInt(rapidjson::Document& doc, const char* pointer, int value) {
-    rapidjson::Pointer(pointer).Set(doc, value);
-}
+void setInt(rapidjson::Document& doc, const char* pointer, int value) { rapidjson::Pointer(pointer).Set(doc, value); }
 
 }  // namespace
 
@@ -124,7 +122,8 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          "game 1 gate 5: reader: "},
         {"game 2 spin list shorter than speed list", 2,
          [](BrokenCopy& c) {
-             c.edit("game2_1.json", [](rapidjson::Document& d) { setString(d, "/map_data/0/map_information/spin", "90"); });
+             c.edit("game2_1.json",
+                    [](rapidjson::Document& d) { setString(d, "/map_data/0/map_information/spin", "90"); });
          },
          "game 2 gate 1: reader: game 2 level 1: map 1: \"spin\" is shorter than \"speed\""},
         {"game 3 pass mark above the card count", 3,
@@ -144,9 +143,7 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          "game 4 gate 13: question 1: class 2 recolours with an unused colour"},
         {"game 4 class 1 with a single colour and three options", 4,
          [](BrokenCopy& c) {
-             c.edit("game4.json", [](rapidjson::Document& d) {
-                 setInt(d, "/stage_data/9/stage_color", 1);
-             });
+             c.edit("game4.json", [](rapidjson::Document& d) { setInt(d, "/stage_data/9/stage_color", 1); });
          },
          "game 4 gate 10: question 1: a class 1 question with"},
         {"game 5 map that no slides can solve", 5,
@@ -161,9 +158,7 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          "game 5 (all gates): map 1 of game5_1.json has no sequence of at most 30 slides"},
         {"game 5 map list repeating a map inside a window", 5,
          [](BrokenCopy& c) {
-             c.edit("game5.json", [](rapidjson::Document& d) {
-                 d["map_row"][101].SetInt(d["map_row"][100].GetInt());
-             });
+             c.edit("game5.json", [](rapidjson::Document& d) { d["map_row"][101].SetInt(d["map_row"][100].GetInt()); });
          },
          "game 5 (all gates): map_row entries 98.."},
         {"game 5 tile without its lit image", 5,
@@ -190,7 +185,8 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          "game 6 gate 1: task 1: board size 8 is outside 2..7"},
         {"game 7 more symbols than board places", 7,
          [](BrokenCopy& c) {
-             c.edit("game7.json", [](rapidjson::Document& d) { setInt(d, "/map_data/29/map_information/units_number", 60); });
+             c.edit("game7.json",
+                    [](rapidjson::Document& d) { setInt(d, "/map_data/29/map_information/units_number", 60); });
          },
          "game 7 gate 30: units_number 60 exceeds the 54 board places"},
         {"game 7 split that can leave a lone symbol", 7,
@@ -202,13 +198,12 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
          },
          "game 7 gate 4: units_number 8 over 4 kinds can leave a kind with 1 copies"},
         {"game 8 empty vowel list", 8,
-         [](BrokenCopy& c) {
-             c.edit("game8_1.json", [](rapidjson::Document& d) { setString(d, "/vowel", ""); });
-         },
+         [](BrokenCopy& c) { c.edit("game8_1.json", [](rapidjson::Document& d) { setString(d, "/vowel", ""); }); },
          "game 8 (all gates): base/game8_1.json: symbol list \"vowel\""},
         {"game 9 map whose play board equals the target", 9,
          [](BrokenCopy& c) {
-             c.edit("game9_1.json", [](rapidjson::Document& d) { setInt(d, "/map_data/0/map_information/bace_map", 2); });
+             c.edit("game9_1.json",
+                    [](rapidjson::Document& d) { setInt(d, "/map_data/0/map_information/bace_map", 2); });
          },
          "game 9 gate 1: map 1: bace_map 2 is not in 0..target_map-1 (target_map 2)"},
         {"game 10 one speed value", 10,

@@ -110,4 +110,3 @@ TEST(DiskQuestions, SimulatedGenerationFinishesOnlyWithEnoughVariety) {
             << "class " << c.shape.questionClass << " units " << c.shape.units << ": " << stuck;
     }
 }
-

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "LogCapture.h"
@@ -26,11 +26,7 @@ TEST(ProgressList, HostTextToGateStates) {
         const char* csv;
         std::vector<int> states;
     } cases[] = {
-        {"2,1,1", {2, 1, 1}},
-        {"3,,1", {3, 0, 1}},
-        {"2,1,", {2, 1, 0}},
-        {"", {}},
-        {"4, 3,x", {4, 3, 0}},
+        {"2,1,1", {2, 1, 1}}, {"3,,1", {3, 0, 1}}, {"2,1,", {2, 1, 0}}, {"", {}}, {"4, 3,x", {4, 3, 0}},
     };
     for (const auto& c : cases) {
         DataParse data;

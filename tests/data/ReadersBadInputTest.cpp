@@ -48,7 +48,8 @@ std::vector<Reader> readers() {
              "first_units": 1, "first_describe": 1, "second_units": 1, "second_describe": 1}}]})",
          [](const char* m, const char* s) { return readers::parseG2_data(m, s, 1)->listStep.empty(); },
          [](const char* m, const char* s) { return readers::parseG2_data(m, s, 1)->listStep.empty(); }},
-        {"game 3", R"({"map_data": [{"mapnumber": 1, "maptype": 1, "time": 9, "task": 9, "target": 1, "colorkind": 2}]})",
+        {"game 3",
+         R"({"map_data": [{"mapnumber": 1, "maptype": 1, "time": 9, "task": 9, "target": 1, "colorkind": 2}]})",
          R"({"unit": {"color_black": "1,2,3,黑,b.png", "color_red": "1,2,3,红,r.png", "color_yellow": "1,2,3,黄,y.png",
              "color_green": "1,2,3,绿,g.png", "color_blue": "1,2,3,蓝,b.png", "color_purple": "1,2,3,紫,p.png",
              "color_brown": "1,2,3,棕,b.png"}})",
@@ -98,7 +99,8 @@ std::vector<Reader> readers() {
              auto r = readers::parseG8_data(m, s, 1);
              return r->odds.empty() && r->evens.empty() && r->vowels.empty() && r->consonants.empty();
          }},
-        {"game 9", R"({"stage_data": [{"stage_id": 1, "stage_time": 9, "stage_taget": 1, "stage_task": 1, "stage_information": "1"}]})",
+        {"game 9",
+         R"({"stage_data": [{"stage_id": 1, "stage_time": 9, "stage_taget": 1, "stage_task": 1, "stage_information": "1"}]})",
          R"({"map_data": [{"mapnumber": 1, "map_information": {"size": "3,3", "units_size": "1,2",
              "bace_map": 1, "target_map": 2, "units_number": 3}}]})",
          [](const char* m, const char* s) {

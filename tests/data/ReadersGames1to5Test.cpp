@@ -23,7 +23,8 @@ std::string g1Entry(int level, int goat, const std::string& size = "3,3",
                     const std::string& mission = R"({"blank_green": 2})") {
     std::string entry = "{\"map_name\": \"map_" + std::to_string(level) + "\", \"goat\": " + std::to_string(goat);
     for (int t = 1; t <= 7; ++t) {
-        entry += ", " + g1Task(level, t, "{\"size\": \"" + size + "\", \"units\": \"1,2,0,0,9\", \"mission\": " + mission + "}");
+        entry += ", " + g1Task(level, t,
+                               "{\"size\": \"" + size + "\", \"units\": \"1,2,0,0,9\", \"mission\": " + mission + "}");
     }
     return entry + "}";
 }
@@ -80,12 +81,14 @@ TEST(Game1Reader, AnEntryPlayCannotUseAddsNothing) {
         {"mission not an object", g1Entry(2, 5, "3,3", "3")},
         {"three unit numbers",
          "{\"map_name\": \"map_2\", \"map_2_1\": {\"size\": \"3,3\", \"units\": \"1,2,0\", \"mission\": {}}}"},
-        {"six tasks", [] {
+        {"six tasks",
+         [] {
              std::string e = g1Entry(2, 5);
              return e.replace(e.find("\"map_2_7\""), 9, "\"map_2_8\"");
          }()},
         {"task not an object", "{\"map_name\": \"map_2\", \"map_2_1\": []}"},
-        {"size not a string", [] {
+        {"size not a string",
+         [] {
              std::string e = g1Entry(2, 5);
              return e.replace(e.find("\"3,3\""), 5, "33");
          }()},
@@ -192,8 +195,9 @@ const char* kCatalogue = R"({
 
 std::string g4Stage(int id, int cls, const char* index, int number) {
     return "{\"stage_id\": " + std::to_string(id) + ", \"stage_class\": " + std::to_string(cls) +
-           ", \"questions_index\": \"" + index + "\", \"stage_time\": 90, \"question_number\": " +
-           std::to_string(number) + ", \"stage_aim\": 5, \"stage_color\": 3}";
+           ", \"questions_index\": \"" + index +
+           "\", \"stage_time\": 90, \"question_number\": " + std::to_string(number) +
+           ", \"stage_aim\": 5, \"stage_color\": 3}";
 }
 
 std::string g4File(const std::vector<std::string>& stages) {
@@ -257,8 +261,8 @@ TEST(Game4Reader, StagesThatWouldReadPastTheCatalogueAreRefused) {
 // A map whose first cell code carries its number ("n<number>"), with two end pipes.
 std::string g5Map(int number, const char* line4 = "a1,l1,l2,a4") {
     return "{\"mapnumber\": " + std::to_string(number) + ", \"map_information\": {\"line1\": \"n" +
-           std::to_string(number) + ",c1,c2,b\", \"line2\": \"l1,null,c3,c4\", \"line3\": \"l2,l2,l1,l1\", \"line4\": \"" +
-           line4 + "\"}}";
+           std::to_string(number) +
+           ",c1,c2,b\", \"line2\": \"l1,null,c3,c4\", \"line3\": \"l2,l2,l1,l1\", \"line4\": \"" + line4 + "\"}}";
 }
 
 // A map_row of `length` entries naming the maps 1000 + entry, and a map file with all of them.
@@ -299,14 +303,15 @@ TEST(Game5Reader, FourEntriesFromTheWindowInMapFileOrder) {
     } cases[] = {
         {358, 0, 360, {0, 1, 358, 359}},
         {0, 3, 360, {12, 13, 14, 15}},
-        {7, 0, 10, {0, 7, 8, 9}},        // a short map_row restarts at entry 0
-        {100, 0, 50, {0, 1, 2, 3}},      // the window starts past the end
+        {7, 0, 10, {0, 7, 8, 9}},    // a short map_row restarts at entry 0
+        {100, 0, 50, {0, 1, 2, 3}},  // the window starts past the end
         {-5, 0, 360, {355, 356, 357, 358}},
-        {2147483000LL, 30, 360, {}},     // no overflow; checked against the index below
+        {2147483000LL, 30, 360, {}},  // no overflow; checked against the index below
     };
     for (const auto& c : cases) {
         const G5Files files = g5Files(c.length);
-        auto record = readers::parseG5_data(files.row.c_str(), files.maps.c_str(), files.times.c_str(), c.level, c.start);
+        auto record =
+            readers::parseG5_data(files.row.c_str(), files.maps.c_str(), files.times.c_str(), c.level, c.start);
         std::vector<int> expected = c.slots;
         if (expected.empty()) {
             const int i = readers::game5WindowIndex(c.start, c.level);
@@ -325,8 +330,8 @@ TEST(Game5Reader, FourEntriesFromTheWindowInMapFileOrder) {
 
 TEST(Game5Reader, SlotsFollowTheMapFileNotThePicks) {
     const char* row = R"({"map_row": [9, 4, 7, 2]})";
-    const std::string maps = "{\"map_data\": [" + g5Map(2) + "," + g5Map(3) + "," + g5Map(4) + "," + g5Map(7) +
-                             "," + g5Map(9) + "]}";
+    const std::string maps =
+        "{\"map_data\": [" + g5Map(2) + "," + g5Map(3) + "," + g5Map(4) + "," + g5Map(7) + "," + g5Map(9) + "]}";
     auto record = readers::parseG5_data(row, maps.c_str(), R"({"map_data": {"stage1": "120"}})", 1, 356);
     EXPECT_EQ(g5Slots(*record), (std::vector<int>{2, 4, 7, 9}));
     EXPECT_EQ(record->timeLimit, 120);
@@ -336,8 +341,8 @@ TEST(Game5Reader, SlotsFollowTheMapFileNotThePicks) {
 
 TEST(Game5Reader, AFifthMatchGoesBelowTheFourthBoard) {
     const char* row = R"({"map_row": [1, 2, 3, 4]})";
-    const std::string maps = "{\"map_data\": [" + g5Map(1) + "," + g5Map(2) + "," + g5Map(3) + "," + g5Map(4) +
-                             "," + g5Map(4) + "]}";
+    const std::string maps =
+        "{\"map_data\": [" + g5Map(1) + "," + g5Map(2) + "," + g5Map(3) + "," + g5Map(4) + "," + g5Map(4) + "]}";
     auto record = readers::parseG5_data(row, maps.c_str(), "{\"map_data\": {}}", 0, 0);
     EXPECT_EQ(record->maps[3].size(), 8u);
     EXPECT_EQ(record->maps[2].size(), 4u);
@@ -350,8 +355,8 @@ TEST(Game5Reader, LevelsWithoutFourWholeBoardsAreRefused) {
         std::string maps;
     } cases[] = {
         {"a picked map missing", "{\"map_data\": [" + g5Map(1) + "," + g5Map(2) + "," + g5Map(3) + "]}"},
-        {"a row of three cells", "{\"map_data\": [" + g5Map(1) + "," + g5Map(2) + "," + g5Map(3) + "," +
-                                     g5Map(4, "a1,l1,a4") + "]}"},
+        {"a row of three cells",
+         "{\"map_data\": [" + g5Map(1) + "," + g5Map(2) + "," + g5Map(3) + "," + g5Map(4, "a1,l1,a4") + "]}"},
         {"a map without lines", "{\"map_data\": [" + g5Map(1) + "," + g5Map(2) + "," + g5Map(3) +
                                     ", {\"mapnumber\": 4, \"map_information\": {\"line1\": \"b,b,b,b\"}}]}"},
     };
@@ -374,10 +379,9 @@ TEST(Game5Cells, CodesGiveOpenings) {
         int dirA;
         int dirB;
     } cases[] = {
-        {"b", false, 0, 0},  {"a1", false, 1, 0}, {"a2", false, 2, 0}, {"a3", false, 3, 0},
-        {"a4", false, 4, 0}, {"c1", true, 1, 2},  {"c2", true, 2, 3},  {"c3", true, 3, 4},
-        {"c4", true, 4, 1},  {"l1", true, 1, 3},  {"l2", true, 4, 2},  {"null", true, 0, 0},
-        {"c", true, 0, 0},   {"l2 ", true, 0, 0}, {"", true, 0, 0},
+        {"b", false, 0, 0}, {"a1", false, 1, 0},  {"a2", false, 2, 0}, {"a3", false, 3, 0}, {"a4", false, 4, 0},
+        {"c1", true, 1, 2}, {"c2", true, 2, 3},   {"c3", true, 3, 4},  {"c4", true, 4, 1},  {"l1", true, 1, 3},
+        {"l2", true, 4, 2}, {"null", true, 0, 0}, {"c", true, 0, 0},   {"l2 ", true, 0, 0}, {"", true, 0, 0},
     };
     for (const auto& c : cases) {
         std::unique_ptr<G5_Data::_data> cell(DataParse::getGame5Direction(c.code));

@@ -136,11 +136,8 @@ TEST(Game10Reader, SpeedListFirstAndLast) {
         float end;
         int speedErrors;
     } cases[] = {
-        {"\"0.5,0.1\"", 0.5f, 0.1f, 0},
-        {"\"0.4\"", 0.4f, 0.4f, 1},
-        {"\"0.5,0.3,0.1\"", 0.5f, 0.1f, 1},
-        {"\"\"", 0.f, 0.f, 1},
-        {"0.5", 0.f, 0.f, 1},   // not a string
+        {"\"0.5,0.1\"", 0.5f, 0.1f, 0}, {"\"0.4\"", 0.4f, 0.4f, 1}, {"\"0.5,0.3,0.1\"", 0.5f, 0.1f, 1},
+        {"\"\"", 0.f, 0.f, 1},          {"0.5", 0.f, 0.f, 1},  // not a string
         {"\"inf,0.2\"", 0.f, 0.2f, 0},
     };
     for (const auto& c : cases) {
@@ -158,7 +155,8 @@ TEST(Game10Reader, SpeedListFirstAndLast) {
 
 TEST(Game10Reader, SpeedErrorIsAnErrorLine) {
     LogCapture log;
-    readers::parseG10_data(R"({"map_data": [{"mapnumber": 1, "task": 1, "target": 1, "speed": "1", "maptype": 1}]})", 1);
+    readers::parseG10_data(R"({"map_data": [{"mapnumber": 1, "task": 1, "target": 1, "speed": "1", "maptype": 1}]})",
+                           1);
     ASSERT_EQ(log.count("G10 Parse speed error"), 1);
     EXPECT_EQ(log.count("[error] ["), 1);
 }

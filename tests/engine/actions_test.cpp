@@ -57,13 +57,12 @@ TEST_F(EngineTest, AnOvershootingFrameFinishesEveryPassedActionInOrder) {
     Node* n = Node::create();
     scene->addChild(n);
     std::vector<std::string> order;
-    n->runAction(Sequence::create(MoveTo::create(0.3f, Vec2(50, 0)), CallFunc::create([&] {
-                                      order.push_back(StringUtils::format("a x=%g", n->getPositionX()));
-                                  }),
-                                  Show::create(), ScaleTo::create(0.4f, 2.f), CallFunc::create([&] {
-                                      order.push_back(StringUtils::format("b s=%g", n->getScale()));
-                                  }),
-                                  MoveTo::create(5.f, Vec2(0, 0))));
+    n->runAction(
+        Sequence::create(MoveTo::create(0.3f, Vec2(50, 0)),
+                         CallFunc::create([&] { order.push_back(StringUtils::format("a x=%g", n->getPositionX())); }),
+                         Show::create(), ScaleTo::create(0.4f, 2.f),
+                         CallFunc::create([&] { order.push_back(StringUtils::format("b s=%g", n->getScale())); }),
+                         MoveTo::create(5.f, Vec2(0, 0))));
     director->mainLoop(1.0f);  // one long frame passes the first five
     EXPECT_EQ(order, (std::vector<std::string>{"a x=50", "b s=2"}));
     EXPECT_EQ(n->getNumberOfRunningActions(), 1);
@@ -141,7 +140,8 @@ TEST_F(EngineTest, ACallbackThatRemovesItsTargetEndsTheSequenceSafely) {
                                   CallFunc::create([&] { ++after; }), nullptr));
     Node* other = Node::create();
     scene->addChild(other);
-    other->runAction(Sequence::create(DelayTime::create(0.2f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
+    other->runAction(
+        Sequence::create(DelayTime::create(0.2f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
     advance(1.f);
     EXPECT_TRUE(dead);
     EXPECT_EQ(after, 0);

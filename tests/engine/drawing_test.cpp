@@ -25,7 +25,8 @@ public:
 // Width of each quad in the order drawn.
 std::vector<float> widths(const DrawList& list) {
     std::vector<float> out;
-    for (size_t v = 0; v + 3 < list.vertices().size(); v += 4) out.push_back(list.vertices()[v + 2].x - list.vertices()[v].x);
+    for (size_t v = 0; v + 3 < list.vertices().size(); v += 4)
+        out.push_back(list.vertices()[v + 2].x - list.vertices()[v].x);
     return out;
 }
 }  // namespace

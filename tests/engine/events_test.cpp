@@ -48,7 +48,8 @@ TEST_F(EngineTest, TouchPriorityFollowsDrawingOrder) {
     Recorder d(&got, "high", high, false, false);
     Recorder e(&got, "front", front, false, false);
     down(10, 10);
-    EXPECT_EQ(got, (std::vector<std::string>{"high:began", "low:began", "front:began", "parent:began", "behind:began"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"high:began", "low:began", "front:began", "parent:began", "behind:began"}));
     EXPECT_EQ(director->getEventDispatcher()->getActiveTouchCount(), 0u);  // nobody claimed it
 }
 
@@ -207,13 +208,19 @@ TEST_F(EngineTest, NotificationsReachObserversAndSurviveChangesFromHandlers) {
     Node* filter = Node::create();
     Node* c = Node::create();
     std::vector<std::string> got;
-    center->addObserver(a, [&](Ref*) {
-        got.push_back("a");
-        center->removeAllObservers(b);  // b is later in the list: it must not be called
-        center->addObserver(filter, [&](Ref*) { got.push_back("new"); }, "bg");
-    }, "bg");
-    center->addObserver(b, [&](Ref*) { got.push_back("b"); }, "bg");
-    center->addObserver(c, [&](Ref*) { got.push_back("only-a"); }, "obj", a);
+    center->addObserver(
+        a,
+        [&](Ref*) {
+            got.push_back("a");
+            center->removeAllObservers(b);  // b is later in the list: it must not be called
+            center->addObserver(
+                filter, [&](Ref*) { got.push_back("new"); }, "bg");
+        },
+        "bg");
+    center->addObserver(
+        b, [&](Ref*) { got.push_back("b"); }, "bg");
+    center->addObserver(
+        c, [&](Ref*) { got.push_back("only-a"); }, "obj", a);
     center->postNotification("bg");
     center->postNotification("obj", b);
     center->postNotification("obj", a);

@@ -15,11 +15,9 @@ protected:
     }
 
     MenuItemSprite* item(float x, float y, int tag, bool withDisabled = false) {
-        MenuItemSprite* it = MenuItemSprite::create(Sprite::create(normal), Sprite::create(pressed),
-                                                    withDisabled ? Sprite::create(disabled) : nullptr,
-                                                    [this](Ref* sender) {
-                                                        fired.push_back(static_cast<Node*>(sender)->getTag());
-                                                    });
+        MenuItemSprite* it = MenuItemSprite::create(
+            Sprite::create(normal), Sprite::create(pressed), withDisabled ? Sprite::create(disabled) : nullptr,
+            [this](Ref* sender) { fired.push_back(static_cast<Node*>(sender)->getTag()); });
         it->setPosition(x, y);
         it->setTag(tag);
         return it;

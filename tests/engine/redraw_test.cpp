@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "tests/kit/EngineTest.h"
 #include "engine/render/SDLRenderer.h"
+#include "tests/kit/EngineTest.h"
 #include "tests/kit/Images.h"
 
 using namespace engine;

@@ -144,7 +144,9 @@ namespace {
 float area(const std::vector<Vec2>& p) {
     float sum = 0;
     for (size_t i = 0; i + 2 < p.size(); i += 3) {
-        sum += std::fabs((p[i + 1].x - p[i].x) * (p[i + 2].y - p[i].y) - (p[i + 2].x - p[i].x) * (p[i + 1].y - p[i].y)) / 2;
+        sum +=
+            std::fabs((p[i + 1].x - p[i].x) * (p[i + 2].y - p[i].y) - (p[i + 2].x - p[i].x) * (p[i + 1].y - p[i].y)) /
+            2;
     }
     return sum;
 }

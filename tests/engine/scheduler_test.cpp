@@ -17,10 +17,10 @@ TEST_F(EngineTest, IntervalCallbacksFireAtMostOncePerFrameWithTheAccumulatedTime
         float expectedDt;
     };
     const Case cases[] = {
-        {0.1f, kFrame, 60, 10, 0.1f},      // a tenth of a second clock at 60 fps
-        {0.01f, kFrame, 30, 30, kFrame},   // shorter than a frame: once per frame
-        {0.1f, 0.5f, 3, 3, 0.5f},          // a long frame: once, with all of it
-        {0.f, kFrame, 5, 5, kFrame},       // every frame
+        {0.1f, kFrame, 60, 10, 0.1f},     // a tenth of a second clock at 60 fps
+        {0.01f, kFrame, 30, 30, kFrame},  // shorter than a frame: once per frame
+        {0.1f, 0.5f, 3, 3, 0.5f},         // a long frame: once, with all of it
+        {0.f, kFrame, 5, 5, kFrame},      // every frame
     };
     for (const Case& c : cases) {
         int calls = 0;

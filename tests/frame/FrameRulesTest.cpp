@@ -11,7 +11,6 @@
 
 using namespace frame;
 
-
 TEST(StarGrade, PassCountFirstForColourWords) {
     // task 10, target 6: 5 right fail, 6..9 pass, 10 is full score.
     struct Case {
@@ -44,12 +43,9 @@ TEST(GateProgress, BadgesAndStatesAfterAPass) {
         int badge;
         int after;
     } cases[] = {
-        {"full score on a fresh gate", 2, true, 3, 4},
-        {"full score on a passed gate", 3, true, 2, 4},
-        {"full score replayed", 4, true, 0, 4},
-        {"pass on a fresh gate", 2, false, 1, 3},
-        {"pass on a passed gate", 3, false, 0, 3},
-        {"pass on a full-score gate", 4, false, 0, 4},
+        {"full score on a fresh gate", 2, true, 3, 4}, {"full score on a passed gate", 3, true, 2, 4},
+        {"full score replayed", 4, true, 0, 4},        {"pass on a fresh gate", 2, false, 1, 3},
+        {"pass on a passed gate", 3, false, 0, 3},     {"pass on a full-score gate", 4, false, 0, 4},
     };
     for (const Case& c : cases) {
         std::vector<int> states(30, 1);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "engine/io/UserDefault.h"
-#include "tests/kit/TempDir.h"
 #include "tests/kit/G3Fixture.h"
+#include "tests/kit/TempDir.h"
 
 namespace {
 

@@ -175,9 +175,7 @@ TEST_F(ResultForms, PassInfoAtTheLastGateFollowsTheGamesRow) {
 // The pass bar's end-point mark stands at the pass count along the bar, wherever the done count
 // ends.
 TEST_F(ResultForms, PassBarMarkStandsAtThePassCount) {
-    const struct {
-        int done, total, pass;
-    } cases[] = {{12, 24, 18}, {24, 24, 18}, {3, 14, 9}, {0, 10, 6}};
+    const struct { int done, total, pass; } cases[] = {{12, 24, 18}, {24, 24, 18}, {3, 14, 9}, {0, 10, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.done) + " done of " + std::to_string(c.total) + ", pass " +
                      std::to_string(c.pass));

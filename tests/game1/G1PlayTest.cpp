@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/kit/bots/G1Bot.h"
 #include "core/g1/G1TaskBuilder.h"
 #include "core/g1/G1_MemoryFight.h"
 #include "data/DataParse.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
+#include "tests/kit/bots/G1Bot.h"
 
 using engine::DumpNode;
 
@@ -245,7 +245,9 @@ long seedAsking(const G1_Data::_data& task, int kind, int count) {
     for (long seed = 1; seed < 5000; ++seed) {
         srand48(seed);
         G1TaskPlan plan;
-        if (buildG1Task(task, [] { return lrand48(); }, plan) && plan.missionColor == kind && plan.mission == count) {
+        if (buildG1Task(
+                task, [] { return lrand48(); }, plan) &&
+            plan.missionColor == kind && plan.mission == count) {
             return seed;
         }
     }
@@ -312,9 +314,8 @@ protected:
         return out + "}";
     }
     static std::string levelFile() {
-        return "{\"map_data\": [" + entry(1, 3, "1,2,0", "\"blank_blue\": 2") + ", " +
-               entry(2, 5, "1,2,0,0", "") + ", " + entry(3, 0, "", "") + ", " +
-               entry(4, 7, "1,1,0,0", "\"blank_blue\": 3") + "]}";
+        return "{\"map_data\": [" + entry(1, 3, "1,2,0", "\"blank_blue\": 2") + ", " + entry(2, 5, "1,2,0,0", "") +
+               ", " + entry(3, 0, "", "") + ", " + entry(4, 7, "1,1,0,0", "\"blank_blue\": 3") + "]}";
     }
 
     mgtest::TempDir m_tmp;
@@ -327,7 +328,7 @@ TEST_F(G1RefusalTest, UnplayableGatesAreRefusedOnTheirReadyPanel) {
         const char* message;  // "" when the gate plays
     };
     const Case cases[] = {
-        {1, "本关任务不足，无法开始"},    // a task with three unit counts: the entry is left out
+        {1, "本关任务不足，无法开始"},      // a task with three unit counts: the entry is left out
         {2, "本关任务数据有误，无法开始"},  // a task without a mission kind
         {4, "本关任务数据有误，无法开始"},  // three blue blocks asked, one on the board
         {3, ""},

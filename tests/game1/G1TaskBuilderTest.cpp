@@ -52,14 +52,37 @@ struct FaceCase {
 
 TEST(G1FaceList, FillsInKindOrderCutsAtTheCellCountAndLeavesTheRestPlain) {
     const FaceCase cases[] = {
-        {"plain kinds, rest plain", 7, {1, 2, 1, 1}, G::Blue, 2, {G::Green, G::Blue, G::Blue, G::Circle, G::Triangle, G::Normal, G::Normal}},
-        {"more units than cells: later kinds cut", 5, {3, 3, 3, 3}, G::Green, 3, {G::Green, G::Green, G::Green, G::Blue, G::Blue}},
+        {"plain kinds, rest plain",
+         7,
+         {1, 2, 1, 1},
+         G::Blue,
+         2,
+         {G::Green, G::Blue, G::Blue, G::Circle, G::Triangle, G::Normal, G::Normal}},
+        {"more units than cells: later kinds cut",
+         5,
+         {3, 3, 3, 3},
+         G::Green,
+         3,
+         {G::Green, G::Green, G::Green, G::Blue, G::Blue}},
         {"negative count gives none", 4, {-2, 1, 0, 1}, G::Blue, 1, {G::Blue, G::Triangle, G::Normal, G::Normal}},
-        {"green circle first, green and circle fewer by it", 8, {4, 0, 4, 0}, G::GreenCircle, 3,
+        {"green circle first, green and circle fewer by it",
+         8,
+         {4, 0, 4, 0},
+         G::GreenCircle,
+         3,
          {G::GreenCircle, G::GreenCircle, G::GreenCircle, G::Green, G::Circle, G::Normal, G::Normal, G::Normal}},
-        {"green triangle", 6, {2, 1, 0, 3}, G::GreenTriangle, 2,
+        {"green triangle",
+         6,
+         {2, 1, 0, 3},
+         G::GreenTriangle,
+         2,
          {G::GreenTriangle, G::GreenTriangle, G::Blue, G::Triangle, G::Normal, G::Normal}},
-        {"combined count above the units", 4, {1, 0, 1, 0}, G::GreenCircle, 3, {G::GreenCircle, G::GreenCircle, G::GreenCircle, G::Normal}},
+        {"combined count above the units",
+         4,
+         {1, 0, 1, 0},
+         G::GreenCircle,
+         3,
+         {G::GreenCircle, G::GreenCircle, G::GreenCircle, G::Normal}},
     };
     for (const FaceCase& c : cases) {
         EXPECT_EQ(g1FaceList(c.cells, c.units, c.mission, c.count), c.expected) << c.name;
@@ -174,7 +197,7 @@ TEST(G1Problems, EveryReasonOfARecordWithThePanelMessageFirst) {
     struct Case {
         const char* name;
         std::vector<G1_Data::_data> tasks;
-        const char* shown;  // "" when playable
+        const char* shown;   // "" when playable
         const char* reason;  // a piece of some reason
     };
     const G1_Data::_data fine = makeTask(3, 3, {2, 1, 0, 0}, {2, 1});

@@ -337,4 +337,3 @@ TEST_F(G10BoardTest, TargetsAreDrawnFromTheBlocksAPlayerCanPick) {
         EXPECT_EQ(target, nextTargetFor(3, {5})) << "seed " << seed;
     }
 }
-

@@ -249,10 +249,13 @@ TEST(G10Grid, EnterRefusesTakenAndOutsideCells) {
 }
 
 TEST(G10Rules, TimePerRowSteps) {
-    struct Case { int spawns; float expected; };
-    const Case cases[] = {{0, 0.5f}, {19, 0.5f}, {20, 0.46f}, {39, 0.46f}, {40, 0.42f},
-                          {199, 0.14f}, {200, 0.1f}, {219, 0.1f}, {240, 0.02f}, {259, 0.02f},
-                          {260, kMinTimePerRow}, {1000, kMinTimePerRow}};
+    struct Case {
+        int spawns;
+        float expected;
+    };
+    const Case cases[] = {{0, 0.5f},    {19, 0.5f},   {20, 0.46f},           {39, 0.46f},
+                          {40, 0.42f},  {199, 0.14f}, {200, 0.1f},           {219, 0.1f},
+                          {240, 0.02f}, {259, 0.02f}, {260, kMinTimePerRow}, {1000, kMinTimePerRow}};
     for (const Case& c : cases) {
         EXPECT_NEAR(timePerRow(0.5f, 0.1f, c.spawns), c.expected, 1e-5) << c.spawns;
     }
@@ -269,20 +272,32 @@ TEST(G10Rules, GroupOperandsStayInTheirTable) {
         ASSERT_LE(g.op, OpDiv);
         ++seen[g.op];
         switch (g.op) {
-        case OpAdd: EXPECT_TRUE(g.a >= 1 && g.a <= 9 && g.b >= 1 && g.b <= 9); break;
-        case OpSub: EXPECT_TRUE(g.a >= 12 && g.a <= 25 && g.b >= 1 && g.b <= 12); break;
-        case OpMul: EXPECT_TRUE(g.a >= 1 && g.a <= 5 && g.b >= 1 && g.b <= 5); break;
-        default: EXPECT_TRUE(g.a >= 1 && g.a <= 25 && g.b >= 1 && g.b <= 5); break;
+        case OpAdd:
+            EXPECT_TRUE(g.a >= 1 && g.a <= 9 && g.b >= 1 && g.b <= 9);
+            break;
+        case OpSub:
+            EXPECT_TRUE(g.a >= 12 && g.a <= 25 && g.b >= 1 && g.b <= 12);
+            break;
+        case OpMul:
+            EXPECT_TRUE(g.a >= 1 && g.a <= 5 && g.b >= 1 && g.b <= 5);
+            break;
+        default:
+            EXPECT_TRUE(g.a >= 1 && g.a <= 25 && g.b >= 1 && g.b <= 5);
+            break;
         }
     }
     for (int op = 1; op <= 4; ++op) EXPECT_GT(seen[op], 800) << op;
 }
 
 TEST(G10Rules, GroupTextAndValue) {
-    struct Case { int a, b; OperateType op; const char* text; int value; };
-    const Case cases[] = {{3, 4, OpAdd, "3  +  4", 7},   {12, 12, OpSub, "12  -  12", 0},
-                          {5, 5, OpMul, "5  *  5", 25},  {1, 5, OpDiv, "1  /  5", 0},
-                          {25, 4, OpDiv, "25  /  4", 6}, {7, 2, OpNone, "", 0}};
+    struct Case {
+        int a, b;
+        OperateType op;
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {{3, 4, OpAdd, "3  +  4", 7}, {12, 12, OpSub, "12  -  12", 0}, {5, 5, OpMul, "5  *  5", 25},
+                          {1, 5, OpDiv, "1  /  5", 0}, {25, 4, OpDiv, "25  /  4", 6},   {7, 2, OpNone, "", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(groupText(c.a, c.b, c.op), c.text);
         EXPECT_EQ(groupValue(c.a, c.b, c.op), c.value);

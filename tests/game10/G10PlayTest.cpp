@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/kit/bots/G10Bot.h"
 #include "core/g10/G10Board.h"
-#include "core/g10/G10Sprite.h"
 #include "core/g10/G10Problems.h"
+#include "core/g10/G10Sprite.h"
 #include "core/g10/G10_NumberStack.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
@@ -20,10 +19,11 @@
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
-#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
+#include "tests/kit/bots/G10Bot.h"
 
 using engine::DumpNode;
 
@@ -68,9 +68,12 @@ protected:
         for (int r = g10::kRows - 1; r >= 0; --r) {
             for (int c = 0; c < g10::kCols; ++c) {
                 const G10Sprite* b = game->board()->blockAt(c, r);
-                if (!b) out += "  . ";
-                else if (b->getSpriteType() == g10::StopBlock) out += "  S ";
-                else if (b->getSpriteType() == g10::ArrowBlock) out += "  A ";
+                if (!b)
+                    out += "  . ";
+                else if (b->getSpriteType() == g10::StopBlock)
+                    out += "  S ";
+                else if (b->getSpriteType() == g10::ArrowBlock)
+                    out += "  A ";
                 else {
                     char cell[8];
                     std::snprintf(cell, sizeof cell, "%3d%c", b->getResult(), b->isGroup() ? 'g' : ' ');
@@ -92,15 +95,16 @@ protected:
             G10_NumberStack* game = layer();
             return game ? engine::parseDump(engine::dumpScene(game)) : dump();
         };
-        const g10bot::LevelPlay play =
-            g10bot::playLevel(driver, clears, [&]() { return host().requests().size() != before; }, timeLimit);
+        const g10bot::LevelPlay play = g10bot::playLevel(
+            driver, clears, [&]() { return host().requests().size() != before; }, timeLimit);
         if (!play.error.empty()) {
             ADD_FAILURE() << play.error;
             return play.cleared;
         }
         EXPECT_LT(play.seconds, timeLimit) << "the level did not end";
         if (play.cleared < clears && std::getenv("G10_BOT_TRACE")) {
-            std::printf("ended after %.0f s with %d cleared:\n%s\n", play.seconds, play.cleared, boardPicture().c_str());
+            std::printf("ended after %.0f s with %d cleared:\n%s\n", play.seconds, play.cleared,
+                        boardPicture().c_str());
         }
         m_playedSeconds += play.seconds;
         return play.cleared;

@@ -216,8 +216,18 @@ TEST_F(G2PlayTest, LeavingMidRollLeavesNothingRunning) {
         bool newLevel;  // a new layer for the same gate
     };
     const Case cases[] = {
-        {"restart from the pause panel", [](G2PlayTest& t) { t.tapItem("main/pause.png"); t.tapText("重新开始"); }, true},
-        {"exit from the pause panel", [](G2PlayTest& t) { t.tapItem("main/pause.png"); t.tapText("退出"); }, false},
+        {"restart from the pause panel",
+         [](G2PlayTest& t) {
+             t.tapItem("main/pause.png");
+             t.tapText("重新开始");
+         },
+         true},
+        {"exit from the pause panel",
+         [](G2PlayTest& t) {
+             t.tapItem("main/pause.png");
+             t.tapText("退出");
+         },
+         false},
         {"back key", [](G2PlayTest& t) { t.keyBack(); }, false},
     };
     for (const Case& c : cases) {

@@ -62,15 +62,16 @@ TEST(G2Tracker, KeepsTheFirstBalls) {
         std::vector<Mover> movers;
     };
     const Case cases[] = {
-        {"two targets and two others on straight lines", {
-            {100, 100, 3, 1, 0, true}, {600, 100, -3, 2, 0, true},
-            {100, 800, 2, -2, 180, false}, {600, 800, -1, -3, 180, false}}},
-        {"a target passes close by another ball", {
-            {100, 500, 3, 0, 0, true}, {600, 545, -3, 0, 180, false}}},
-        {"a new ball fades in on top of a target and leaves", {
-            {300, 300, 2, 0, 0, true}, {660, 300, -3, 1, 180, false}}},
-        {"a target turns back at a wall", {
-            {600, 400, 3, 0, 0, true, 40}, {300, 700, 1, 2, 0, true}, {200, 200, 2, 2, 180, false}}},
+        {"two targets and two others on straight lines",
+         {{100, 100, 3, 1, 0, true},
+          {600, 100, -3, 2, 0, true},
+          {100, 800, 2, -2, 180, false},
+          {600, 800, -1, -3, 180, false}}},
+        {"a target passes close by another ball", {{100, 500, 3, 0, 0, true}, {600, 545, -3, 0, 180, false}}},
+        {"a new ball fades in on top of a target and leaves",
+         {{300, 300, 2, 0, 0, true}, {660, 300, -3, 1, 180, false}}},
+        {"a target turns back at a wall",
+         {{600, 400, 3, 0, 0, true, 40}, {300, 700, 1, 2, 0, true}, {200, 200, 2, 2, 180, false}}},
     };
     for (const Case& c : cases) EXPECT_TRUE(followsTargets(c.movers, 360)) << c.name;
 }

@@ -2,8 +2,8 @@
 // contacts step both balls' lists, and bodies go with their balls.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 

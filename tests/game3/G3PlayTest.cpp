@@ -9,7 +9,7 @@ namespace {
 struct GradeCase {
     const char* name;
     const char* what;
-    int gateState;      // gate 1 before the level
+    int gateState;        // gate 1 before the level
     int wrongBeyondPass;  // -1: no wrong answer; k >= 0: task - target + k wrong answers
     int stars;
     const char* verdict;
@@ -60,7 +60,8 @@ TEST_P(G3Grades, RequestResultCardAndProgress) {
     bool sawTip = false;
     for (const engine::DumpNode& n : dump()) {
         if (n.type == "ProgressTimer" && n.image() == "main/finishProgress.png") {
-            EXPECT_NEAR(n.percent(), 100.f * right / task(), 0.01f) << c.what << ": the bar fills to the share of right answers";
+            EXPECT_NEAR(n.percent(), 100.f * right / task(), 0.01f)
+                << c.what << ": the bar fills to the share of right answers";
             sawBar = true;
         }
         if (n.type == "Sprite" && n.image() == "main/finishProgress.png#454,0,10,22") {
@@ -221,7 +222,6 @@ const KindCase kKindCases[] = {
 void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
 class G3Kinds : public G3Fixture, public ::testing::WithParamInterface<KindCase> {};
-
 
 }  // namespace
 

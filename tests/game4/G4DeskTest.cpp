@@ -97,7 +97,8 @@ TEST_F(G4DeskTest, RingsFadeInAndTheirStyleNamesTheImage) {
     frames(1);
     int rings = 0;
     for (const engine::DumpNode& n : look()) {
-        if (n.image() == "game4/blue_2_R.png" || n.image() == "game4/red_1_R.png" || n.image() == "game4/blue_1_R.png") {
+        if (n.image() == "game4/blue_2_R.png" || n.image() == "game4/red_1_R.png" ||
+            n.image() == "game4/blue_1_R.png") {
             if (n.type == "TouchDisk") continue;
             EXPECT_LT(n.opacity(), 60) << n.image() << " starts transparent";
             ++rings;
@@ -124,4 +125,3 @@ TEST_F(G4DeskTest, AnOptionCountWithoutPlacesShowsNothing) {
     EXPECT_TRUE(g4bot::readQuestion(look()).options.empty());
     EXPECT_TRUE(app().logContains("错误的答案数量 : 5"));
 }
-

@@ -15,9 +15,9 @@
 #include "data/GameData.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Sprite.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
-#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G4Bot.h"
 
@@ -63,12 +63,13 @@ class G4GradeTest : public G4PlayTest, public testing::WithParamInterface<GradeC
 TEST_P(G4GradeTest, GradeFollowsTheRightAnswers) {
     const GradeCase c = GetParam();
     ASSERT_TRUE(start(4, mgtest::progressText({2})));
-    ASSERT_NE(enter(1, [](G4_Data& d) {
-                  d.question_number = 8;
-                  d.stage_aim = 5;
-                  d.stage_time = 200;
-                  d.questions_index.assign(8, 1);
-              }),
+    ASSERT_NE(enter(1,
+                    [](G4_Data& d) {
+                        d.question_number = 8;
+                        d.stage_aim = 5;
+                        d.stage_time = 200;
+                        d.questions_index.assign(8, 1);
+                    }),
               nullptr);
     const g4bot::LevelRun run = g4bot::playLevel(driver(), c.wrongAt);
     EXPECT_EQ(run.answered, 8);
@@ -92,10 +93,8 @@ TEST_P(G4GradeTest, GradeFollowsTheRightAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EightQuestionsPassFive, G4GradeTest,
-                         testing::Values(GradeCase{{0, 2, 4, 6}, 0, "未过关", 4},
-                                         GradeCase{{1, 3, 5}, 1, "已过关", 5},
-                                         GradeCase{{7}, 1, "已过关", 7},
-                                         GradeCase{{}, 3, "已过关", 8}),
+                         testing::Values(GradeCase{{0, 2, 4, 6}, 0, "未过关", 4}, GradeCase{{1, 3, 5}, 1, "已过关", 5},
+                                         GradeCase{{7}, 1, "已过关", 7}, GradeCase{{}, 3, "已过关", 8}),
                          [](const testing::TestParamInfo<GradeCase>& info) {
                              return "Right" + std::to_string(info.param.right);
                          });

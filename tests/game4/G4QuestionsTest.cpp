@@ -65,9 +65,11 @@ TEST(G4TopView, MergesAdjacentSameColoursOnly) {
         DiskList stack;
         DiskList view;
     } cases[] = {
-        {"8 red, 5 blue, 3 red keeps all three", {disk(8, kRed), disk(5, kBlue), disk(3, kRed)},
+        {"8 red, 5 blue, 3 red keeps all three",
+         {disk(8, kRed), disk(5, kBlue), disk(3, kRed)},
          {disk(8, kRed), disk(5, kBlue), disk(3, kRed)}},
-        {"9 red, 6 red, 2 blue: the 6 merges into the 9", {disk(9, kRed), disk(6, kRed), disk(2, kBlue)},
+        {"9 red, 6 red, 2 blue: the 6 merges into the 9",
+         {disk(9, kRed), disk(6, kRed), disk(2, kBlue)},
          {disk(9, kRed), disk(2, kBlue)}},
         {"10 blue, 7 blue, 4 blue, 2 green: the 4 is two away from the 10 and stays",
          {disk(10, kBlue), disk(7, kBlue), disk(4, kBlue), disk(2, kGreen)},
@@ -97,12 +99,8 @@ TEST(G4Steps, DealSortAndRemovalPasses) {
         std::vector<int> left;
         int removed;
     } cases[] = {
-        {{4, 7, 3, 3}, {7, 3}, 2},
-        {{9, 5, 2}, {9, 5, 2}, 0},
-        {{1, 2, 3, 4}, {4}, 3},
-        {{5, 5, 5}, {5}, 2},
-        {{8, 3, 6, 2}, {8, 6, 2}, 1},
-        {{}, {}, 0},
+        {{4, 7, 3, 3}, {7, 3}, 2}, {{9, 5, 2}, {9, 5, 2}, 0},    {{1, 2, 3, 4}, {4}, 3},
+        {{5, 5, 5}, {5}, 2},       {{8, 3, 6, 2}, {8, 6, 2}, 1}, {{}, {}, 0},
     };
     for (const Case& c : cases) {
         DiskList stack = dealDisks(c.sizes, {kRed});
@@ -119,8 +117,8 @@ TEST(G4Steps, ResizeTable) {
         std::vector<long> coins;
         int resized;
     } cases[] = {
-        {1, {0}, 2}, {1, {1}, 3}, {2, {0}, 3}, {2, {1}, 1}, {9, {0}, 10}, {9, {1}, 8}, {10, {0}, 9}, {10, {1}, 8},
-        {5, {0, 0}, 6}, {5, {0, 1}, 7}, {5, {1, 0}, 4}, {5, {1, 1}, 3}, {3, {1, 1}, 1}, {8, {0, 1}, 10},
+        {1, {0}, 2},  {1, {1}, 3},    {2, {0}, 3},    {2, {1}, 1},    {9, {0}, 10},   {9, {1}, 8},    {10, {0}, 9},
+        {10, {1}, 8}, {5, {0, 0}, 6}, {5, {0, 1}, 7}, {5, {1, 0}, 4}, {5, {1, 1}, 3}, {3, {1, 1}, 1}, {8, {0, 1}, 10},
     };
     for (const Case& c : cases) {
         std::deque<long> script;
@@ -151,10 +149,10 @@ TEST(G4Draws, PrivateStreamReplaysLrand48) {
 TEST(G4Questions, ClassOneDrawsInOrder) {
     // Sizes 8, 5, 3; colours red then blue; then one distractor (1 recolour of disk 1 to blue) and
     // the right view placed at 1.
-    std::deque<long> script = {valueFor(7, 10), valueFor(4, 10), valueFor(2, 10),  // sizes 8, 5, 3
-                               valueFor(kRed, 7), valueFor(kBlue, 7),               // colours
-                               valueFor(0, 2), valueFor(2, 3), valueFor(1, 2),      // 1 recolour: disk 2 -> blue
-                               valueFor(1, 2)};                                     // right view at 1
+    std::deque<long> script = {valueFor(7, 10),   valueFor(4, 10),    valueFor(2, 10),  // sizes 8, 5, 3
+                               valueFor(kRed, 7), valueFor(kBlue, 7),                   // colours
+                               valueFor(0, 2),    valueFor(2, 3),     valueFor(1, 2),   // 1 recolour: disk 2 -> blue
+                               valueFor(1, 2)};                                         // right view at 1
     ScriptedDraws draws(script);
     Question q;
     ASSERT_TRUE(createQuestion1({1, 3, 2, 2}, draws, q)) << q.stuck;
@@ -170,9 +168,15 @@ TEST(G4Questions, ClassOneDrawsInOrder) {
 
 TEST(G4Questions, ClassTwoRedrawsAStackThatLostTooMany) {
     // First stack: 4, 7, 3, 3 in red, blue, red, blue, shuffled in place: two removals > 4 / 3.
-    std::deque<long> script = {valueFor(3, 10), valueFor(6, 10), valueFor(2, 10), valueFor(2, 10),
-                               valueFor(kRed, 7), valueFor(kBlue, 7),
-                               3, 2, 1};  // Fisher-Yates keeps every disk where it is
+    std::deque<long> script = {valueFor(3, 10),
+                               valueFor(6, 10),
+                               valueFor(2, 10),
+                               valueFor(2, 10),
+                               valueFor(kRed, 7),
+                               valueFor(kBlue, 7),
+                               3,
+                               2,
+                               1};  // Fisher-Yates keeps every disk where it is
     ScriptedDraws draws(script);
     Question q;
     ASSERT_TRUE(createQuestion2({2, 4, 3, 2}, draws, q)) << q.stuck;
@@ -222,7 +226,7 @@ void expectSoundQuestion(const QuestionShape& shape, const Question& q, const st
 TEST(G4Questions, EveryClassMakesSoundOptionsOverManySeeds) {
     const QuestionShape shapes[] = {
         {1, 2, 2, 2}, {1, 3, 3, 2}, {1, 6, 4, 4}, {1, 10, 4, 7}, {2, 3, 2, 3}, {2, 5, 4, 5},
-        {2, 7, 4, 6}, {3, 3, 2, 3}, {3, 4, 4, 3}, {3, 7, 4, 7}, {3, 1, 2, 1},
+        {2, 7, 4, 6}, {3, 3, 2, 3}, {3, 4, 4, 3}, {3, 7, 4, 7},  {3, 1, 2, 1},
     };
     for (const QuestionShape& shape : shapes) {
         std::set<int> places;
@@ -235,7 +239,8 @@ TEST(G4Questions, EveryClassMakesSoundOptionsOverManySeeds) {
             expectSoundQuestion(shape, q, where);
             places.insert(q.correct);
         }
-        EXPECT_EQ(static_cast<int>(places.size()), shape.options) << "the right view takes every place 0.." << shape.options - 1;
+        EXPECT_EQ(static_cast<int>(places.size()), shape.options)
+            << "the right view takes every place 0.." << shape.options - 1;
     }
 }
 
@@ -339,7 +344,8 @@ TEST(G4Problems, RefusesWhatCannotBePlayed) {
     cases.push_back({"playable class 3", record(3, 2, 1, 7, {{5, 4}}, {1, 1}), ""});
     cases.push_back({"empty record", std::make_unique<G4_Data>(), "本关数据缺失", "no stage entry"});
     cases.push_back({"unknown class", record(5, 2, 1, 3, {{3, 2}}, {1, 1}), "题型未知", "no question generator"});
-    cases.push_back({"aim above the questions", record(1, 2, 3, 3, {{3, 2}}, {1, 1}), "目标超过", "above question_number"});
+    cases.push_back(
+        {"aim above the questions", record(1, 2, 3, 3, {{3, 2}}, {1, 1}), "目标超过", "above question_number"});
     cases.push_back({"index shorter than the questions", record(1, 3, 1, 3, {{3, 2}}, {1, 1}), "数量不足",
                      "2 entries for 3 questions"});
     cases.push_back({"no pass mark", record(1, 3, 0, 3, {{3, 2}}, {1, 1, 1}), "目标无效", "passes without play"});

@@ -13,8 +13,8 @@
 #include "data/GameData.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/SceneDump.h"
-#include "tests/kit/FindNode.h"
 #include "tests/kit/DumpQuery.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G5Bot.h"
 
@@ -36,7 +36,8 @@ void setBoard(G5_Data& record, int m, const Codes& codes) {
     for (auto& row : map)
         for (G5_Data::_data* cell : row) delete cell;
     map.assign(g5::kSide, G5_Data::Row());
-    for (size_t i = 0; i < codes.size(); ++i) map[i / g5::kSide].push_back(DataParse::getGame5Direction(codes[i].c_str()));
+    for (size_t i = 0; i < codes.size(); ++i)
+        map[i / g5::kSide].push_back(DataParse::getGame5Direction(codes[i].c_str()));
 }
 
 using mgtest::countImage;
@@ -62,9 +63,7 @@ float timeBarPercent(const std::vector<DumpNode>& nodes) {
 
 class G5PlayTest : public mgtest::GameHarness {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(start(5, mgtest::progressText({2, 2, 2})));
-    }
+    void SetUp() override { ASSERT_TRUE(start(5, mgtest::progressText({2, 2, 2}))); }
 
     // Opens `gate`, lets `tweak` edit the loaded record, presses start and waits out the
     // countdown and the first board's build.
@@ -166,10 +165,10 @@ TEST_F(G5PlayTest, TheScreenHoldsTheBoardTheBannerAndTheTopBarWhereTheyBelong) {
 
 TEST_F(G5PlayTest, SwipesReadAsThePlayerMeantThem) {
     // The straight pipe at (1, 0) has the gap on its right and a blank below it.
-    const Codes board = {"a2", "b",  "b", "a4",  //
-                         "l2", "null", "b", "b",  //
-                         "b",  "b",  "b", "b",   //
-                         "b",  "b",  "b", "b"};
+    const Codes board = {"a2", "b",    "b", "a4",  //
+                         "l2", "null", "b", "b",   //
+                         "b",  "b",    "b", "b",   //
+                         "b",  "b",    "b", "b"};
     ASSERT_TRUE(enter(1, [&](G5_Data& r) { setBoard(r, 0, board); }));
     ASSERT_TRUE(seen().settled);
     struct Step {
@@ -228,9 +227,9 @@ TEST_F(G5PlayTest, AThirdEndPipeOnThePathStopsTheWalk) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(start(5, mgtest::progressText({2})));
-        const Codes board = {"a3", "null", "b", "a3",  //
-                             "l1", "l2",   "b", "l1",  //
-                             "l1", "b",    "b", "l1",  //
+        const Codes board = {"a3", "null",   "b",  "a3",  //
+                             "l1", "l2",     "b",  "l1",  //
+                             "l1", "b",      "b",  "l1",  //
                              "c1", c.bottom, "l2", "c4"};
         ASSERT_TRUE(enter(1, [&](G5_Data& r) { setBoard(r, 0, board); })) << c.name;
         swipeCell(5, 0.f, 90.f);  // the spare straight rises into the gap
@@ -248,9 +247,9 @@ TEST_F(G5PlayTest, TheJoinedPathLightsAndTheNextBoardComesAfterOneAndAHalfSecond
     swipeCell(5, 0.f, 90.f);
     wait(0.35f);
     std::vector<DumpNode> nodes = look();
-    EXPECT_EQ(countImage(nodes, "game5/a2_1.png") + countImage(nodes, "game5/l2_1.png") +
-                  countImage(nodes, "game5/a4_1.png"),
-              3)
+    EXPECT_EQ(
+        countImage(nodes, "game5/a2_1.png") + countImage(nodes, "game5/l2_1.png") + countImage(nodes, "game5/a4_1.png"),
+        3)
         << "the three tiles of the path are lit";
     EXPECT_EQ(countImage(nodes, "game5/b_1.png"), 0) << "tiles off the path stay plain";
     const float before = timeBarPercent(nodes);

@@ -79,7 +79,7 @@ TEST(G5Geometry, PointsHitTheFirstCellInRowMajorOrder) {
 }
 
 TEST(G5Slide, OnlyMovableTilesIntoAnEmptyNeighbour) {
-    const Board b = boardOf({"c1", "null", "b", "a2",  //
+    const Board b = boardOf({"c1", "null", "b", "a2",   //
                              "l1", "l2", "null", "c3",  //
                              "null", "b", "b", "b",     //
                              "b", "b", "b", "a4"});
@@ -114,31 +114,40 @@ TEST(G5Walk, FollowsOpeningsFromTheFirstEndPipe) {
     const std::vector<Case> cases = {
         {"straight along the top row",
          {"a2", "l2", "a4", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "null"},
-         true, {0, 1, 2}},
+         true,
+         {0, 1, 2}},
         {"round two corners (first end pipe is the one at the top)",
          {"b", "a3", "b", "b", "b", "c1", "c3", "b", "b", "b", "l1", "b", "null", "b", "a1", "b"},
-         true, {1, 5, 6, 10, 14}},
+         true,
+         {1, 5, 6, 10, 14}},
         {"a gap stops it",
          {"a2", "null", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
-         false, {0}},
+         false,
+         {0}},
         {"a pipe turned the wrong way stops it",
          {"a2", "l1", "a4", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "null"},
-         false, {0}},
+         false,
+         {0}},
         {"the board edge stops it",
          {"a4", "b", "b", "a1", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "null"},
-         false, {0}},
+         false,
+         {0}},
         {"a third end pipe on the path stops it",
          {"a3", "null", "b", "a3", "l1", "b", "b", "l1", "l1", "b", "b", "l1", "c1", "a4", "l2", "c4"},
-         false, {0, 4, 8, 12, 13}},
+         false,
+         {0, 4, 8, 12, 13}},
         {"the same path with a straight in its place joins",
          {"a3", "null", "b", "a3", "l1", "b", "b", "l1", "l1", "b", "b", "l1", "c1", "l2", "l2", "c4"},
-         true, {0, 4, 8, 12, 13, 14, 15, 11, 7, 3}},
+         true,
+         {0, 4, 8, 12, 13, 14, 15, 11, 7, 3}},
         {"the third end pipe is never the end",
          {"a2", "a4", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "a3", "b", "b", "null"},
-         true, {0, 1}},
+         true,
+         {0, 1}},
         {"only one end pipe: nothing joins",
          {"a2", "l2", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "null"},
-         false, {0, 1, 2}},
+         false,
+         {0, 1, 2}},
     };
     for (const Case& c : cases) {
         const Walk w = walkPath(boardOf(c.codes));
@@ -157,15 +166,30 @@ TEST(G5Solver, FindsAShortestListOfSlidesThatJoins) {
     };
     const std::vector<Case> cases = {
         {"already joined",
-         {"a2", "l2", "a4", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "null"}, 10, true, 0},
+         {"a2", "l2", "a4", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b", "null"},
+         10,
+         true,
+         0},
         {"one slide up",
-         {"a2", "null", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"}, 10, true, 1},
+         {"a2", "null", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
+         10,
+         true,
+         1},
         {"no tile fits the gap",
-         {"a2", "null", "a4", "b", "b", "l1", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"}, 10, false, 0},
+         {"a2", "null", "a4", "b", "b", "l1", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
+         10,
+         false,
+         0},
         {"two slides: straight rises, corner follows",
-         {"a3", "b", "b", "b", "null", "b", "b", "b", "l1", "a4", "b", "b", "c1", "b", "b", "b"}, 10, true, 2},
+         {"a3", "b", "b", "b", "null", "b", "b", "b", "l1", "a4", "b", "b", "c1", "b", "b", "b"},
+         10,
+         true,
+         2},
         {"two slides are not within one",
-         {"a3", "b", "b", "b", "null", "b", "b", "b", "l1", "a4", "b", "b", "c1", "b", "b", "b"}, 1, false, 0},
+         {"a3", "b", "b", "b", "null", "b", "b", "b", "l1", "a4", "b", "b", "c1", "b", "b", "b"},
+         1,
+         false,
+         0},
     };
     for (const Case& c : cases) {
         Board b = boardOf(c.codes);
@@ -188,24 +212,39 @@ TEST(G5Problems, RefusesRecordsPlayCannotUse) {
     struct Case {
         const char* name;
         int timeLimit;
-        int board;                      // which board gets `codes` (the others are good)
-        std::vector<std::string> codes; // empty: the board is left out
-        const char* want;               // a piece of the first reason, "" when playable
+        int board;                       // which board gets `codes` (the others are good)
+        std::vector<std::string> codes;  // empty: the board is left out
+        const char* want;                // a piece of the first reason, "" when playable
     };
     const std::vector<Case> cases = {
         {"four good boards", 100, 0, good, ""},
         {"no clock", 0, 0, good, "时间"},
         {"a board missing", 100, 2, {}, "board 3 has 0 rows"},
-        {"a short row", 100, 1, {"a2", "null", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
+        {"a short row",
+         100,
+         1,
+         {"a2", "null", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
          "row 4 has 3 cells"},
-        {"an unknown code", 100, 3,
-         {"a2", "null", "a4", "b", "b", "x9", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"}, "\"x9\""},
-        {"one end pipe", 100, 0,
-         {"a2", "null", "l2", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"}, "目标管道"},
-        {"no empty cell", 100, 0,
-         {"a2", "l2", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"}, "无法移动"},
-        {"three end pipes can still be played", 100, 0,
-         {"a2", "null", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "a1", "b"}, ""},
+        {"an unknown code",
+         100,
+         3,
+         {"a2", "null", "a4", "b", "b", "x9", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
+         "\"x9\""},
+        {"one end pipe",
+         100,
+         0,
+         {"a2", "null", "l2", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
+         "目标管道"},
+        {"no empty cell",
+         100,
+         0,
+         {"a2", "l2", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "b", "b"},
+         "无法移动"},
+        {"three end pipes can still be played",
+         100,
+         0,
+         {"a2", "null", "a4", "b", "b", "l2", "b", "b", "b", "b", "b", "b", "b", "b", "a1", "b"},
+         ""},
     };
     for (const Case& c : cases) {
         G5_Data record;

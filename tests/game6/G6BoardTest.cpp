@@ -138,7 +138,7 @@ TEST_F(G6BoardTest, RevealShowsBombsByHowTheTraceWent) {
         wait(1.f);
         const std::vector<std::string> shown = faces(board);
         for (int b : bombs) {
-            const std::string want = !throughBomb ? "game6/bomb.png"
+            const std::string want = !throughBomb    ? "game6/bomb.png"
                                      : b == bombs[0] ? "game6/bomb_an.png"
                                                      : "game6/boom.png";
             EXPECT_EQ(shown[static_cast<size_t>(b)], want) << b;

@@ -20,9 +20,12 @@ Counts countBombs(const G6Grid& grid) {
     for (const G6Cell& cell : grid.cells()) {
         if (cell.kind != G6_Data::Bomb) continue;
         ++c.total;
-        if (cell.pathContacts >= 2) ++c.forced;
-        else if (cell.pathContacts == 1) ++c.beside;
-        else ++c.away;
+        if (cell.pathContacts >= 2)
+            ++c.forced;
+        else if (cell.pathContacts == 1)
+            ++c.beside;
+        else
+            ++c.away;
     }
     return c;
 }

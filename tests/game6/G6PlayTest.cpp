@@ -15,8 +15,8 @@
 #include "core/shell/GameRegistry.h"
 #include "data/DataParse.h"
 #include "engine/platform/DumpFormat.h"
-#include "tests/kit/FindNode.h"
 #include "tests/kit/DumpQuery.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G6Bot.h"
 

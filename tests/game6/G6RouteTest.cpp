@@ -29,9 +29,7 @@ TEST(G6Layout, BoardIsCentredWithTheFivePointGap) {
     } cases[] = {
         {3, 280, 572},  // odd: the middle column stands at exactly 375
         {4, 232, 524},  // even: 375 - 47.5 - 95 truncated
-        {5, 185, 477},
-        {6, 137, 429},
-        {7, 90, 382},
+        {5, 185, 477}, {6, 137, 429}, {7, 90, 382},
     };
     for (const Case& c : cases) {
         const G6Layout l = boardLayout(c.n, 90.f, 90.f);
@@ -81,10 +79,9 @@ TEST(G6Route, WalkKeepsItsShapeOverManySeeds) {
                 G6Grid grid(n);
                 G6Path path;
                 int steps = 0;
-                createBombLine(grid, drawStartBlock(grid), path, dMax,
-                               [&](const G6Grid&, const G6Cell&) { ++steps; });
-                const std::string where = "n " + std::to_string(n) + " d_max " + std::to_string(dMax) +
-                                          " seed " + std::to_string(seed) + " " + describe(path);
+                createBombLine(grid, drawStartBlock(grid), path, dMax, [&](const G6Grid&, const G6Cell&) { ++steps; });
+                const std::string where = "n " + std::to_string(n) + " d_max " + std::to_string(dMax) + " seed " +
+                                          std::to_string(seed) + " " + describe(path);
                 ASSERT_FALSE(path.empty()) << where;
                 EXPECT_EQ(steps, static_cast<int>(path.size())) << where;
                 EXPECT_LE(static_cast<int>(path.size()), dMax) << where;

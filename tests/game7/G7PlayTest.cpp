@@ -15,9 +15,9 @@
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/platform/SceneDump.h"
+#include "tests/kit/DumpQuery.h"
 #include "tests/kit/EnterLevel.h"
 #include "tests/kit/FindNode.h"
-#include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G7Bot.h"
 
@@ -69,11 +69,12 @@ class G7GradeTest : public G7PlayTest, public testing::WithParamInterface<GradeC
 TEST_P(G7GradeTest, GradeFollowsTheRightAnswers) {
     const GradeCase c = GetParam();
     ASSERT_TRUE(start(7, mgtest::progressText({}, 2)));
-    ASSERT_NE(enter(11, [](G7_Data& d) {
-                  d.task = 10;
-                  d.aim = 6;
-                  d.time = 60;
-              }),
+    ASSERT_NE(enter(11,
+                    [](G7_Data& d) {
+                        d.task = 10;
+                        d.aim = 6;
+                        d.time = 60;
+                    }),
               nullptr);
     std::set<int> wrong;
     for (int q = 0; q < 10 - c.right; ++q) wrong.insert(q);
@@ -97,14 +98,11 @@ TEST_P(G7GradeTest, GradeFollowsTheRightAnswers) {
     EXPECT_EQ(host().requests().size(), 1u) << "one request per level";
 }
 
-INSTANTIATE_TEST_SUITE_P(TaskTenAimSix, G7GradeTest,
-                         testing::Values(GradeCase{5, 0, "未过关", "main/restart.png"},
-                                         GradeCase{6, 1, "已过关", "main/nextgate.png"},
-                                         GradeCase{9, 1, "已过关", "main/nextgate.png"},
-                                         GradeCase{10, 3, "已过关", "main/nextgate.png"}),
-                         [](const testing::TestParamInfo<GradeCase>& info) {
-                             return "Right" + std::to_string(info.param.right);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    TaskTenAimSix, G7GradeTest,
+    testing::Values(GradeCase{5, 0, "未过关", "main/restart.png"}, GradeCase{6, 1, "已过关", "main/nextgate.png"},
+                    GradeCase{9, 1, "已过关", "main/nextgate.png"}, GradeCase{10, 3, "已过关", "main/nextgate.png"}),
+    [](const testing::TestParamInfo<GradeCase>& info) { return "Right" + std::to_string(info.param.right); });
 
 TEST_F(G7PlayTest, TheBoardAndTheTopBarAsThePlayerSeesThem) {
     ASSERT_TRUE(start(7, mgtest::progressText({2})));

@@ -35,16 +35,29 @@ TEST(G7Problems, EachFaultIsNamed) {
     } cases[] = {
         {"playable", [](G7_Data&) {}, ""},
         {"no level entry", [](G7_Data& d) { d = G7_Data(); }, "本关数据缺失，无法开始"},
-        {"no questions", [](G7_Data& d) { d.task = 0; d.aim = 0; }, "本关没有题目，无法开始"},
+        {"no questions",
+         [](G7_Data& d) {
+             d.task = 0;
+             d.aim = 0;
+         },
+         "本关没有题目，无法开始"},
         {"pass mark above the questions", [](G7_Data& d) { d.aim = 11; }, "本关过关题数与题目数量不符，无法开始"},
         {"pass mark zero", [](G7_Data& d) { d.aim = 0; }, "本关过关题数与题目数量不符，无法开始"},
         {"no time", [](G7_Data& d) { d.time = 0; }, "本关时间设置有误，无法开始"},
         {"unknown variant", [](G7_Data& d) { d.map_type = 4; }, "本关题型未知，无法开始"},
         {"no distractor kinds", [](G7_Data& d) { d.units_kind = 0; }, "本关没有干扰符号，无法开始"},
-        {"more symbols than places", [](G7_Data& d) { d.units_number = 55; }, "本关符号数量55超过棋盘的54个位置，无法开始"},
-        {"huge symbol count", [](G7_Data& d) { d.units_number = 2000000000; }, "本关符号数量2000000000超过棋盘的54个位置，无法开始"},
-        {"last kind can get one copy", [](G7_Data& d) { d.units_number = 6; }, "本关6个符号分给3种干扰符号，可能有一种只有1个，无法开始"},
-        {"more kinds than looks", [](G7_Data& d) { d.map_type = 1; d.units_kind = 60; d.units_number = 54; },
+        {"more symbols than places", [](G7_Data& d) { d.units_number = 55; },
+         "本关符号数量55超过棋盘的54个位置，无法开始"},
+        {"huge symbol count", [](G7_Data& d) { d.units_number = 2000000000; },
+         "本关符号数量2000000000超过棋盘的54个位置，无法开始"},
+        {"last kind can get one copy", [](G7_Data& d) { d.units_number = 6; },
+         "本关6个符号分给3种干扰符号，可能有一种只有1个，无法开始"},
+        {"more kinds than looks",
+         [](G7_Data& d) {
+             d.map_type = 1;
+             d.units_kind = 60;
+             d.units_number = 54;
+         },
          "本关干扰符号种类过多，无法开始"},
         {"huge kind count", [](G7_Data& d) { d.units_kind = 2000000000; }, "本关干扰符号种类过多，无法开始"},
     };
@@ -76,14 +89,13 @@ TEST(G7Problems, FewestCopiesOverEveryDrawOfTheSplit) {
     struct Case {
         int units, kinds, fewest;
     } cases[] = {
-        {10, 3, 2},   // 9 over 3: the last kind keeps at least 2
-        {5, 1, 4},    // one kind takes all 4
-        {6, 3, 1},    // 5 over 3: the last can get 1
-        {8, 4, 1},    // 7 over 4: a kind is left short
-        {5, 3, 0},    // 4 over 3: the last can get none
-        {3, 3, -2},   // the first two take 2 each of 2
-        {14, 3, 2},
-        {30, 2, 2},   // the first kind can take only 2
+        {10, 3, 2},              // 9 over 3: the last kind keeps at least 2
+        {5, 1, 4},               // one kind takes all 4
+        {6, 3, 1},               // 5 over 3: the last can get 1
+        {8, 4, 1},               // 7 over 4: a kind is left short
+        {5, 3, 0},               // 4 over 3: the last can get none
+        {3, 3, -2},              // the first two take 2 each of 2
+        {14, 3, 2}, {30, 2, 2},  // the first kind can take only 2
     };
     for (const Case& c : cases) {
         EXPECT_EQ(g7::fewestCopies(c.units, c.kinds), c.fewest) << c.units << " over " << c.kinds;

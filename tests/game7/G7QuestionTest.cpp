@@ -27,7 +27,8 @@ void nextDrawIs(uint32_t value) {
     for (int i = 0; i < 6; ++i) inv = (inv * (2 - a * inv)) & mask;
     const uint64_t next = (uint64_t(value) << 17) & mask;
     const uint64_t state = ((next - c) * inv) & mask;
-    unsigned short x[3] = {static_cast<unsigned short>(state & 0xFFFF), static_cast<unsigned short>((state >> 16) & 0xFFFF),
+    unsigned short x[3] = {static_cast<unsigned short>(state & 0xFFFF),
+                           static_cast<unsigned short>((state >> 16) & 0xFFFF),
                            static_cast<unsigned short>((state >> 32) & 0xFFFF)};
     seed48(x);
 }
@@ -152,7 +153,8 @@ TEST(G7Question, KindsGetOneTwoThreeThenOneChange) {
             for (int i = 0; i < kinds; ++i) {
                 const DistractorKind& k = plan.kinds[i];
                 const int perRound = i % 3 + 1;
-                ASSERT_EQ(k.changes, perRound * (k.retries + 1)) << "kind " << i << " type " << mapType << " seed " << seed;
+                ASSERT_EQ(k.changes, perRound * (k.retries + 1))
+                    << "kind " << i << " type " << mapType << " seed " << seed;
                 changes += k.changes;
                 retries += k.retries;
             }

@@ -40,7 +40,8 @@ TEST_F(G7ScreensTest, AQuestionOfEachVariant) {
         int still = 0;
         for (G7Sprite* s : game->desk().symbols()) {
             if (s->property().rotation != 0) continue;  // a turned notch may sit over the centre
-            // 13 points below the centre: inside every shape (the star too) and clear of the hole, the band and the notch.
+            // 13 points below the centre: inside every shape (the star too) and clear of the hole, the band and the
+            // notch.
             const engine::Vec2 p = s->getPosition();
             EXPECT_TRUE(mgtest::colourNear(frame.atDesign(p.x, p.y - 13.f), colourOf(s->property().color), 40))
                 << s->property().imageName() << " at " << p.x << "," << p.y;

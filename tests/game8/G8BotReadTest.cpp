@@ -19,14 +19,20 @@ std::string stackDump(const std::string& question, const std::string& text, bool
            "    Label tag=-1 z=0 pos=390,350 box=1,1,1,1 visible=1 opacity=255 text=\"B4\" color=0,0,0 "
            "font=Thonburi fontsize=100\n"
            "  Sprite tag=-1 z=1 pos=375,670.3 box=115,420,520,500 visible=1 opacity=255 image=game8/tip_bg.png\n"
-           "    Label tag=-1 z=0 pos=505,870 box=1,1,1,1 visible=1 opacity=255 text=\"" + question +
+           "    Label tag=-1 z=0 pos=505,870 box=1,1,1,1 visible=1 opacity=255 text=\"" +
+           question +
            "\" color=136,136,136 font=Thonburi fontsize=26\n"
-           "    Label tag=-1 z=0 pos=505,770 box=1,1,1,1 visible=1 opacity=255 text=\"" + text +
+           "    Label tag=-1 z=0 pos=505,770 box=1,1,1,1 visible=1 opacity=255 text=\"" +
+           text +
            "\" color=0,0,0 font=Thonburi fontsize=100\n"
            "  Menu tag=-1 z=0 pos=0,0 box=0,0,0,0 visible=1 opacity=255\n"
-           "    MenuItemSprite tag=1 z=0 pos=558,125 box=428,65,260,120 visible=1 opacity=255 enabled=" + on + "\n"
+           "    MenuItemSprite tag=1 z=0 pos=558,125 box=428,65,260,120 visible=1 opacity=255 enabled=" +
+           on +
+           "\n"
            "      Sprite tag=-1 z=0 pos=130,60 box=428,65,260,120 visible=1 opacity=255 image=game8/shi.png\n"
-           "    MenuItemSprite tag=0 z=0 pos=191,125 box=61,65,260,120 visible=1 opacity=255 enabled=" + on + "\n"
+           "    MenuItemSprite tag=0 z=0 pos=191,125 box=61,65,260,120 visible=1 opacity=255 enabled=" +
+           on +
+           "\n"
            "      Sprite tag=-1 z=0 pos=130,60 box=61,65,260,120 visible=1 opacity=255 image=game8/fou.png\n";
 }
 
@@ -37,12 +43,23 @@ struct ReadCase {
 };
 
 const ReadCase kReadCases[] = {
-    {"这个数字是偶数吗", "B4", 1},   {"这个数字是偶数吗", "A7", 0}, {"这个字母是元音吗", "E3", 1},
-    {"这个字母是元音吗", "K2", 0},   {"奇数?", "Q9", 1},          {"奇数?", "U8", 0},
-    {"偶数?", "I6", 1},             {"偶数?", "I1", 0},           {"元音?", "O5", 1},
-    {"元音?", "Z5", 0},             {"辅音?", "Z4", 1},           {"辅音?", "A4", 0},
-    {"奇数?", "A13", 1},            {"偶数?", "M10", 1},          {"奇数?", "7", -1},
-    {"元音?", "E", -1},             {"这是什么", "A1", -1},
+    {"这个数字是偶数吗", "B4", 1},
+    {"这个数字是偶数吗", "A7", 0},
+    {"这个字母是元音吗", "E3", 1},
+    {"这个字母是元音吗", "K2", 0},
+    {"奇数?", "Q9", 1},
+    {"奇数?", "U8", 0},
+    {"偶数?", "I6", 1},
+    {"偶数?", "I1", 0},
+    {"元音?", "O5", 1},
+    {"元音?", "Z5", 0},
+    {"辅音?", "Z4", 1},
+    {"辅音?", "A4", 0},
+    {"奇数?", "A13", 1},
+    {"偶数?", "M10", 1},
+    {"奇数?", "7", -1},
+    {"元音?", "E", -1},
+    {"这是什么", "A1", -1},
 };
 
 }  // namespace

@@ -97,13 +97,19 @@ struct KindCase {
 };
 
 const KindCase kKindCases[] = {
-    {"NumberOrLetter", 1, "game8/tip_bg0.png",
+    {"NumberOrLetter",
+     1,
+     "game8/tip_bg0.png",
      {{"这个数字是偶数吗", 0.5f, 0.9f, 0.5f, 0.7f}, {"这个字母是元音吗", 0.5f, 0.4f, 0.5f, 0.2f}}},
-    {"OddEvenOrLetter", 11, "game8/tip_bg.png",
+    {"OddEvenOrLetter",
+     11,
+     "game8/tip_bg.png",
      {{"奇数?", 0.75f, 0.9f, 0.75f, 0.7f},
       {"偶数?", 0.25f, 0.9f, 0.25f, 0.7f},
       {"这个字母是元音吗", 0.5f, 0.4f, 0.5f, 0.2f}}},
-    {"FourQuestions", 21, "game8/tip_bg.png",
+    {"FourQuestions",
+     21,
+     "game8/tip_bg.png",
      {{"奇数?", 0.75f, 0.9f, 0.75f, 0.7f},
       {"偶数?", 0.25f, 0.9f, 0.25f, 0.7f},
       {"元音?", 0.25f, 0.4f, 0.25f, 0.2f},

@@ -84,4 +84,3 @@ TEST(G8Problems, EachEmptyListIsRefused) {
     }
     EXPECT_EQ(G8Problems(nullptr).size(), 1u) << "no record at all";
 }
-

@@ -76,7 +76,8 @@ TEST_F(G9BoardsTest, BuildsWhatTheBuilderSaysAndDropsThePlayBoardIn) {
     // Cells of both boards as the pure builder left them.
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 5; ++j) {
-            EXPECT_EQ(m_boards.targetGrid().at(i, j) != nullptr, built.target.grid.at(i, j) != nullptr) << i << "," << j;
+            EXPECT_EQ(m_boards.targetGrid().at(i, j) != nullptr, built.target.grid.at(i, j) != nullptr)
+                << i << "," << j;
             EXPECT_EQ(m_boards.playGrid().at(i, j) != nullptr, built.play->grid.at(i, j) != nullptr) << i << "," << j;
         }
     }

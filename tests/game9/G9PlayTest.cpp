@@ -15,8 +15,8 @@
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/platform/SceneDump.h"
-#include "tests/kit/FindNode.h"
 #include "tests/kit/DumpQuery.h"
+#include "tests/kit/FindNode.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G9Bot.h"
 
@@ -193,10 +193,10 @@ TEST_F(G9PlayTest, TapsOutsideTheBoardOrOnEmptyCellsDoNothing) {
     const g9bot::SeenBoards before = seen();
     // The strip has one row: every cell above it is empty.
     tapCell(before.play, 1, 2);
-    tap(40.f, 400.f);    // left of the board
-    tap(375.f, 60.f);    // below it
-    tap(700.f, 400.f);   // right of it
-    tap(375.f, 760.f);   // above it, between the boards
+    tap(40.f, 400.f);   // left of the board
+    tap(375.f, 60.f);   // below it
+    tap(700.f, 400.f);  // right of it
+    tap(375.f, 760.f);  // above it, between the boards
     wait(0.3f);
     EXPECT_EQ(seen().play.occupied(), 3);
     EXPECT_EQ(layer()->state(), G9_BlockCrash::Playing);

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,17 +165,16 @@ TEST_P(Judge, ComparesCells) {
     EXPECT_EQ(static_cast<int>(g9::judge(play->grid, target->grid)), static_cast<int>(c.verdict));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Judge,
-    testing::Values(
-        // Only occupancy counts: other letters on the same cells still solve the map.
-        JudgeCase{"SameCellsSolve", {"..", "AB"}, {"..", "CC"}, g9::Verdict::Solved},
-        JudgeCase{"MoreBlocksGoOn", {"A.", "AB"}, {"..", "CC"}, g9::Verdict::GoOn},
-        // As many blocks as the target, but elsewhere: not decided yet.
-        JudgeCase{"SameCountOtherCellsGoOn", {"A.", "A."}, {"..", "CC"}, g9::Verdict::GoOn},
-        JudgeCase{"FewerBlocksFail", {"..", "A."}, {"..", "CC"}, g9::Verdict::Failed},
-        JudgeCase{"EmptyTargetEmptyBoardSolve", {"..", ".."}, {"..", ".."}, g9::Verdict::Solved}),
-    [](const testing::TestParamInfo<JudgeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Judge,
+                         testing::Values(
+                             // Only occupancy counts: other letters on the same cells still solve the map.
+                             JudgeCase{"SameCellsSolve", {"..", "AB"}, {"..", "CC"}, g9::Verdict::Solved},
+                             JudgeCase{"MoreBlocksGoOn", {"A.", "AB"}, {"..", "CC"}, g9::Verdict::GoOn},
+                             // As many blocks as the target, but elsewhere: not decided yet.
+                             JudgeCase{"SameCountOtherCellsGoOn", {"A.", "A."}, {"..", "CC"}, g9::Verdict::GoOn},
+                             JudgeCase{"FewerBlocksFail", {"..", "A."}, {"..", "CC"}, g9::Verdict::Failed},
+                             JudgeCase{"EmptyTargetEmptyBoardSolve", {"..", ".."}, {"..", ".."}, g9::Verdict::Solved}),
+                         [](const testing::TestParamInfo<JudgeCase>& info) { return info.param.name; });
 
 // ---- outlines --------------------------------------------------------------------------------
 
@@ -232,7 +231,8 @@ TEST(GroupBuilder, CapsCycleFromTheListLength) {
                 EXPECT_EQ(p.row, group[t]->row);
                 // Each member joined next to the one before it.
                 if (t > 0) {
-                    const int d = std::abs(group[t]->col - group[t - 1]->col) + std::abs(group[t]->row - group[t - 1]->row);
+                    const int d =
+                        std::abs(group[t]->col - group[t - 1]->col) + std::abs(group[t]->row - group[t - 1]->row);
                     EXPECT_EQ(d, 1) << "seed " << seed;
                 }
             }
@@ -356,7 +356,8 @@ TEST(RemovalSteps, TargetIsReachableFromThePlayBoard) {
                 for (BlockState* b : play.groups[g]) play.grid.set(b->col, b->row, nullptr);
                 play.groups.erase(play.groups.begin() + static_cast<std::ptrdiff_t>(g));
                 g9::onDown(play.groups, play.grid);
-                ASSERT_NE(static_cast<int>(g9::judge(play.grid, built.target.grid)), static_cast<int>(g9::Verdict::Failed))
+                ASSERT_NE(static_cast<int>(g9::judge(play.grid, built.target.grid)),
+                          static_cast<int>(g9::Verdict::Failed))
                     << "seed " << seed;
             }
             EXPECT_EQ(static_cast<int>(g9::judge(play.grid, built.target.grid)), static_cast<int>(g9::Verdict::Solved))
@@ -371,7 +372,7 @@ namespace {
 
 g9bot::SeenGrid seenFrom(const g9::Grid<BlockState>& grid, const g9::Groups<BlockState>& groups) {
     g9bot::SeenGrid seen{grid.cols(), grid.rows(), std::vector<int>(static_cast<size_t>(grid.cols() * grid.rows()), -1),
-                         0.f, 0.f, 10.f};
+                         0.f,         0.f,         10.f};
     for (size_t g = 0; g < groups.size(); ++g) {
         for (const BlockState* b : groups[g]) seen.set(b->col, b->row, static_cast<int>(g));
     }
@@ -486,8 +487,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "本关地图不足以过关，无法开始"},
         RecordEdit{"NoCells", [](G9_Data& r) { r.maps[1]->cols = 0; }, "第2张地图尺寸有误，无法开始"},
         RecordEdit{"HugeBoard", [](G9_Data& r) { r.maps[0]->rows = 100000; }, "第1张地图尺寸有误，无法开始"},
-        RecordEdit{"NoGroupSize", [](G9_Data& r) { r.maps[2]->units_size.clear(); }, "第3张地图没有方块组大小，无法开始"},
-        RecordEdit{"CopyNotBeforeTarget", [](G9_Data& r) { r.maps[0]->bace_map = 2; }, "第1张地图步数设置有误，无法开始"},
+        RecordEdit{"NoGroupSize", [](G9_Data& r) { r.maps[2]->units_size.clear(); },
+                   "第3张地图没有方块组大小，无法开始"},
+        RecordEdit{"CopyNotBeforeTarget", [](G9_Data& r) { r.maps[0]->bace_map = 2; },
+                   "第1张地图步数设置有误，无法开始"},
         RecordEdit{"NegativeCopyStep", [](G9_Data& r) { r.maps[0]->bace_map = -1; }, "第1张地图步数设置有误，无法开始"},
         // bace_map 3 needs four groups: three removed before the copy and one after.
         RecordEdit{"TooFewGroups",
@@ -508,11 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "第1张地图方块组不够，无法开始"},
         // Maps past the task count are never played.
-        RecordEdit{"UnplayedMapIgnored",
-                   [](G9_Data& r) {
-                       addMap(r, 0, 0, 0, 0, 0, 0);
-                   },
-                   ""}),
+        RecordEdit{"UnplayedMapIgnored", [](G9_Data& r) { addMap(r, 0, 0, 0, 0, 0, 0); }, ""}),
     [](const testing::TestParamInfo<RecordEdit>& info) { return info.param.name; });
 
 TEST(Playability, ListsEveryReason) {

@@ -8,8 +8,9 @@ namespace mgtest {
 SDL_Surface* solidSurface(int w, int h, const Rgba& colour) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
-                                         static_cast<Uint8>(colour.b), static_cast<Uint8>(colour.a)));
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
+                             static_cast<Uint8>(colour.b), static_cast<Uint8>(colour.a)));
     return s;
 }
 

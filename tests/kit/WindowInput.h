@@ -17,7 +17,9 @@ public:
     explicit WindowInput(player::WindowInputState& state) : m_state(state) {}
 
     // Mouse buttons and motion at window pixels. `takeInput` as applyWindowEvent takes it.
-    void leftDown(int x, int y, bool takeInput = true) { button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y, takeInput); }
+    void leftDown(int x, int y, bool takeInput = true) {
+        button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y, takeInput);
+    }
     void leftUp(int x, int y, bool takeInput = true) { button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y, takeInput); }
     void rightDown(int x, int y) { button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, x, y, true); }
     void rightUp(int x, int y) { button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, x, y, true); }
@@ -54,10 +56,14 @@ public:
 private:
     static SDL_Keycode keycode(WindowKey key) {
         switch (key) {
-        case WindowKey::Escape: return SDLK_ESCAPE;
-        case WindowKey::Backspace: return SDLK_BACKSPACE;
-        case WindowKey::AndroidBack: return SDLK_AC_BACK;
-        case WindowKey::LetterA: return SDLK_a;
+        case WindowKey::Escape:
+            return SDLK_ESCAPE;
+        case WindowKey::Backspace:
+            return SDLK_BACKSPACE;
+        case WindowKey::AndroidBack:
+            return SDLK_AC_BACK;
+        case WindowKey::LetterA:
+            return SDLK_a;
         }
         return SDLK_UNKNOWN;
     }

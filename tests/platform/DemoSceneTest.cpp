@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/kit/HeadlessApp.h"
 #include "demo/DemoApp.h"
+#include "tests/kit/HeadlessApp.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 namespace {
 
 TEST(DumpFormat, ValuesRoundTripThroughALine) {
-    const std::string values[] = {"plain", "two words", "引擎演示", "a\nb", "say \"hi\"", "back\\slash",
-                                  "tab\there", "", "=", "\x01"};
+    const std::string values[] = {"plain",       "two words", "引擎演示", "a\nb", "say \"hi\"",
+                                  "back\\slash", "tab\there", "",         "=",    "\x01"};
     for (const std::string& value : values) {
         std::string line = "Label tag=3 text=" + engine::formatDumpValue(value, true) +
                            " font=" + engine::formatDumpValue("Helvetica Neue");
@@ -72,8 +72,8 @@ TEST(DumpFormat, NumbersHaveAtMostTwoDecimals) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{0.f, "0"}, {-0.f, "0"}, {3.f, "3"}, {12.5f, "12.5"}, {-0.25f, "-0.25"}, {1.0049f, "1"},
-                 {-0.001f, "0"}, {333.333f, "333.33"}, {1334.f, "1334"}};
+    } cases[] = {{0.f, "0"},     {-0.f, "0"},    {3.f, "3"},           {12.5f, "12.5"}, {-0.25f, "-0.25"},
+                 {1.0049f, "1"}, {-0.001f, "0"}, {333.333f, "333.33"}, {1334.f, "1334"}};
     for (const auto& c : cases) EXPECT_EQ(engine::formatDumpNumber(c.value), c.text) << c.value;
 }
 

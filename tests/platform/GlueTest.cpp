@@ -7,7 +7,6 @@
 #include <functional>
 #include <limits>
 
-#include "tests/kit/HeadlessApp.h"
 #include "demo/DemoApp.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -20,6 +19,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/HeadlessApp.h"
 
 namespace {
 
@@ -67,11 +67,13 @@ TEST(Glue, RefusesToStartWithoutAnApplicationOrTwice) {
 
 TEST(Glue, WindowPixelsBecomeDesignPointsThroughExactFit) {
     ProbeApp* probe = nullptr;
-    mgtest::HeadlessApp app([&probe] {
-        auto a = std::make_unique<ProbeApp>();
-        probe = a.get();
-        return a;
-    }, 375, 1000);
+    mgtest::HeadlessApp app(
+        [&probe] {
+            auto a = std::make_unique<ProbeApp>();
+            probe = a.get();
+            return a;
+        },
+        375, 1000);
     ASSERT_TRUE(app.start());
     app.frames(1);
     // Top-left pixel origin, y down; x stretched by 2, y by 1.334.
@@ -114,8 +116,8 @@ TEST(Glue, TouchesBeginningOutsideTheScreenAreIgnored) {
     struct Case {
         float x, y;
     };
-    for (const Case& c : {Case{-1.f, 600.f}, Case{-375.f, 900.f}, Case{751.f, 10.f}, Case{10.f, -0.5f},
-                          Case{10.f, 1334.5f}}) {
+    for (const Case& c :
+         {Case{-1.f, 600.f}, Case{-375.f, 900.f}, Case{751.f, 10.f}, Case{10.f, -0.5f}, Case{10.f, 1334.5f}}) {
         engine::glue::touchDesign(0, 5, c.x, c.y);
         engine::glue::touchDesign(2, 5, c.x, c.y);
     }

@@ -142,7 +142,8 @@ bool buildTexts(Scene* scene) {
     const mgtest::StaleFrameCheck* check = app.staleFrameCheck();
     if (!check) return ::testing::AssertionFailure() << "no comparison ran";
     if (const mgtest::Check fresh = app.noStaleFrames(); !fresh) return ::testing::AssertionFailure() << fresh.why();
-    if (check->comparedFrames() == 0) return ::testing::AssertionFailure() << "no frame was skipped, so nothing was compared";
+    if (check->comparedFrames() == 0)
+        return ::testing::AssertionFailure() << "no frame was skipped, so nothing was compared";
     if (check->drawnFrames() <= 1) return ::testing::AssertionFailure() << "nothing moved";
     return ::testing::AssertionSuccess();
 }

@@ -36,8 +36,8 @@ protected:
         std::string in = dir.file("stdin.txt"), out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
         std::ofstream(in) << input;
         std::string cmd = "cd '" + dir.path() + "' && XDG_CONFIG_HOME='" + dir.file("config") + "' XDG_DATA_HOME='" +
-                          dir.file("data") + "' " + env + " '" MG_DEMO_PLAYER "' " + args + " <'" + in + "' >'" + out + "' 2>'" +
-                          err + "'";
+                          dir.file("data") + "' " + env + " '" MG_DEMO_PLAYER "' " + args + " <'" + in + "' >'" + out +
+                          "' 2>'" + err + "'";
         int status = std::system(cmd.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -55,12 +55,12 @@ protected:
 
 TEST_F(PlayerProcess, AScriptTapsWaitsDumpsAndTakesAScreenshotHeadless) {
     Result r = run("--headless --script " + script("frames 1\n"
-                                                  "tap 540 300\n"
-                                                  "wait 0.5\n"
-                                                  "expect 点击：1\n"
-                                                  "dump\n"
-                                                  "screenshot shot.png\n"
-                                                  "quit\n"));
+                                                   "tap 540 300\n"
+                                                   "wait 0.5\n"
+                                                   "expect 点击：1\n"
+                                                   "dump\n"
+                                                   "screenshot shot.png\n"
+                                                   "quit\n"));
     ASSERT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_EQ(r.out.substr(0, 12), "ok\nok\nok\nok\n");
     EXPECT_EQ(r.out.substr(r.out.size() - 9), "ok\nok\nok\n");  // dump, screenshot, quit
@@ -144,8 +144,9 @@ TEST_F(PlayerProcess, WhenNoWindowCanOpenItSaysSoAndRunsHeadless) {
 TEST_F(PlayerProcess, AScriptDrivesTheWindowAndReadsItsFrameBack) {
     // SDL's offscreen video driver opens a real window without a display. System GL drivers it
     // loads keep a few allocations until exit, which is theirs to keep.
-    Result r = run("--size 300x500 --script " + script("frames 2\ntap 540 300\nexpect 点击：1\nscreenshot win.png\nquit\n"),
-                   "", "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    Result r =
+        run("--size 300x500 --script " + script("frames 2\ntap 540 300\nexpect 点击：1\nscreenshot win.png\nquit\n"),
+            "", "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "ok\nok\nok\nok\nok\n");
     EXPECT_EQ(r.err.find("running headless"), std::string::npos) << "the window did not open: " << r.err;

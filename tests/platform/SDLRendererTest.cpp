@@ -11,11 +11,13 @@
 
 namespace {
 
-SDL_Surface* solidSurface(int w, int h, uint8_t r, uint8_t g, uint8_t b) { return mgtest::solidSurface(w, h, {r, g, b, 255}); }
+SDL_Surface* solidSurface(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    return mgtest::solidSurface(w, h, {r, g, b, 255});
+}
 
 // A quad covering x0..x1, y0..y1 in design points.
-void quad(engine::DrawList& list, engine::Texture2D* tex, float x0, float y0, float x1, float y1,
-          uint8_t r = 255, uint8_t g = 255, uint8_t b = 255, uint8_t a = 255) {
+void quad(engine::DrawList& list, engine::Texture2D* tex, float x0, float y0, float x1, float y1, uint8_t r = 255,
+          uint8_t g = 255, uint8_t b = 255, uint8_t a = 255) {
     const float corners[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
     list.addQuad(tex, corners, 0, 0, 1, 1, r, g, b, a);
 }
@@ -47,7 +49,7 @@ TEST(SDLRenderer, TintsTexturesAndBlendsByAlpha) {
     engine::Texture2D* tex = engine::Texture2D::createFromSurface(solidSurface(4, 4, 255, 255, 255));
     ASSERT_NE(tex, nullptr);
     engine::DrawList list;
-    quad(list, tex, 0, 0, 50, 100, 255, 128, 0);            // white image tinted orange
+    quad(list, tex, 0, 0, 50, 100, 255, 128, 0);               // white image tinted orange
     quad(list, nullptr, 50, 0, 100, 100, 255, 255, 255, 128);  // half-transparent white on black
     r->render(list, 100, 100);
     mgtest::Frame f = read(*r, 100, 100);
@@ -99,7 +101,8 @@ TEST(SDLRenderer, BadTrianglesAndEmptyFramesDrawNothingAndDoNotCrash) {
     auto r = engine::SDLRenderer::createOffscreen(10, 10);
     ASSERT_TRUE(r);
     engine::DrawList list;
-    engine::DrawVertex v[3] = {{0, 0, 255, 0, 0, 255, 0, 0}, {10, 0, 255, 0, 0, 255, 1, 0}, {0, 10, 255, 0, 0, 255, 0, 1}};
+    engine::DrawVertex v[3] = {
+        {0, 0, 255, 0, 0, 255, 0, 0}, {10, 0, 255, 0, 0, 255, 1, 0}, {0, 10, 255, 0, 0, 255, 0, 1}};
     int bad[3] = {0, 1, 7};  // 7 is not a vertex
     list.addTriangles(nullptr, v, 3, bad, 3);
     r->render(list, 10, 10);  // refused by SDL or skipped, never drawn out of bounds

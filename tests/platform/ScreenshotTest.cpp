@@ -44,20 +44,13 @@ TEST_F(DemoScreenshot, ShowsEachPieceAtItsPlace) {
         float x, y;
         Rgba colour;
     } points[] = {
-        {"background", 40, 40, kBackground},
-        {"sprite", 120, 1100, kRed},
-        {"left cell of the sheet", 280, 1100, kGreen},
-        {"right cell of the sheet", 440, 1100, kBlue},
-        {"nine-slice middle", 375, 650, kGrey},
-        {"nine-slice left edge keeps its width", 131, 650, kWhite},
-        {"nine-slice corner", 131, 734, kWhite},
-        {"nine-slice just inside the edge", 145, 650, kGrey},
-        {"bar, filled half", 275, 480, kYellowFill},
-        {"bar, empty half shows the track", 475, 480, kTrack},
-        {"radial, top right", 240, 300, kCyan},
-        {"radial, bottom right", 240, 220, kCyan},
-        {"radial, bottom left", 160, 220, kCyan},
-        {"radial, top left still empty", 160, 300, kBackground},
+        {"background", 40, 40, kBackground},           {"sprite", 120, 1100, kRed},
+        {"left cell of the sheet", 280, 1100, kGreen}, {"right cell of the sheet", 440, 1100, kBlue},
+        {"nine-slice middle", 375, 650, kGrey},        {"nine-slice left edge keeps its width", 131, 650, kWhite},
+        {"nine-slice corner", 131, 734, kWhite},       {"nine-slice just inside the edge", 145, 650, kGrey},
+        {"bar, filled half", 275, 480, kYellowFill},   {"bar, empty half shows the track", 475, 480, kTrack},
+        {"radial, top right", 240, 300, kCyan},        {"radial, bottom right", 240, 220, kCyan},
+        {"radial, bottom left", 160, 220, kCyan},      {"radial, top left still empty", 160, 300, kBackground},
     };
     for (const auto& p : points) EXPECT_TRUE(mgtest::colourNear(frame.atDesign(p.x, p.y), p.colour)) << p.what;
 }

@@ -112,10 +112,11 @@ TEST(ScriptRunner, TouchCommandsStepOneFrameAtATime) {
         std::vector<std::string> calls;
     } cases[] = {
         {"tap 100 200", {"touch0 100,200", "frames 1", "touch2 100,200"}},
-        {"down 1.5 2\nmove 3 4\nup 5 6", {"touch0 1.5,2", "frames 1", "touch1 3,4", "frames 1", "touch2 5,6", "frames 1"}},
+        {"down 1.5 2\nmove 3 4\nup 5 6",
+         {"touch0 1.5,2", "frames 1", "touch1 3,4", "frames 1", "touch2 5,6", "frames 1"}},
         {"swipe 0 0 30 60 0.05",
-         {"touch0 0,0", "frames 1", "touch1 10,20", "frames 1", "touch1 20,40", "frames 1", "touch1 30,60",
-          "frames 1", "touch2 30,60"}},
+         {"touch0 0,0", "frames 1", "touch1 10,20", "frames 1", "touch1 20,40", "frames 1", "touch1 30,60", "frames 1",
+          "touch2 30,60"}},
         {"wait 1", {"frames 60"}},
         {"wait 0.5\nframes 3", {"frames 33"}},
         {"key back\nbackground\nforeground", {"back", "background", "foreground"}},
@@ -215,7 +216,8 @@ TEST(ScriptRunner, DumpPrintsTheSceneOrWritesAFile) {
     std::remove(path.c_str());
 
     RecordingTarget nowhere;
-    EXPECT_EQ(runScript(nowhere, "dump /nonexistent-dir/x.txt").output, "error: cannot write '/nonexistent-dir/x.txt'\n");
+    EXPECT_EQ(runScript(nowhere, "dump /nonexistent-dir/x.txt").output,
+              "error: cannot write '/nonexistent-dir/x.txt'\n");
 }
 
 TEST(ScriptRunner, ReplyAndRequestsGoToTheHost) {
@@ -246,8 +248,8 @@ TEST(ScriptRunner, ARequestSentByACommandIsPrintedBeforeItsOk) {
 
 TEST(PlayerOptions, ParsesTheStandardTable) {
     player::OptionTable table = player::OptionTable::standard();
-    const char* argv[] = {"player", "--headless", "--size", "750x1334", "--script=-", "--resources", "a",
-                          "--resources", "b", "--data-dir", "/tmp/d"};
+    const char* argv[] = {"player", "--headless",  "--size", "750x1334",   "--script=-", "--resources",
+                          "a",      "--resources", "b",      "--data-dir", "/tmp/d"};
     player::PlayerOptions options;
     std::string error;
     ASSERT_TRUE(table.parse(11, argv, options, error)) << error;

@@ -5,13 +5,13 @@
 
 #include <functional>
 
+#include "demo/DemoApp.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Glue.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "demo/DemoApp.h"
 #include "tests/kit/HeadlessApp.h"
 #include "tests/kit/WindowInput.h"
 

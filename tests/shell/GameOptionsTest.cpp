@@ -20,8 +20,8 @@ bool parse(std::vector<const char*> args, player::GameOptions& game, std::string
 TEST(GameOptions, AcceptedValues) {
     player::GameOptions game;
     std::string error;
-    ASSERT_TRUE(parse({"--game", "10", "--progress", "2,3,,x", "--reply-delay", "never", "--results", "r.jsonl"},
-                      game, error))
+    ASSERT_TRUE(
+        parse({"--game", "10", "--progress", "2,3,,x", "--reply-delay", "never", "--results", "r.jsonl"}, game, error))
         << error;
     EXPECT_EQ(game.gameId, 10);
     EXPECT_TRUE(game.hasProgress);
@@ -39,9 +39,8 @@ TEST(GameOptions, AcceptedValues) {
 
 TEST(GameOptions, RefusedValuesSayWhy) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--game", "0"}, {"--game", "11"}, {"--game", "3x"}, {"--game", ""},
-        {"--reply-delay", "-1"}, {"--reply-delay", "soon"}, {"--reply-delay", "nan"}, {"--results", ""},
-        {"--game"},
+        {"--game", "0"},           {"--game", "11"},         {"--game", "3x"},  {"--game", ""}, {"--reply-delay", "-1"},
+        {"--reply-delay", "soon"}, {"--reply-delay", "nan"}, {"--results", ""}, {"--game"},
     };
     for (const auto& args : bad) {
         player::GameOptions game;

@@ -13,8 +13,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "tests/kit/GameHarness.h"
 #include "util/GameLog.h"
 
@@ -62,7 +62,8 @@ TEST_F(HostBridgeTest, LaunchBuildsTheMapInTheOneSceneAndConfiguresTheLog) {
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->getParent(), nullptr);
     EXPECT_STREQ(map->getParent()->typeName(), "MainScene");
-    EXPECT_EQ(map->getParent()->getParent(), static_cast<engine::Node*>(engine::Director::getInstance()->getRunningScene()));
+    EXPECT_EQ(map->getParent()->getParent(),
+              static_cast<engine::Node*>(engine::Director::getInstance()->getRunningScene()));
     EXPECT_EQ(map->getPosition(), engine::Vec2(0.f, 0.f));
     EXPECT_TRUE(map->m_isShown);
     // Info lines are dropped at the launch level, debug lines pass.

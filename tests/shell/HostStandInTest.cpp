@@ -2,12 +2,12 @@
 // progress raised from the star grade, atomic writes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "PlatformDelegate.h"
 #include "PlatformInterface.h"

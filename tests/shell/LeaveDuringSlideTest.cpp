@@ -1,7 +1,7 @@
 // Leaving a level while tapping like an impatient player: during the 0.3 s slide-out the old
 // screen's buttons (the pause panel's, or the result card's) and the gate under the finger on the
-// incoming map are tapped, and that gate is started. The leaving layer must run nothing more (no clock, no resume, no request) and the new
-// level must play; under AddressSanitizer nothing may be read after it was freed.
+// incoming map are tapped, and that gate is started. The leaving layer must run nothing more (no clock, no resume, no
+// request) and the new level must play; under AddressSanitizer nothing may be read after it was freed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,6 @@
 namespace {
 
 using mgtest::GameHarness;
-
 
 enum class LeavePath { PauseExit, BackKeyExit, ResultBack, ResultNext };
 
@@ -61,7 +60,8 @@ protected:
                 continue;
             }
             const bool own = n.image() == image;
-            const bool child = i + 1 < nodes.size() && nodes[i + 1].depth == n.depth + 1 && nodes[i + 1].image() == image;
+            const bool child =
+                i + 1 < nodes.size() && nodes[i + 1].depth == n.depth + 1 && nodes[i + 1].image() == image;
             if (own || child) {
                 n.centre(at.x, at.y);
                 return true;
@@ -170,8 +170,8 @@ protected:
 
 TEST_F(LeaveDuringSlideTest, TheLeavingLevelRunsNothingAndTheNextOnePlays) {
     for (int game : {1, 3, 10}) {
-        for (LeavePath path : {LeavePath::PauseExit, LeavePath::BackKeyExit, LeavePath::ResultBack,
-                               LeavePath::ResultNext}) {
+        for (LeavePath path :
+             {LeavePath::PauseExit, LeavePath::BackKeyExit, LeavePath::ResultBack, LeavePath::ResultNext}) {
             SCOPED_TRACE("game " + std::to_string(game) + ", " + pathName(path));
             ASSERT_TRUE(start(game, mgtest::progressText({2})));
             const Point gate = gateCentre(1);
@@ -193,7 +193,9 @@ TEST_F(LeaveDuringSlideTest, TheLeavingLevelRunsNothingAndTheNextOnePlays) {
 
             // A tap may already have started the tapped gate (its panel's start button lies under
             // the result card's back button); else some panel is up, or the map is: start a gate.
-            const std::string layerType = game == 1 ? "G1_MemoryFight" : game == 3 ? "G3_ColorMixture" : "G10_NumberStack";
+            const std::string layerType = game == 1   ? "G1_MemoryFight"
+                                          : game == 3 ? "G3_ColorMixture"
+                                                      : "G10_NumberStack";
             if (countType(layerType) == 0) {
                 if (!panelShown()) {
                     ASSERT_TRUE(openGate(1));

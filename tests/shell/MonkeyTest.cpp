@@ -50,15 +50,15 @@ TEST_F(MonkeyTest, RandomInputNeverBreaksTheMap) {
 // Where an impatient finger goes while a level slides out: the pause panel's four buttons, the
 // result card's buttons, the map's first gates and the ready panel's start button.
 const float kHotSpots[][2] = {
-    {375.f, 867.f},   // "开始游戏"
-    {375.f, 747.f},   // "重新开始"
-    {375.f, 627.f},   // sound
-    {375.f, 507.f},   // "退出"
-    {150.f, 1005.f},  // gate 1
-    {262.5f, 1005.f}, // gate 2
-    {375.f, 200.f},   // "开   始" / the result card's back button
-    {375.f, 480.f},   // the result card's next-gate or restart button
-    {45.f, 1248.6f},  // the pause button
+    {375.f, 867.f},    // "开始游戏"
+    {375.f, 747.f},    // "重新开始"
+    {375.f, 627.f},    // sound
+    {375.f, 507.f},    // "退出"
+    {150.f, 1005.f},   // gate 1
+    {262.5f, 1005.f},  // gate 2
+    {375.f, 200.f},    // "开   始" / the result card's back button
+    {375.f, 480.f},    // the result card's next-gate or restart button
+    {45.f, 1248.6f},   // the pause button
 };
 
 // Centre of the map's gate `gate` where the sliding map has it now; false while it is off screen.

@@ -28,20 +28,31 @@ std::string fmt(const char* f, int a, int b = 0) {
 // The goal the panel should show, with the values of the record the panel just loaded.
 std::string expectedGoal(int game) {
     const DataParse& d = *DataParse::getInstance();
-    const bool loaded = (game != 3 || d.record<G3_Data>()) && (game != 5 || d.record<G5_Data>()) && (game != 6 || d.record<G6_Data>()) &&
-                        (game != 7 || d.record<G7_Data>()) && (game != 8 || d.record<G8_Data>()) && (game != 10 || d.record<G10_Data>());
+    const bool loaded = (game != 3 || d.record<G3_Data>()) && (game != 5 || d.record<G5_Data>()) &&
+                        (game != 6 || d.record<G6_Data>()) && (game != 7 || d.record<G7_Data>()) &&
+                        (game != 8 || d.record<G8_Data>()) && (game != 10 || d.record<G10_Data>());
     if (!loaded) return "(no record)";
     switch (game) {
-    case 1: return "至少完成5个任务方可过关";
-    case 2: return "最少给出4个正确答案";
-    case 3: return fmt("在%d秒内最少给出%d个正确答案", d.record<G3_Data>()->time, d.record<G3_Data>()->target);
-    case 4: return "最后给出5个正确答案";
-    case 5: return fmt("在%d秒内完成任务方可过关", d.record<G5_Data>()->timeLimit);
-    case 6: return fmt("至少完成%d个任务方可过关", d.record<G6_Data>()->task);
-    case 7: return fmt("在%d秒内至少完成%d个任务方可过关", d.record<G7_Data>()->time, d.record<G7_Data>()->task);
-    case 8: return fmt("在%d秒内最少给出%d个正确答案", d.record<G8_Data>()->time, d.record<G8_Data>()->target);
-    case 9: return "至少完成5个任务方可过关";
-    default: return fmt("至少完成%d个任务方可过关", d.record<G10_Data>()->target);
+    case 1:
+        return "至少完成5个任务方可过关";
+    case 2:
+        return "最少给出4个正确答案";
+    case 3:
+        return fmt("在%d秒内最少给出%d个正确答案", d.record<G3_Data>()->time, d.record<G3_Data>()->target);
+    case 4:
+        return "最后给出5个正确答案";
+    case 5:
+        return fmt("在%d秒内完成任务方可过关", d.record<G5_Data>()->timeLimit);
+    case 6:
+        return fmt("至少完成%d个任务方可过关", d.record<G6_Data>()->task);
+    case 7:
+        return fmt("在%d秒内至少完成%d个任务方可过关", d.record<G7_Data>()->time, d.record<G7_Data>()->task);
+    case 8:
+        return fmt("在%d秒内最少给出%d个正确答案", d.record<G8_Data>()->time, d.record<G8_Data>()->target);
+    case 9:
+        return "至少完成5个任务方可过关";
+    default:
+        return fmt("至少完成%d个任务方可过关", d.record<G10_Data>()->target);
     }
 }
 
@@ -101,8 +112,9 @@ TEST_F(ReadyPanelTest, EveryGameShowsItsTitleGateGoalAndPicture) {
         if (game == 3) {
             const G3_Data* record = DataParse::getInstance()->record<G3_Data>().get();
             const int kind = record ? record->maptype : 0;
-            picture = kind == 1 ? "game3/selectMission1.png"
-                                : kind == 2 ? "game3/selectMission2.png" : "game3/selectMission3.png";
+            picture = kind == 1   ? "game3/selectMission1.png"
+                      : kind == 2 ? "game3/selectMission2.png"
+                                  : "game3/selectMission3.png";
         }
         EXPECT_TRUE(hasImage(nodes, picture)) << picture;
         EXPECT_TRUE(hasImage(nodes, "main/readyScuess.png"));
@@ -146,7 +158,6 @@ std::vector<int> stubSerials(const std::vector<engine::DumpNode>& nodes) {
     }
     return serials;
 }
-
 
 class ReadyPanelStartTest : public GameHarness {
 protected:

@@ -58,8 +58,8 @@ TEST_F(SelectMapTest, GateImagesAreOnScreenWhereTheGridPutsThem) {
     const mgtest::Frame frame = app().capture();
     ASSERT_TRUE(frame.valid());
     // Gates 1..4 of the top row; a point 40 below the top edge, inside each image.
-    const mgtest::Rgba expected[] = {{246, 163, 94, 255}, {253, 217, 114, 255}, {255, 236, 181, 255},
-                                     {224, 226, 237, 255}};
+    const mgtest::Rgba expected[] = {
+        {246, 163, 94, 255}, {253, 217, 114, 255}, {255, 236, 181, 255}, {224, 226, 237, 255}};
     const float xs[] = {150.f, 262.5f, 375.f, 487.5f};
     for (int g = 0; g < 4; ++g) {
         EXPECT_TRUE(mgtest::colourNear(frame.atDesign(xs[g], 1067.2f - 40.f), expected[g], 16)) << "gate " << g + 1;

@@ -10,8 +10,8 @@
 namespace {
 
 // Steps an action by hand, the way the action manager does once per frame.
-void runFor(engine::Action* action, engine::Node* target, float seconds, float minX, float maxX, float minY,
-            float maxY, float& seenMinX, float& seenMaxX) {
+void runFor(engine::Action* action, engine::Node* target, float seconds, float minX, float maxX, float minY, float maxY,
+            float& seenMinX, float& seenMaxX) {
     action->startWithTarget(target);
     const int frames = static_cast<int>(std::lround(seconds * 60.f));
     seenMinX = 1e9f;

@@ -16,8 +16,8 @@ void checkGame1(ContentFiles& files, Violations& out) {
 
     // The board is pitched by the block image and must stay below the mission banner.
     int w = 0, h = 0, bannerW = 0, bannerH = 0;
-    const bool layout = files.imageSize("game1/normal.png", &w, &h) &&
-                        files.imageSize("game1/missionBg.png", &bannerW, &bannerH);
+    const bool layout =
+        files.imageSize("game1/normal.png", &w, &h) && files.imageSize("game1/missionBg.png", &bannerW, &bannerH);
     const float bannerBottom = 1067.2f - bannerH / 2.f;
 
     ReaderLog log;
@@ -37,8 +37,7 @@ void checkGame1(ContentFiles& files, Violations& out) {
             std::vector<int> mission(task.mission, task.mission + 6);
             addAll(out, kGame, gate, where, memoryContentProblems(task.size[0], task.size[1], task.units, mission));
             if (layout && task.size[0] > 0 && task.size[1] > 0) {
-                BoardExtent board = centredBoardExtent(task.size[0], task.size[1], int(w + 10),
-                                                       int(h + 10), w, h);
+                BoardExtent board = centredBoardExtent(task.size[0], task.size[1], int(w + 10), int(h + 10), w, h);
                 addAll(out, kGame, gate, where, boardFitProblems(board, bannerBottom, "the mission banner"));
             }
         }

@@ -17,8 +17,7 @@ int speedCount(const rapidjson::Document& doc, int gate) {
     int count = -1;
     if (!doc.IsObject() || !doc.HasMember("map_data") || !doc["map_data"].IsArray()) return count;
     for (const auto& e : doc["map_data"].GetArray()) {
-        if (!e.IsObject() || !e.HasMember("mapnumber") || !e["mapnumber"].IsInt() ||
-            e["mapnumber"].GetInt() != gate)
+        if (!e.IsObject() || !e.HasMember("mapnumber") || !e["mapnumber"].IsInt() || e["mapnumber"].GetInt() != gate)
             continue;
         if (e.HasMember("speed") && e["speed"].IsString()) {
             std::string text = e["speed"].GetString();
@@ -48,8 +47,7 @@ void checkGame10(ContentFiles& files, Violations& out) {
             continue;
         }
         addProblems(out, kGame, gate, G10Problems(record.get()));
-        addAll(out, kGame, gate, "",
-               fallSpeedProblems(speedCount(doc, gate), record->speedStart, record->speedEnd));
+        addAll(out, kGame, gate, "", fallSpeedProblems(speedCount(doc, gate), record->speedStart, record->speedEnd));
     }
 }
 

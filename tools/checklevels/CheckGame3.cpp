@@ -16,18 +16,20 @@ namespace {
 void checkColours(const G3_Data& record, ContentFiles& files, Violations& out) {
     constexpr int kGame = 3;
     if (record.units.size() < 2) {
-        out.add(kGame, 0, "base/game3_1.json yields " + std::to_string(record.units.size()) +
-                              " colours (play needs 2 to draw a different one)");
+        out.add(kGame, 0,
+                "base/game3_1.json yields " + std::to_string(record.units.size()) +
+                    " colours (play needs 2 to draw a different one)");
     }
     std::set<std::string> words;
     const bool art = files.hasImages("game3");
     for (const G3_Data::_data* c : record.units) {
-        if (c->name.empty()) out.add(kGame, 0, "a colour has no word");
+        if (c->name.empty())
+            out.add(kGame, 0, "a colour has no word");
         else if (!words.insert(c->name).second)
             out.add(kGame, 0, "colour word \"" + c->name + "\" is used twice: its questions have two answers");
         if (art && !files.exists("game3/" + c->image))
-            out.add(kGame, 0, "colour \"" + c->name + "\" names the picture game3/" + c->image +
-                                  ", which does not exist");
+            out.add(kGame, 0,
+                    "colour \"" + c->name + "\" names the picture game3/" + c->image + ", which does not exist");
     }
 }
 
@@ -50,7 +52,8 @@ void checkGame3(ContentFiles& files, Violations& out) {
         }
         LevelProblems problems = G3Problems(record.get());
         // The colour table's fault is reported once above, not for every gate.
-        std::erase_if(problems, [](const LevelProblem& p) { return p.reason.find("colour table") != std::string::npos; });
+        std::erase_if(problems,
+                      [](const LevelProblem& p) { return p.reason.find("colour table") != std::string::npos; });
         addProblems(out, kGame, gate, problems);
         // Content beyond what play needs: a pass mark that asks something, a clock that runs.
         if (record->target < 1)

@@ -34,12 +34,14 @@ void checkGame4(ContentFiles& files, Violations& out) {
         }
         addProblems(out, kGame, gate, G4Problems(record.get(), kReplays));
         if (record->stage_aim != kPanelAim)
-            out.add(kGame, gate, "stage_aim " + std::to_string(record->stage_aim) +
-                                     " differs from the 5 right answers the ready panel asks for");
+            out.add(kGame, gate,
+                    "stage_aim " + std::to_string(record->stage_aim) +
+                        " differs from the 5 right answers the ready panel asks for");
         if (record->stage_time < kSecondsPerQuestion * record->question_number)
-            out.add(kGame, gate, "stage_time " + std::to_string(record->stage_time) + " s leaves under " +
-                                     std::to_string(int(kSecondsPerQuestion)) + " s for each of " +
-                                     std::to_string(record->question_number) + " questions");
+            out.add(kGame, gate,
+                    "stage_time " + std::to_string(record->stage_time) + " s leaves under " +
+                        std::to_string(int(kSecondsPerQuestion)) + " s for each of " +
+                        std::to_string(record->question_number) + " questions");
     }
 }
 

@@ -28,8 +28,7 @@ std::vector<int> mapRow(const char* json) {
     std::vector<int> row;
     rapidjson::Document doc;
     doc.Parse(json);
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("map_row") || !doc["map_row"].IsArray())
-        return row;
+    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("map_row") || !doc["map_row"].IsArray()) return row;
     for (const auto& v : doc["map_row"].GetArray()) row.push_back(v.IsInt() ? v.GetInt() : -1);
     return row;
 }
@@ -128,9 +127,9 @@ void checkGame5(ContentFiles& files, Violations& out) {
         const int gate = window % kGates + 1;
         const long long start = ((window - 4LL * gate) % kWindows + kWindows) % kWindows;
         if (readers::game5WindowIndex(start, gate) != window) {
-            out.add(kGame, 0, "the reader does not start gate " + std::to_string(gate) +
-                                  " at entry " + std::to_string(window) + " for stored start " +
-                                  std::to_string(start));
+            out.add(kGame, 0,
+                    "the reader does not start gate " + std::to_string(gate) + " at entry " + std::to_string(window) +
+                        " for stored start " + std::to_string(start));
             return;
         }
         auto record = readers::parseG5_data(json, maps, times, gate, start);
@@ -138,18 +137,18 @@ void checkGame5(ContentFiles& files, Violations& out) {
             if (readerErrors.insert(e).second) out.add(kGame, 0, "reader: " + e);
         if (timed.insert(gate).second) {
             addProblems(out, kGame, gate, g5ClockProblems(*record));
-            addAll(out, kGame, gate, "", timeProblems("the time limit (game5_2.json \"stage" +
-                                                          std::to_string(gate) + "\")",
-                                                      record->timeLimit));
+            addAll(
+                out, kGame, gate, "",
+                timeProblems("the time limit (game5_2.json \"stage" + std::to_string(gate) + "\")", record->timeLimit));
         }
-        const std::string where = "map_row entries " + std::to_string(window) + ".. (maps " +
-                                  windowText(row, window) + "):";
+        const std::string where =
+            "map_row entries " + std::to_string(window) + ".. (maps " + windowText(row, window) + "):";
         int filled = 0;
         for (const auto& map : record->maps)
             if (!map.empty()) ++filled;
         if (filled < 4) {
-            out.add(kGame, 0, where + " give " + std::to_string(filled) +
-                                  " boards (needs 4 distinct maps of game5_1.json)");
+            out.add(kGame, 0,
+                    where + " give " + std::to_string(filled) + " boards (needs 4 distinct maps of game5_1.json)");
             continue;
         }
         // Slots are filled in map-file order, which names the map behind each board.
@@ -173,8 +172,7 @@ void checkGame5(ContentFiles& files, Violations& out) {
     for (const std::string& code : codes) {
         if (code == "null") continue;
         for (const std::string& image : {"game5/" + code + ".png", "game5/" + code + "_1.png"})
-            if (!files.exists(image))
-                out.add(kGame, 0, "tile code \"" + code + "\" has no image " + image);
+            if (!files.exists(image)) out.add(kGame, 0, "tile code \"" + code + "\" has no image " + image);
     }
 }
 

@@ -17,8 +17,7 @@ void checkGame6(ContentFiles& files, Violations& out) {
 
     // Blocks are pitched by game 1's block image; the board must stay below the top bar.
     int w = 0, h = 0, barW = 0, barH = 0;
-    const bool layout = files.imageSize("game1/normal.png", &w, &h) &&
-                        files.imageSize("main/top_bg.png", &barW, &barH);
+    const bool layout = files.imageSize("game1/normal.png", &w, &h) && files.imageSize("main/top_bg.png", &barW, &barH);
 
     ReaderLog log;
     for (int gate = 1; gate <= kGates; ++gate) {
@@ -30,8 +29,9 @@ void checkGame6(ContentFiles& files, Violations& out) {
         }
         addProblems(out, kGame, gate, G6Problems(record.get()));
         if (record->task != g6::kCardPassCount)
-            out.add(kGame, gate, "\"task\" " + std::to_string(record->task) +
-                                     " is the pass count the ready panel shows, but the result card passes at 5");
+            out.add(kGame, gate,
+                    "\"task\" " + std::to_string(record->task) +
+                        " is the pass count the ready panel shows, but the result card passes at 5");
         const auto& tasks = record->listStep;
         for (size_t t = 0; t < tasks.size(); ++t) {
             if (!tasks[t]) continue;
@@ -39,8 +39,7 @@ void checkGame6(ContentFiles& files, Violations& out) {
             const std::string where = "task " + std::to_string(t + 1) + ":";
             addAll(out, kGame, gate, where, bombTaskProblems(task.size, task.bomb, task.d_max));
             if (layout && task.size > 0) {
-                BoardExtent board =
-                    centredBoardExtent(task.size, task.size, int(w + 5), int(h + 5), w, h);
+                BoardExtent board = centredBoardExtent(task.size, task.size, int(w + 5), int(h + 5), w, h);
                 addAll(out, kGame, gate, where, boardFitProblems(board, 1334.f - barH, "the top bar"));
             }
         }

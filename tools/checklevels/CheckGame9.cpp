@@ -30,14 +30,16 @@ void checkGame9(ContentFiles& files, Violations& out) {
         addProblems(out, kGame, gate, G9Problems(record.get()));
         // Playable, but the stage ends early and can never get full score.
         if (int(record->maps.size()) < record->task)
-            out.add(kGame, gate, "plays " + std::to_string(record->task) + " maps but only " +
-                                     std::to_string(record->maps.size()) + " are in game9_1.json");
+            out.add(kGame, gate,
+                    "plays " + std::to_string(record->task) + " maps but only " + std::to_string(record->maps.size()) +
+                        " are in game9_1.json");
         for (size_t m = 0; m < record->maps.size() && int(m) < record->task; ++m) {
             const G9_Data::_data& map = *record->maps[m];
             if (layout && map.cols > 0 &&
                 (float(map.rows) * playW / map.cols > playH || float(map.rows) * targetW / map.cols > targetH))
-                out.add(kGame, gate, "map " + std::to_string(m + 1) + ": " + std::to_string(map.rows) +
-                                         " rows of square cells overflow the board images");
+                out.add(kGame, gate,
+                        "map " + std::to_string(m + 1) + ": " + std::to_string(map.rows) +
+                            " rows of square cells overflow the board images");
         }
     }
 }

@@ -32,9 +32,9 @@ const char* ContentFiles::levelFile(int game, const std::string& name, Violation
     rapidjson::Document doc;
     doc.Parse(m_texts[name].c_str());
     if (doc.HasParseError()) {
-        out.add(game, 0, "base/" + name + " is not valid JSON: " +
-                             rapidjson::GetParseError_En(doc.GetParseError()) + " (at byte " +
-                             std::to_string(doc.GetErrorOffset()) + ")");
+        out.add(game, 0,
+                "base/" + name + " is not valid JSON: " + rapidjson::GetParseError_En(doc.GetParseError()) +
+                    " (at byte " + std::to_string(doc.GetErrorOffset()) + ")");
     }
     return m_texts[name].c_str();
 }

@@ -11,9 +11,9 @@ void addProblems(Violations& out, int game, int gate, const LevelProblems& probl
 }
 
 bool checkGame(int game, ContentFiles& files, Violations& out) {
-    static void (*const kChecks[kGames])(ContentFiles&, Violations&) = {
-        checkGame1, checkGame2, checkGame3, checkGame4, checkGame5,
-        checkGame6, checkGame7, checkGame8, checkGame9, checkGame10};
+    static void (*const kChecks[kGames])(ContentFiles&, Violations&) = {checkGame1, checkGame2, checkGame3, checkGame4,
+                                                                        checkGame5, checkGame6, checkGame7, checkGame8,
+                                                                        checkGame9, checkGame10};
     if (game < 1 || game > kGames) return false;
     kChecks[game - 1](files, out);
     return true;

@@ -8,7 +8,7 @@
 namespace levelcheck {
 namespace {
 
-const char* const kMissionKeys[6] = {"blank_green", "blank_blue", "unit_round",
+const char* const kMissionKeys[6] = {"blank_green",   "blank_blue",       "unit_round",
                                      "unit_triangle", "unit_green_round", "unit_green_triangle"};
 
 std::string str(int v) { return std::to_string(v); }
@@ -18,16 +18,14 @@ bool isNumber(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-bool isLetter(const std::string& s) {
-    return s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0]));
-}
+bool isLetter(const std::string& s) { return s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0])); }
 
 bool isVowel(const std::string& s) {
     return isLetter(s) && std::string("AEIOU").find(char(std::toupper(s[0]))) != std::string::npos;
 }
 
-void checkList(const std::string& name, const std::vector<std::string>& list,
-               bool (*fits)(const std::string&), const std::string& what, Reasons* out) {
+void checkList(const std::string& name, const std::vector<std::string>& list, bool (*fits)(const std::string&),
+               const std::string& what, Reasons* out) {
     if (list.empty()) {
         out->push_back("symbol list \"" + name + "\" is empty");
         return;
@@ -39,13 +37,11 @@ void checkList(const std::string& name, const std::vector<std::string>& list,
 
 }  // namespace
 
-Reasons passMarkProblems(const std::string& totalName, int total, const std::string& passName,
-                         int pass) {
+Reasons passMarkProblems(const std::string& totalName, int total, const std::string& passName, int pass) {
     Reasons out;
     if (total < 1) out.push_back(totalName + " is " + str(total) + ": nothing to play");
     if (pass < 1) out.push_back(passName + " is " + str(pass) + ": the level passes without play");
-    if (pass > total)
-        out.push_back(passName + " " + str(pass) + " is above " + totalName + " " + str(total));
+    if (pass > total) out.push_back(passName + " " + str(pass) + " is above " + totalName + " " + str(total));
     return out;
 }
 
@@ -59,8 +55,7 @@ Reasons kindProblems(const std::string& name, int kind) {
     return {name + " " + str(kind) + " is not a question kind (1, 2 or 3)"};
 }
 
-Reasons memoryContentProblems(int cols, int rows, const std::vector<int>& units,
-                              const std::vector<int>& mission) {
+Reasons memoryContentProblems(int cols, int rows, const std::vector<int>& units, const std::vector<int>& mission) {
     Reasons out;
     if (units.size() < 4 || mission.size() != 6) return out;  // play refuses it (G1Problems)
     int sum = 0;
@@ -74,9 +69,8 @@ Reasons memoryContentProblems(int cols, int rows, const std::vector<int>& units,
         int mark = k == 4 ? 2 : 3;
         int m = std::min(mission[0], mission[mark]);
         if (m < 2)
-            out.push_back(std::string(kMissionKeys[k]) + " draws 1..m-1 blocks with m = min(" +
-                          kMissionKeys[0] + ", " + kMissionKeys[mark] + ") = " + str(m) +
-                          ": needs at least 2");
+            out.push_back(std::string(kMissionKeys[k]) + " draws 1..m-1 blocks with m = min(" + kMissionKeys[0] + ", " +
+                          kMissionKeys[mark] + ") = " + str(m) + ": needs at least 2");
     }
     return out;
 }
@@ -85,23 +79,23 @@ Reasons bombTaskProblems(int size, int bomb, int dMax) {
     Reasons out;
     const int cells = size * size;
     if (size >= 2 && bomb > cells - std::min(std::max(dMax, 0), cells))
-        out.push_back(str(bomb) + " bombs and a path of up to " + str(dMax) + " blocks do not fit " +
-                      str(cells) + " blocks");
+        out.push_back(str(bomb) + " bombs and a path of up to " + str(dMax) + " blocks do not fit " + str(cells) +
+                      " blocks");
     return out;
 }
 
-Reasons numberSymbolProblems(const std::vector<std::string>& odds,
-                             const std::vector<std::string>& evens,
-                             const std::vector<std::string>& vowels,
-                             const std::vector<std::string>& consonants) {
+Reasons numberSymbolProblems(const std::vector<std::string>& odds, const std::vector<std::string>& evens,
+                             const std::vector<std::string>& vowels, const std::vector<std::string>& consonants) {
     Reasons out;
-    checkList("odd", odds, [](const std::string& s) { return isNumber(s) && (s.back() - '0') % 2 == 1; },
-              "an odd number", &out);
-    checkList("double", evens, [](const std::string& s) { return isNumber(s) && (s.back() - '0') % 2 == 0; },
-              "an even number", &out);
+    checkList(
+        "odd", odds, [](const std::string& s) { return isNumber(s) && (s.back() - '0') % 2 == 1; }, "an odd number",
+        &out);
+    checkList(
+        "double", evens, [](const std::string& s) { return isNumber(s) && (s.back() - '0') % 2 == 0; },
+        "an even number", &out);
     checkList("vowel", vowels, isVowel, "a vowel", &out);
-    checkList("consonant", consonants, [](const std::string& s) { return isLetter(s) && !isVowel(s); },
-              "a consonant", &out);
+    checkList(
+        "consonant", consonants, [](const std::string& s) { return isLetter(s) && !isVowel(s); }, "a consonant", &out);
     return out;
 }
 
@@ -124,19 +118,17 @@ BoardExtent centredBoardExtent(int cols, int rows, int pitchX, int pitchY, int w
 Reasons boardFitProblems(const BoardExtent& board, float ceiling, const std::string& ceilingName) {
     Reasons out;
     if (board.left < 0 || board.right > 750)
-        out.push_back("board spans x " + std::to_string(int(board.left)) + ".." +
-                      std::to_string(int(board.right)) + ", wider than the 750-point screen");
+        out.push_back("board spans x " + std::to_string(int(board.left)) + ".." + std::to_string(int(board.right)) +
+                      ", wider than the 750-point screen");
     if (board.bottom < 0 || board.top > ceiling)
-        out.push_back("board spans y " + std::to_string(int(board.bottom)) + ".." +
-                      std::to_string(int(board.top)) + ", past " + ceilingName + " at " +
-                      std::to_string(int(ceiling)));
+        out.push_back("board spans y " + std::to_string(int(board.bottom)) + ".." + std::to_string(int(board.top)) +
+                      ", past " + ceilingName + " at " + std::to_string(int(ceiling)));
     return out;
 }
 
 Reasons fallSpeedProblems(int speedCount, float speedStart, float speedEnd) {
     Reasons out;
-    if (speedCount != 2)
-        out.push_back("speed lists " + str(speedCount) + " values (needs 2: start and end)");
+    if (speedCount != 2) out.push_back("speed lists " + str(speedCount) + " values (needs 2: start and end)");
     if (!(speedStart > 0)) out.push_back("start speed " + std::to_string(speedStart) + " is not above 0");
     if (!(speedEnd > 0)) out.push_back("end speed " + std::to_string(speedEnd) + " is not above 0");
     return out;

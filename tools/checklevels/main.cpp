@@ -17,7 +17,8 @@ namespace {
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: mg-check-levels [--resources DIR] [--game N]...\n"
-                 "  --resources DIR  content folder holding base/ (default: the player's, $MG_RESOURCES or the repository's Resources)\n"
+                 "  --resources DIR  content folder holding base/ (default: the player's, $MG_RESOURCES or the "
+                 "repository's Resources)\n"
                  "  --game N         check only game N (1..10); repeatable\n");
 }
 
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     for (int game : games) levelcheck::checkGame(game, files, violations);
 
     violations.print(stdout);
-    std::printf("%s: %zu game(s) x %d gates checked, %zu problem(s)\n", root.c_str(), games.size(),
-                levelcheck::kGates, violations.list().size());
+    std::printf("%s: %zu game(s) x %d gates checked, %zu problem(s)\n", root.c_str(), games.size(), levelcheck::kGates,
+                violations.list().size());
     return violations.empty() ? 0 : 1;
 }

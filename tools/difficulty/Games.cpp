@@ -17,7 +17,7 @@ std::string playG10(Level&);
 
 const GameSim& gameSim(int gameId) {
     static const GameSim kGames[10] = {
-        {playG1, nullptr},   {playG2, nullptr}, {playG3, nullptr},   {playG4, nullptr}, {playG5, prepareG5},
+        {playG1, nullptr},   {playG2, nullptr}, {playG3, nullptr}, {playG4, nullptr}, {playG5, prepareG5},
         {playG6, prepareG6}, {playG7, nullptr}, {playG8, nullptr}, {playG9, nullptr}, {playG10, nullptr},
     };
     static const GameSim none;

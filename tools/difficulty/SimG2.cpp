@@ -2,9 +2,9 @@
 // follow fit the tracking capacity at the task's top speed, crowded a little by the balls that
 // join them; a lost task taps a neighbour instead of one of its targets (the usual swap).
 
-#include <memory>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 #include "core/g2/G2_ScrollBall.h"

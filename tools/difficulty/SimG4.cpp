@@ -3,8 +3,8 @@
 // against visual working memory widened by the picture staying in sight. The answer takes the
 // transformation time, a choice among the options and an aimed tap.
 
-#include <memory>
 #include <cmath>
+#include <memory>
 
 #include "core/g4/G4_StackDisk.h"
 #include "data/DataParse.h"

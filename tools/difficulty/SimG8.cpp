@@ -25,7 +25,6 @@ double switchShare(int kind) { return kind == 1 ? 0.0 : kind == 2 ? 2.0 / 3.0 : 
 
 }  // namespace
 
-
 std::string playG8(Level& level) {
     const std::shared_ptr<const G8_Data> record = DataParse::getInstance()->record<G8_Data>();
     G8_NumberLetter* game = mgtest::findLayer<G8_NumberLetter>();

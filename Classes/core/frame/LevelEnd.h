@@ -19,11 +19,11 @@ namespace frame {
 // What a level achieved, handed in once when it ends: the request and the result card are both
 // built from it.
 struct LevelOutcome {
-    int done = 0;       // right answers, solved maps, cleared targets...
-    int total = 0;      // tasks of the level
-    int passCount = 0;  // the pass mark
+    int done = 0;             // right answers, solved maps, cleared targets...
+    int total = 0;            // tasks of the level
+    int passCount = 0;        // the pass mark
     std::vector<bool> marks;  // form A: one entry per task, true when right
-    int stars = 0;      // the grade of a game with its own rule (GradeRule::GameOwn)
+    int stars = 0;            // the grade of a game with its own rule (GradeRule::GameOwn)
 };
 
 // The outcome of `done` of `total` against `passCount`.

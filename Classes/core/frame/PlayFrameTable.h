@@ -41,13 +41,13 @@ enum class GateLineKind {
 // captionY h).
 struct TaskIconRow {
     const char* folder = "game1";
-    float x = 0.75f;          // first icon, in top-bar widths; the next ones 25 px apart
-    float y = 0.3f;           // in top-bar heights
-    float captionY = 0.55f;   // in top-bar heights
+    float x = 0.75f;         // first icon, in top-bar widths; the next ones 25 px apart
+    float y = 0.3f;          // in top-bar heights
+    float captionY = 0.55f;  // in top-bar heights
 };
 
 struct PlayFrameValues {
-    int gameId = 0;  // the row's own game: a layer whose id has no row is refused
+    int gameId = 0;          // the row's own game: a layer whose id has no row is refused
     const char* title = "";  // written in the top bar of the result screen
     CountdownKind countdown = CountdownKind::Cards;
     bool keysDuringCountdown = false;  // the back key works while the countdown runs

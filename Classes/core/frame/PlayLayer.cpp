@@ -255,8 +255,7 @@ void PlayLayer::showResult(float) {
     m_resultShown = true;
     clearPlay();
     Node* holder = m_resultHolder ? m_resultHolder : m_bg;
-    const frame::ResultScreen screen =
-        frame::showResultScreen(this, holder, topBar(), m_values, m_summary, &m_endBar);
+    const frame::ResultScreen screen = frame::showResultScreen(this, holder, topBar(), m_values, m_summary, &m_endBar);
     // The retitled top bar lost the icons and the time bar with its old children.
     m_clock.forgetBar();
     m_taskIcons.forget();

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "core/frame/MissionBanner.h"
 #include "core/g1/G1Block.h"
 #include "core/g1/G1Board.h"
 #include "core/g1/G1Problems.h"
 #include "core/g1/G1TaskBuilder.h"
-#include "core/frame/MissionBanner.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
@@ -48,7 +48,9 @@ const char* missionText(G1_Data::BlockColor kind) {
 
 }  // namespace
 
-G1_MemoryFight* G1_MemoryFight::create(std::shared_ptr<const G1_Data> data) { return engine::create<G1_MemoryFight>(data); }
+G1_MemoryFight* G1_MemoryFight::create(std::shared_ptr<const G1_Data> data) {
+    return engine::create<G1_MemoryFight>(data);
+}
 
 G1_MemoryFight::G1_MemoryFight() : PlayLayer(1) {}
 
@@ -188,10 +190,10 @@ void G1_MemoryFight::changeAllBlock() { m_board->coverAll(); }
 
 void G1_MemoryFight::showMissionLayer() {
     removeMissionLayer();
-    const frame::MissionBanner banner = frame::showMissionBanner(
-        m_bg, {.text = missionText(m_missionColor),
-               .markImage = format("game1/mission_%d.png", static_cast<int>(m_missionColor)),
-               .fadeDelay = 1.f});
+    const frame::MissionBanner banner =
+        frame::showMissionBanner(m_bg, {.text = missionText(m_missionColor),
+                                        .markImage = format("game1/mission_%d.png", static_cast<int>(m_missionColor)),
+                                        .fadeDelay = 1.f});
     m_missionLayer = banner.layer;
     m_missionLabel = banner.text;
 }

@@ -101,7 +101,7 @@ private:
     State m_state = NewTask;
     int m_mission = 0;
     G1_Data::BlockColor m_missionColor = G1_Data::Normal;
-    std::vector<Block*> m_pickedBlocks;      // right picks of the task, not owned
+    std::vector<Block*> m_pickedBlocks;  // right picks of the task, not owned
     int m_results[kTaskCount] = {-1, -1, -1, -1, -1, -1, -1};
     bool m_wrongPick = false;
     engine::Label* m_remainLabel = nullptr;

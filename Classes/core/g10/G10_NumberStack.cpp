@@ -21,7 +21,9 @@
 
 using namespace engine;
 
-G10_NumberStack* G10_NumberStack::create(std::shared_ptr<const G10_Data> data) { return engine::create<G10_NumberStack>(data); }
+G10_NumberStack* G10_NumberStack::create(std::shared_ptr<const G10_Data> data) {
+    return engine::create<G10_NumberStack>(data);
+}
 
 G10_NumberStack::~G10_NumberStack() = default;
 
@@ -127,6 +129,4 @@ void G10_NumberStack::setNumTarget() {
 
 void G10_NumberStack::refershProgress() { m_progress.refresh(m_doneCount, m_data->task); }
 
-void G10_NumberStack::finishRequest() {
-    finishLevel(frame::outcomeOf(m_doneCount, m_data->task, m_data->target));
-}
+void G10_NumberStack::finishRequest() { finishLevel(frame::outcomeOf(m_doneCount, m_data->task, m_data->target)); }

@@ -50,7 +50,8 @@ void taskProblems(const G2_Data::_data& task, size_t t, LevelProblems& out) {
                        reason + "spin list (" + std::to_string(task.spin.size()) + ") is shorter than speed list (" +
                            std::to_string(task.speed.size()) + ")"});
     }
-    if (!allFinite(task.spin)) out.push_back({shown + "的旋转速度无效，无法开始", reason + "a spin entry is not a number"});
+    if (!allFinite(task.spin))
+        out.push_back({shown + "的旋转速度无效，无法开始", reason + "a spin entry is not a number"});
 }
 
 }  // namespace

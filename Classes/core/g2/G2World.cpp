@@ -31,10 +31,10 @@ void BallWorld::addWalls(float width, float height) {
     const float w = width / kPointsPerMetre;
     const float h = height / kPointsPerMetre;
     const b2Vec2 edges[4][2] = {
-        {b2Vec2(0.f, 0.f), b2Vec2(w, 0.f)},              // bottom
-        {b2Vec2(0.f, h - 5.f), b2Vec2(w, h - 5.f)},      // top, 160 points down
-        {b2Vec2(0.f, h), b2Vec2(0.9375f, 0.f)},          // left, slanting in at the bottom
-        {b2Vec2(w, h), b2Vec2(w, 0.f)},                  // right
+        {b2Vec2(0.f, 0.f), b2Vec2(w, 0.f)},          // bottom
+        {b2Vec2(0.f, h - 5.f), b2Vec2(w, h - 5.f)},  // top, 160 points down
+        {b2Vec2(0.f, h), b2Vec2(0.9375f, 0.f)},      // left, slanting in at the bottom
+        {b2Vec2(w, h), b2Vec2(w, 0.f)},              // right
     };
     for (const auto& e : edges) {
         b2EdgeShape shape;

@@ -50,10 +50,10 @@ private:
 namespace g2 {
 
 struct BallState {
-    float x = 0.f;          // points
+    float x = 0.f;  // points
     float y = 0.f;
-    float angle = 0.f;      // degrees, counter-clockwise as the world turns
-    float vx = 0.f;         // metres per second
+    float angle = 0.f;  // degrees, counter-clockwise as the world turns
+    float vx = 0.f;     // metres per second
     float vy = 0.f;
 };
 

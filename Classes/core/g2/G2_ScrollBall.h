@@ -21,8 +21,8 @@
 #include "core/frame/PlayLayer.h"
 #include "core/g2/G2World.h"
 #include "engine/base/Create.h"
-#include "engine/base/RetainedVector.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RetainedVector.h"
 
 class G2_Data;
 class RollBall;

@@ -58,8 +58,8 @@ G3Card makeG3Card(const G3_Data& data) {
     if (Label* top = CREATE_LB(sprite, "意思", 26, Vec2(0.5f * w, 0.9f * h), "Thonburi")) {
         top->setTextColor(grey);
     }
-    if (Label* bottom = CREATE_LB(sprite, kind == 2 ? "图片颜色" : "字体颜色", 26, Vec2(0.5f * w, 0.1f * h),
-                                  "Thonburi")) {
+    if (Label* bottom =
+            CREATE_LB(sprite, kind == 2 ? "图片颜色" : "字体颜色", 26, Vec2(0.5f * w, 0.1f * h), "Thonburi")) {
         bottom->setTextColor(grey);
     }
 

@@ -6,7 +6,9 @@
 #include "engine/base/Create.h"
 #include "util/GameLog.h"
 
-G3_ColorMixture* G3_ColorMixture::create(std::shared_ptr<const G3_Data> data) { return engine::create<G3_ColorMixture>(data); }
+G3_ColorMixture* G3_ColorMixture::create(std::shared_ptr<const G3_Data> data) {
+    return engine::create<G3_ColorMixture>(data);
+}
 
 G3_ColorMixture::~G3_ColorMixture() = default;
 

@@ -24,7 +24,7 @@ struct Disk {
     // everywhere, so a disk recoloured with a colour outside the question's list never compares
     // equal to one of the question's own colours.
     int colorKey = 0;
-    int style = 1;      // 1 normal ring, 2 the second ring image
+    int style = 1;  // 1 normal ring, 2 the second ring image
 };
 
 using DiskList = std::vector<Disk>;

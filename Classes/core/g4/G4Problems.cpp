@@ -51,7 +51,8 @@ void questionProblems(const G4_Data& record, int seeds, LevelProblems& out) {
         auto found = replayed.find(key);
         if (found == replayed.end()) found = replayed.emplace(key, replay(shape, seeds)).first;
         if (!found->second.empty())
-            out.push_back({shown, where + "a " + describe(shape) + " cannot be generated: " + found->second + " did not finish"});
+            out.push_back(
+                {shown, where + "a " + describe(shape) + " cannot be generated: " + found->second + " did not finish"});
     }
 }
 
@@ -65,17 +66,22 @@ LevelProblems G4Problems(const G4_Data* record, int seeds) {
     }
     const bool knownClass = record->stage_class >= 1 && record->stage_class <= 3;
     if (!knownClass)
-        out.push_back({"本关题型未知，无法开始", "stage_class " + std::to_string(record->stage_class) + " has no question generator"});
+        out.push_back({"本关题型未知，无法开始",
+                       "stage_class " + std::to_string(record->stage_class) + " has no question generator"});
     if (record->stage_time <= 0)
-        out.push_back({"本关时间无效，无法开始", "stage_time is " + std::to_string(record->stage_time) + " seconds: the level ends at once"});
+        out.push_back({"本关时间无效，无法开始",
+                       "stage_time is " + std::to_string(record->stage_time) + " seconds: the level ends at once"});
     if (record->stage_aim < 1)
-        out.push_back({"本关目标无效，无法开始", "stage_aim is " + std::to_string(record->stage_aim) + ": the level passes without play"});
+        out.push_back({"本关目标无效，无法开始",
+                       "stage_aim is " + std::to_string(record->stage_aim) + ": the level passes without play"});
     if (record->stage_aim > record->question_number)
         out.push_back({"本关目标超过题目数量，无法开始", "stage_aim " + std::to_string(record->stage_aim) +
-                                                           " is above question_number " + std::to_string(record->question_number)});
+                                                             " is above question_number " +
+                                                             std::to_string(record->question_number)});
     if (record->questions_index.size() < static_cast<size_t>(record->question_number))
-        out.push_back({"本关题目数量不足，无法开始", "questions_index has " + std::to_string(record->questions_index.size()) +
-                                                         " entries for " + std::to_string(record->question_number) + " questions"});
+        out.push_back({"本关题目数量不足，无法开始",
+                       "questions_index has " + std::to_string(record->questions_index.size()) + " entries for " +
+                           std::to_string(record->question_number) + " questions"});
     if (knownClass) questionProblems(*record, seeds, out);
     return out;
 }

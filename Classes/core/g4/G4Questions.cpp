@@ -44,14 +44,15 @@ Disk recoloured(const Disk& d, int colour) { return Disk(d.size, colour, kColour
 
 // Classes 2 and 3: a stack with repeats, shuffled, the smaller disks below removed; redrawn
 // while more than a third of the disks went.
-bool repeatedStack(const QuestionShape& shape, Draws& draws, Question& q, std::vector<int>& colours,
-                   const Trace& trace, bool classTwoLines) {
+bool repeatedStack(const QuestionShape& shape, Draws& draws, Question& q, std::vector<int>& colours, const Trace& trace,
+                   bool classTwoLines) {
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         if (classTwoLines) say(trace, format("随机%d个可重复的元件尺寸", shape.units));
         std::vector<int> sizes;
         for (int i = 0; i < shape.units; ++i) {
             sizes.push_back(drawSize(draws));
-            if (classTwoLines && trace) trace("随机第" + std::to_string(i) + "个尺寸  Value :" + std::to_string(sizes.back()));
+            if (classTwoLines && trace)
+                trace("随机第" + std::to_string(i) + "个尺寸  Value :" + std::to_string(sizes.back()));
         }
         if (!drawColours(draws, shape.colors, colours)) return fail(q, "drawing distinct colours");
         DiskList stack = dealDisks(sizes, colours);
@@ -74,8 +75,8 @@ bool repeatedStack(const QuestionShape& shape, Draws& draws, Question& q, std::v
 
 // Makes options - 1 wrong views with `modify`, then places the right one.
 template <typename Modify>
-bool makeOptions(const QuestionShape& shape, Draws& draws, Question& q, bool rejectCorrectByLook,
-                 bool rejectCorrect, Modify modify, const Trace& trace) {
+bool makeOptions(const QuestionShape& shape, Draws& draws, Question& q, bool rejectCorrectByLook, bool rejectCorrect,
+                 Modify modify, const Trace& trace) {
     const int wanted = shape.options - 1;
     say(trace, format("创建 %d 个迷惑项 ...", wanted));
     std::vector<DiskList> accepted;
@@ -142,7 +143,8 @@ DiskList dealDisks(const std::vector<int>& sizes, const std::vector<int>& colour
 }
 
 void shuffleDisks(DiskList& disks, Draws& draws) {
-    for (size_t i = disks.size(); i > 1; --i) std::swap(disks[i - 1], disks[static_cast<size_t>(draws.next() % static_cast<long>(i))]);
+    for (size_t i = disks.size(); i > 1; --i)
+        std::swap(disks[i - 1], disks[static_cast<size_t>(draws.next() % static_cast<long>(i))]);
 }
 
 int removeUnderPasses(DiskList& stack) {
@@ -173,11 +175,16 @@ DiskList topView(const DiskList& stack, int* takeovers) {
 
 int resizedSize(int size, Draws& draws) {
     switch (size) {
-    case 1: return draws.coin() == 0 ? 2 : 3;
-    case 2: return draws.coin() == 0 ? 3 : 1;
-    case 9: return draws.coin() == 0 ? 10 : 8;
-    case 10: return draws.coin() == 0 ? 9 : 8;
-    default: break;
+    case 1:
+        return draws.coin() == 0 ? 2 : 3;
+    case 2:
+        return draws.coin() == 0 ? 3 : 1;
+    case 9:
+        return draws.coin() == 0 ? 10 : 8;
+    case 10:
+        return draws.coin() == 0 ? 9 : 8;
+    default:
+        break;
     }
     const bool up = draws.coin() == 0;
     const int step = draws.coin() == 0 ? 1 : 2;
@@ -199,10 +206,14 @@ int placeCorrect(std::vector<DiskList>& options, const DiskList& correct, Draws&
 
 bool createQuestion(const QuestionShape& shape, Draws& draws, Question& question, const Trace& trace) {
     switch (shape.questionClass) {
-    case 1: return createQuestion1(shape, draws, question, trace);
-    case 2: return createQuestion2(shape, draws, question, trace);
-    case 3: return createQuestion3(shape, draws, question, trace);
-    default: break;
+    case 1:
+        return createQuestion1(shape, draws, question, trace);
+    case 2:
+        return createQuestion2(shape, draws, question, trace);
+    case 3:
+        return createQuestion3(shape, draws, question, trace);
+    default:
+        break;
     }
     return shapeUsable(shape, question);
 }
@@ -286,8 +297,10 @@ bool createQuestion3(const QuestionShape& shape, Draws& draws, Question& q, cons
         for (int r = 0; r < 2; ++r) {
             const int kind = draws.coin();
             Disk& d = candidate[static_cast<size_t>(draws.below(static_cast<int>(candidate.size())))];
-            if (kind == 0) d.size = resizedSize(d.size, draws);
-            else d.style = 2;
+            if (kind == 0)
+                d.size = resizedSize(d.size, draws);
+            else
+                d.style = 2;
         }
         return true;
     };

@@ -34,13 +34,13 @@ struct QuestionShape {
 };
 
 struct Question {
-    DiskList stack;                // bottom to top, as the side view shows it
-    DiskList topView;              // the right answer
-    std::vector<DiskList> options; // options - 1 wrong views with the right one at `correct`
+    DiskList stack;                 // bottom to top, as the side view shows it
+    DiskList topView;               // the right answer
+    std::vector<DiskList> options;  // options - 1 wrong views with the right one at `correct`
     int correct = 0;
-    int removals = 0;              // classes 2 and 3: disks removed from the accepted stack
-    int stackDraws = 0;            // classes 2 and 3: stacks drawn until one was accepted
-    std::string stuck;             // empty when made; else the loop that passed its bound
+    int removals = 0;    // classes 2 and 3: disks removed from the accepted stack
+    int stackDraws = 0;  // classes 2 and 3: stacks drawn until one was accepted
+    std::string stuck;   // empty when made; else the loop that passed its bound
 };
 
 // Receives the generator's debug lines; an empty Trace skips their formatting.

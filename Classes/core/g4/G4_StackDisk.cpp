@@ -151,4 +151,3 @@ void G4_StackDisk::finishRequest() {
     m_desk.setPanelsVisible(false);
     finishLevel(frame::outcomeOf(m_rightCount, m_data->question_number, m_data->stage_aim));
 }
-

@@ -76,4 +76,3 @@ private:
     int m_rightCount = 0;
     G4Desk m_desk;
 };
-

@@ -88,11 +88,24 @@ bool G5Board::moveBlock(G5Block* block, const Vec2& start, const Vec2& end, cons
     int row = block->row;
     Vec2 offset;
     switch (dir) {
-    case g5::Left: --col; offset = Vec2(-g5::kPitch, 0.f); break;
-    case g5::Right: ++col; offset = Vec2(g5::kPitch, 0.f); break;
-    case g5::Down: ++row; offset = Vec2(0.f, -g5::kPitch); break;
-    case g5::Up: --row; offset = Vec2(0.f, g5::kPitch); break;
-    default: return false;
+    case g5::Left:
+        --col;
+        offset = Vec2(-g5::kPitch, 0.f);
+        break;
+    case g5::Right:
+        ++col;
+        offset = Vec2(g5::kPitch, 0.f);
+        break;
+    case g5::Down:
+        ++row;
+        offset = Vec2(0.f, -g5::kPitch);
+        break;
+    case g5::Up:
+        --row;
+        offset = Vec2(0.f, g5::kPitch);
+        break;
+    default:
+        return false;
     }
     GAME_LOG(std::to_string(col) + " " + std::to_string(row));
     const bool onBoard = col >= 0 && col < g5::kSide && row >= 0 && row < g5::kSide;
@@ -105,8 +118,8 @@ bool G5Board::moveBlock(G5Block* block, const Vec2& start, const Vec2& end, cons
     block->col = col;
     block->row = row;
     GAME_LOG(std::to_string(col) + " " + std::to_string(row));
-    block->runAction(engine::Sequence::create(engine::MoveBy::create(kSlideSeconds, offset),
-                                              engine::CallFunc::create(settled)));
+    block->runAction(
+        engine::Sequence::create(engine::MoveBy::create(kSlideSeconds, offset), engine::CallFunc::create(settled)));
     return true;
 }
 

@@ -59,8 +59,8 @@ private:
     G5Board() = default;
     void slideAll(float dx, bool removeAfter);
 
-    engine::Sprite* m_boardBg = nullptr;  // not owned
-    G5Block* m_startBlock = nullptr;      // not owned
-    G5Block* m_endBlock = nullptr;        // not owned
+    engine::Sprite* m_boardBg = nullptr;         // not owned
+    G5Block* m_startBlock = nullptr;             // not owned
+    G5Block* m_endBlock = nullptr;               // not owned
     G5Block* m_grid[g5::kSide][g5::kSide] = {};  // not owned
 };

@@ -47,8 +47,8 @@ LevelProblems g5BoardProblems(const G5_Data::Map& map) {
     }
     for (size_t r = 0; r < kSide; ++r) {
         if (map[r].size() < kSide) {
-            return {{kMissing, "row " + std::to_string(r + 1) + " has " + std::to_string(map[r].size()) +
-                                   " cells (needs 4)"}};
+            return {{kMissing,
+                     "row " + std::to_string(r + 1) + " has " + std::to_string(map[r].size()) + " cells (needs 4)"}};
         }
         for (size_t c = 0; c < kSide; ++c) {
             if (!map[r][c]) return {{kMissing, "row " + std::to_string(r + 1) + " has a missing cell"}};

@@ -15,8 +15,7 @@ const int kRowStep[5] = {0, -1, 0, 1, 0};
 const int kColStep[5] = {0, 0, 1, 0, -1};
 
 bool sameCell(const Cell& a, const Cell& b) {
-    return a.empty == b.empty && a.movable == b.movable && a.end == b.end && a.dirA == b.dirA &&
-           a.dirB == b.dirB;
+    return a.empty == b.empty && a.movable == b.movable && a.end == b.end && a.dirA == b.dirA && a.dirB == b.dirB;
 }
 
 struct Palette {
@@ -36,9 +35,7 @@ constexpr int kMaxKinds = 16;
 
 uint64_t kindAt(uint64_t key, int i) { return (key >> (4 * i)) & 15u; }
 
-uint64_t withKind(uint64_t key, int i, uint64_t kind) {
-    return (key & ~(uint64_t{15} << (4 * i))) | (kind << (4 * i));
-}
+uint64_t withKind(uint64_t key, int i, uint64_t kind) { return (key & ~(uint64_t{15} << (4 * i))) | (kind << (4 * i)); }
 
 Board unpack(uint64_t key, const Palette& palette) {
     Board board;
@@ -65,11 +62,16 @@ std::vector<Slide> pathTo(uint64_t key, uint64_t root, const std::unordered_map<
 
 int opposite(int dir) {
     switch (dir) {
-    case Up: return Down;
-    case Down: return Up;
-    case Left: return Right;
-    case Right: return Left;
-    default: return None;
+    case Up:
+        return Down;
+    case Down:
+        return Up;
+    case Left:
+        return Right;
+    case Right:
+        return Left;
+    default:
+        return None;
     }
 }
 

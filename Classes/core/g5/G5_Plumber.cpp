@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/frame/LevelNavigation.h"
+#include "core/frame/MissionBanner.h"
 #include "core/g5/G5Board.h"
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5Rules.h"
-#include "core/frame/MissionBanner.h"
 #include "engine/base/Create.h"
 #include "engine/core/Touch.h"
 #include "util/GameLog.h"
@@ -59,7 +59,8 @@ void G5_Plumber::startPlay() {
 }
 
 void G5_Plumber::showMissionLayer() {
-    m_missionLayer = frame::showMissionBanner(m_bg, {.text = "连接下边目标管道", .markImage = "", .fadeDelay = 0.f}).layer;
+    m_missionLayer =
+        frame::showMissionBanner(m_bg, {.text = "连接下边目标管道", .markImage = "", .fadeDelay = 0.f}).layer;
 }
 
 void G5_Plumber::refershUI() {
@@ -88,7 +89,9 @@ void G5_Plumber::createBlock() {
 void G5_Plumber::updateCore(float dt) {
     if (m_state == Idle) return;
     switch (m_state) {
-    case BuildBoard: createBlock(); break;
+    case BuildBoard:
+        createBlock();
+        break;
     case ShowSolved:
         m_solvedWait -= dt;
         if (m_solvedWait < 0.f) m_state = NextBoard;
@@ -96,9 +99,14 @@ void G5_Plumber::updateCore(float dt) {
     case Settling:
         if (!m_blockLayer->anyBlockMoving()) m_state = Idle;
         break;
-    case NextBoard: switchNewGame(); break;
-    case EndLevel: finishRequest(); break;
-    default: break;
+    case NextBoard:
+        switchNewGame();
+        break;
+    case EndLevel:
+        finishRequest();
+        break;
+    default:
+        break;
     }
 }
 

@@ -19,8 +19,8 @@
 // Ownership: the scene graph owns every node; node fields are non-owning. The level record is
 // DataParse's (the skeleton holds a share for the layer's life).
 
-#include <memory>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/frame/PlayLayer.h"
@@ -77,9 +77,9 @@ private:
     // The board that `createBlock` builds next, and the one after (m_currentMap).
     void advanceCurrentMap();
 
-    std::shared_ptr<const G5_Data> m_data;                  // shared with the record store
-    G5_Data::Map m_currentMap;  // the board built next: cells of the record's maps
-    G5Board* m_blockLayer = nullptr;            // m_boardBg and the tiles live on it
+    std::shared_ptr<const G5_Data> m_data;  // shared with the record store
+    G5_Data::Map m_currentMap;              // the board built next: cells of the record's maps
+    G5Board* m_blockLayer = nullptr;        // m_boardBg and the tiles live on it
     engine::Node* m_missionLayer = nullptr;
     Block* m_touchedBlock = nullptr;
     engine::Vec2 m_touchStart;

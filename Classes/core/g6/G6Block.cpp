@@ -18,9 +18,12 @@ G6Block* G6Block::create(const std::string& file) { return createFromFile<G6Bloc
 
 std::string G6Block::faceOf(G6_Data::BlockType kind) {
     switch (kind) {
-    case G6_Data::Bomb: return "game6/bomb.png";
-    case G6_Data::Path: return "game6/result.png";
-    case G6_Data::Empty: break;
+    case G6_Data::Bomb:
+        return "game6/bomb.png";
+    case G6_Data::Path:
+        return "game6/result.png";
+    case G6_Data::Empty:
+        break;
     }
     return "game6/normal.png";
 }

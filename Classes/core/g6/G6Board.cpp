@@ -83,8 +83,8 @@ bool G6Board::initBoard(const G6_Data::_data& task, bool later) {
             const int L = static_cast<int>(lrand48() & 6);
             const float delay = static_cast<float>(L) / 10.f + (later ? kLaterDelay : 0.f);
             // The blocks already stand at scale 1: the growth only keeps them busy a moment.
-            block->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
-                                              ScaleTo::create(kGrowTime, 1.f), nullptr));
+            block->runAction(
+                Sequence::create(DelayTime::create(delay), Show::create(), ScaleTo::create(kGrowTime, 1.f), nullptr));
             if (later) block->runAction(MoveBy::create(kSlideTime, Vec2(-kSlide, 0.f)));
             m_blocks.push_back(block);
             addChild(block);
@@ -189,7 +189,8 @@ bool G6Board::showAllBomb(const g6::G6Trace& trace) {
     for (G6Block* b : m_blocks) {
         if (b->kind != G6_Data::Bomb) continue;
         if (right) {
-            b->runAction(Sequence::create(G6Block::createFlip(G6Block::showRealyView), DelayTime::create(1.4f), nullptr));
+            b->runAction(
+                Sequence::create(G6Block::createFlip(G6Block::showRealyView), DelayTime::create(1.4f), nullptr));
         } else if (b->inTrace) {
             b->runAction(Sequence::create(G6Block::createFlip(showImage(G6Block::getTextureByType(b->kind, true))),
                                           DelayTime::create(2.f), nullptr));

@@ -9,12 +9,12 @@
 
 namespace g6 {
 
-constexpr int kFreshWeight = 10;   // a block the route walk has not come near
-constexpr int kPassedWeight = 5;   // passed over by the walk: never taken later
-constexpr int kPathWeight = 0;     // on the path
-constexpr int kBlockGap = 5;       // points between two blocks
+constexpr int kFreshWeight = 10;  // a block the route walk has not come near
+constexpr int kPassedWeight = 5;  // passed over by the walk: never taken later
+constexpr int kPathWeight = 0;    // on the path
+constexpr int kBlockGap = 5;      // points between two blocks
 constexpr int kMinBoardSize = 2;
-constexpr int kMaxBoardSize = 7;   // 7 blocks of 90 points and their gaps fill 660 of 750 points
+constexpr int kMaxBoardSize = 7;  // 7 blocks of 90 points and their gaps fill 660 of 750 points
 
 struct G6Cell {
     int col = 0;

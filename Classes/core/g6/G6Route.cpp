@@ -11,10 +11,14 @@ G6Cell* startBlockFor(G6Grid& grid, long sideDraw, long kDraw) {
     const int side = static_cast<int>(sideDraw % 4);
     const int k = static_cast<int>(kDraw % n);
     switch (side) {
-    case 0: return grid.at(0, k);
-    case 1: return grid.at(n - 1, k);
-    case 2: return grid.at(k, 0);
-    default: return grid.at(k, n - 1);
+    case 0:
+        return grid.at(0, k);
+    case 1:
+        return grid.at(n - 1, k);
+    case 2:
+        return grid.at(k, 0);
+    default:
+        return grid.at(k, n - 1);
     }
 }
 

@@ -32,9 +32,7 @@ void G6Trace::clear() {
 
 bool G6Trace::contains(int block) const { return std::find(m_blocks.begin(), m_blocks.end(), block) != m_blocks.end(); }
 
-bool G6Trace::complete(int start, int end) const {
-    return m_blocks.size() >= 3 && contains(start) && contains(end);
-}
+bool G6Trace::complete(int start, int end) const { return m_blocks.size() >= 3 && contains(start) && contains(end); }
 
 bool G6Trace::hitsBomb(const G6Grid& grid) const {
     for (int b : m_blocks) {

@@ -5,8 +5,8 @@
 #include "core/g6/G6Block.h"
 #include "core/g6/G6Board.h"
 #include "core/g6/G6Problems.h"
-#include "engine/base/Create.h"
 #include "data/GameData.h"
+#include "engine/base/Create.h"
 #include "engine/core/Touch.h"
 #include "util/GameLog.h"
 

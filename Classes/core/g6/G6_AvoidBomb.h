@@ -77,10 +77,9 @@ private:
     size_t taskCount() const;
 
     std::shared_ptr<const G6_Data> m_data;
-    std::vector<int> m_results;                   // -1 not played, 0 being played, 1 right, 2 wrong
+    std::vector<int> m_results;  // -1 not played, 0 being played, 1 right, 2 wrong
     G6Board* m_blockLayer = nullptr;
     g6::G6Trace m_trace;
     int m_state = BuildBoard;
-    int m_taskIndex = 0;                          // tasks started
+    int m_taskIndex = 0;  // tasks started
 };
-

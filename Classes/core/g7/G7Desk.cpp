@@ -46,10 +46,17 @@ void G7Desk::initQuestionPoint() { m_gridPoints = g7::gridPoints(); }
 void G7Desk::createQuestion() {
     if (m_state == 3) return;
     switch (m_config.mapType) {
-    case 1: createQuestion1(); break;
-    case 2: createQuestion2(); break;
-    case 3: createQuestion3(); break;
-    default: break;
+    case 1:
+        createQuestion1();
+        break;
+    case 2:
+        createQuestion2();
+        break;
+    case 3:
+        createQuestion3();
+        break;
+    default:
+        break;
     }
 }
 
@@ -68,7 +75,8 @@ void G7Desk::ask(int mapType, float wait, float move) {
     if (ok) {
         m_distractors = plan.distractors;
         const Size visible = Director::getInstance()->getVisibleSize();
-        const auto starts = g7::drawStartPoints(static_cast<int>(m_distractors.size()) + 1, visible.width, visible.height);
+        const auto starts =
+            g7::drawStartPoints(static_cast<int>(m_distractors.size()) + 1, visible.width, visible.height);
         for (size_t i = 0; ok && i < starts.size(); ++i) {
             G7Sprite* symbol = G7Sprite::create(i == 0 ? plan.target : m_distractors[i - 1]);
             if (!symbol) {

@@ -86,7 +86,7 @@ private:
     G7DeskConfig m_config;
     int m_state = 0;
     engine::Sprite* m_answerMark = nullptr;
-    std::vector<G7Sprite*> m_symbols;              // the target first; children of m_bg
+    std::vector<G7Sprite*> m_symbols;  // the target first; children of m_bg
     std::vector<g7::GridPoint> m_gridPoints;
     std::vector<G7SpriteProperty> m_distractors;  // kind by kind
 };

@@ -16,9 +16,15 @@ G7SpriteProperty drawTarget() {
 void applyChange(int mapType, G7SpriteProperty& p) {
     const int type = getRandomNum(1, mapType == 1 ? 3 : 4);
     switch (type) {
-    case 1: p.setShape(getRandomNum(0, kG7ShapeCount)); break;
-    case 2: p.setColor(getRandomNum(0, kG7ColorCount)); break;
-    case 3: p.variant = getRandomNum(1, kG7VariantCount); break;
+    case 1:
+        p.setShape(getRandomNum(0, kG7ShapeCount));
+        break;
+    case 2:
+        p.setColor(getRandomNum(0, kG7ColorCount));
+        break;
+    case 3:
+        p.variant = getRandomNum(1, kG7VariantCount);
+        break;
     default:
         if (mapType == 2) {
             static const int kSpins[3] = {-60, 0, 60};

@@ -38,10 +38,13 @@ const std::vector<GridPoint>& gridPoints() {
 int distinctLooks(int mapType) {
     const int still = 5 * 4 * 3;
     switch (mapType) {
-    case 1: return still;
+    case 1:
+        return still;
     case 2:
-    case 3: return still * 3;
-    default: return 0;
+    case 3:
+        return still * 3;
+    default:
+        return 0;
     }
 }
 

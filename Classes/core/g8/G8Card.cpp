@@ -32,7 +32,8 @@ engine::Sprite* makeG8CardSprite(const std::string& folder, int kind, const g8::
 shared::YesNoCard makeG8Card(const G8_Data& record, const std::string& folder) {
     shared::YesNoCard card;
     g8::CardPlan plan;
-    if (!g8::planCard(record, [] { return lrand48(); }, plan)) {
+    if (!g8::planCard(
+            record, [] { return lrand48(); }, plan)) {
         GAME_LOG("a symbol list is empty");
         return card;
     }

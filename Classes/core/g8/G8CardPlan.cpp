@@ -46,16 +46,13 @@ const char* questionText(Question q) {
     return "";
 }
 
-bool asksAboutLetter(Question q) {
-    return q == Question::IsVowel || q == Question::Vowel || q == Question::Consonant;
-}
+bool asksAboutLetter(Question q) { return q == Question::IsVowel || q == Question::Vowel || q == Question::Consonant; }
 
 const char* cardImage(int kind) { return kind == 1 ? "tip_bg0.png" : "tip_bg.png"; }
 
 bool planCard(const G8_Data& record, const Draw& draw, CardPlan& plan) {
     // Every kind can reach all four lists, depending on its draws.
-    if (record.odds.empty() || record.evens.empty() || record.vowels.empty() || record.consonants.empty() ||
-        !draw) {
+    if (record.odds.empty() || record.evens.empty() || record.vowels.empty() || record.consonants.empty() || !draw) {
         return false;
     }
     CardPlan out;

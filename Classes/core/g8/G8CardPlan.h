@@ -20,12 +20,12 @@ namespace g8 {
 
 // The six questions a card can ask, with the text it shows.
 enum class Question {
-    IsEven,         // kind 1: "这个数字是偶数吗"
-    IsVowel,        // kinds 1 and 2: "这个字母是元音吗"
-    Odd,            // kinds 2 and 3: "奇数?"
-    Even,           // kinds 2 and 3: "偶数?"
-    Vowel,          // kind 3: "元音?"
-    Consonant       // kind 3: "辅音?"
+    IsEven,    // kind 1: "这个数字是偶数吗"
+    IsVowel,   // kinds 1 and 2: "这个字母是元音吗"
+    Odd,       // kinds 2 and 3: "奇数?"
+    Even,      // kinds 2 and 3: "偶数?"
+    Vowel,     // kind 3: "元音?"
+    Consonant  // kind 3: "辅音?"
 };
 
 const char* questionText(Question q);

@@ -47,7 +47,8 @@ LevelProblems G8Problems(const G8_Data* record) {
                        "target " + str(record->target) + " is above task " + str(record->task)});
     }
     if (record->mapnumber != 0 && record->time <= 0) {
-        out.push_back({"本关时间设置有误，无法开始", "time is " + str(record->time) + " seconds: the level ends at once"});
+        out.push_back(
+            {"本关时间设置有误，无法开始", "time is " + str(record->time) + " seconds: the level ends at once"});
     }
     return out;
 }

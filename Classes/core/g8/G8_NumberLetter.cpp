@@ -8,7 +8,9 @@
 #include "engine/base/Create.h"
 #include "util/GameLog.h"
 
-G8_NumberLetter* G8_NumberLetter::create(std::shared_ptr<const G8_Data> data) { return engine::create<G8_NumberLetter>(data); }
+G8_NumberLetter* G8_NumberLetter::create(std::shared_ptr<const G8_Data> data) {
+    return engine::create<G8_NumberLetter>(data);
+}
 
 G8_NumberLetter::~G8_NumberLetter() = default;
 
@@ -20,8 +22,6 @@ bool G8_NumberLetter::init(std::shared_ptr<const G8_Data> data) {
     return initCardLevel(data.get(), YesNoLevelValues{data->task, data->target, data->time});
 }
 
-shared::YesNoCard G8_NumberLetter::makeCard(int) {
-    return makeG8Card(*m_data, folder());
-}
+shared::YesNoCard G8_NumberLetter::makeCard(int) { return makeG8Card(*m_data, folder()); }
 
 std::string G8_NumberLetter::bannerText() const { return "根据问题下方数字或字母判断是或否"; }

@@ -66,7 +66,8 @@ bool G9Boards::createBlock(const g9::MapShape& shape, Sprite* targetBoard, Sprit
     const float targetCell = targetBoard->getContentSize().width / static_cast<float>(shape.cols);
     for (const auto& group : built.target.groups) {
         for (const g9::BlockState* s : group) {
-            if (Block* b = newBlock(targetBoard, s->col, s->row, targetCell, s->text)) m_targetGrid.set(s->col, s->row, b);
+            if (Block* b = newBlock(targetBoard, s->col, s->row, targetCell, s->text))
+                m_targetGrid.set(s->col, s->row, b);
         }
     }
     if (!built.play) return false;
@@ -153,7 +154,8 @@ G9Boards::Block* G9Boards::blockAt(const Vec2& point) const {
 bool G9Boards::clickBlock(const Block* b) {
     if (!b) return false;
     for (auto it = m_groups.begin(); it != m_groups.end(); ++it) {
-        const bool hit = std::any_of(it->begin(), it->end(), [b](const Block* m) { return m->col == b->col && m->row == b->row; });
+        const bool hit =
+            std::any_of(it->begin(), it->end(), [b](const Block* m) { return m->col == b->col && m->row == b->row; });
         if (!hit) continue;
         for (Block* m : *it) {
             m_playGrid.set(m->col, m->row, nullptr);
@@ -174,8 +176,10 @@ void G9Boards::onDown(g9::Groups<Block> groups, g9::Grid<Block>& grid, float cel
             if (!b || !b->moved) continue;
             b->home = homeOf(i, j, cell);
             // Blocks that fell earlier run a move to where they already are.
-            if (animate) moveHome(b, kFallSeconds);
-            else b->setPositionY(b->home.y);
+            if (animate)
+                moveHome(b, kFallSeconds);
+            else
+                b->setPositionY(b->home.y);
         }
     }
 }

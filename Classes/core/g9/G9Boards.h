@@ -27,8 +27,8 @@ public:
     using Block = G9Block;
 
     static constexpr float kFallSeconds = 0.2f;
-    static constexpr int kMoveTag = 90;    // the drop-in and fall moves of a block
-    static constexpr int kLabelTag = 10;   // a block's group label
+    static constexpr int kMoveTag = 90;   // the drop-in and fall moves of a block
+    static constexpr int kLabelTag = 10;  // a block's group label
     static constexpr int kLabelSize = 60;
 
     // Builds the map on the two boards (whose blocks it replaces). The caller seeds the random

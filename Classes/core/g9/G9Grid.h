@@ -26,7 +26,8 @@ class Grid {
 public:
     Grid() = default;
     Grid(int cols, int rows)
-        : m_cols(std::max(cols, 0)), m_rows(std::max(rows, 0)),
+        : m_cols(std::max(cols, 0)),
+          m_rows(std::max(rows, 0)),
           m_cells(static_cast<size_t>(m_cols) * static_cast<size_t>(m_rows), nullptr) {}
 
     int cols() const { return m_cols; }
@@ -41,7 +42,9 @@ public:
     }
 
 private:
-    size_t index(int i, int j) const { return static_cast<size_t>(i) * static_cast<size_t>(m_rows) + static_cast<size_t>(j); }
+    size_t index(int i, int j) const {
+        return static_cast<size_t>(i) * static_cast<size_t>(m_rows) + static_cast<size_t>(j);
+    }
 
     int m_cols = 0;
     int m_rows = 0;

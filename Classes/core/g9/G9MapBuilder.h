@@ -63,8 +63,8 @@ struct MapShape {
 };
 
 struct BuiltMap {
-    BlockBoard target;                  // the target board after every removal step
-    std::unique_ptr<BlockBoard> play;   // the copy made at step bace_map; null when never reached
+    BlockBoard target;                 // the target board after every removal step
+    std::unique_ptr<BlockBoard> play;  // the copy made at step bace_map; null when never reached
     int groupsFormed = 0;
     std::vector<std::pair<int, int>> dropped;  // cells of the blocks no group took, in scan order
 };

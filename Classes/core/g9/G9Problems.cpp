@@ -26,16 +26,17 @@ namespace {
 std::string str(long v) { return std::to_string(v); }
 
 LevelProblem mapProblem(size_t index, const char* shown, const std::string& reason) {
-    return {"第" + str(long(index) + 1) + "张地图" + shown + "，无法开始", "map " + str(long(index) + 1) + ": " + reason};
+    return {"第" + str(long(index) + 1) + "张地图" + shown + "，无法开始",
+            "map " + str(long(index) + 1) + ": " + reason};
 }
 
 // A map must give the player a board that differs from the target: the copy step bace_map is
 // reached and at least one group is left to remove after it.
 void addMapProblems(const G9_Data::_data& map, size_t index, LevelProblems& out) {
     if (map.cols < 1 || map.rows < 1 || map.cols > g9::kMaxSide || map.rows > g9::kMaxSide) {
-        out.push_back(mapProblem(index, "尺寸有误",
-                                 "board " + str(map.cols) + "x" + str(map.rows) + " is outside 1.." +
-                                     str(g9::kMaxSide) + " cells a side"));
+        out.push_back(mapProblem(
+            index, "尺寸有误",
+            "board " + str(map.cols) + "x" + str(map.rows) + " is outside 1.." + str(g9::kMaxSide) + " cells a side"));
         return;
     }
     const int cap = static_cast<int>(map.units_size.size());
@@ -73,8 +74,8 @@ LevelProblems G9Problems(const G9_Data* record) {
     if (record->time < 1)
         out.push_back({"本关时间设置有误，无法开始", "stage_time is " + str(record->time) + " seconds"});
     if (record->target > 0 && static_cast<long>(record->maps.size()) < record->target)
-        out.push_back({"本关地图不足以过关，无法开始", "only " + str(long(record->maps.size())) +
-                                                       " maps for a pass mark of " + str(record->target)});
+        out.push_back({"本关地图不足以过关，无法开始",
+                       "only " + str(long(record->maps.size())) + " maps for a pass mark of " + str(record->target)});
     const size_t played = std::min(record->maps.size(), static_cast<size_t>(record->task));
     for (size_t m = 0; m < played; ++m) {
         if (!record->maps[m]) {

@@ -26,7 +26,9 @@ constexpr float kAfterMap = 1.0f;
 
 }  // namespace
 
-G9_BlockCrash* G9_BlockCrash::create(std::shared_ptr<const G9_Data> data) { return engine::create<G9_BlockCrash>(data); }
+G9_BlockCrash* G9_BlockCrash::create(std::shared_ptr<const G9_Data> data) {
+    return engine::create<G9_BlockCrash>(data);
+}
 
 G9_BlockCrash::~G9_BlockCrash() = default;
 
@@ -56,12 +58,14 @@ void G9_BlockCrash::startPlay() {
     schedule([this](float dt) { update(dt); }, kTick, kSequencerKey);
     initUI();
     // The map in play when the time is up counts as not solved.
-    startLevelClock(static_cast<float>(m_data->time), [this]() { finishRequest(); }, kTick);
+    startLevelClock(
+        static_cast<float>(m_data->time), [this]() { finishRequest(); }, kTick);
     listenToTouches();
 }
 
 void G9_BlockCrash::initUI() {
-    if (Sprite* topBar = buildTopBar(1334.f)) m_progress.build(topBar, m_data->target, static_cast<int>(m_results.size()), true);
+    if (Sprite* topBar = buildTopBar(1334.f))
+        m_progress.build(topBar, m_data->target, static_cast<int>(m_results.size()), true);
 }
 
 int G9_BlockCrash::mapCount() const {
@@ -82,8 +86,10 @@ void G9_BlockCrash::update(float dt) {
         break;
     case MapDone:
         // A stage with fewer maps than tasks ends after its last map.
-        if (m_mapIndex >= static_cast<int>(m_results.size()) || m_mapIndex >= mapCount()) finishRequest();
-        else nextGate();
+        if (m_mapIndex >= static_cast<int>(m_results.size()) || m_mapIndex >= mapCount())
+            finishRequest();
+        else
+            nextGate();
         break;
     default:
         break;
@@ -156,9 +162,7 @@ void G9_BlockCrash::showMark(const char* image) {
     mark->runAction(Sequence::create(DelayTime::create(1.f), FadeOut::create(0.3f), RemoveSelf::create(), nullptr));
 }
 
-int G9_BlockCrash::solvedCount() const {
-    return static_cast<int>(std::count(m_results.begin(), m_results.end(), 1));
-}
+int G9_BlockCrash::solvedCount() const { return static_cast<int>(std::count(m_results.begin(), m_results.end(), 1)); }
 
 void G9_BlockCrash::refershProgress() {
     const int done = solvedCount();

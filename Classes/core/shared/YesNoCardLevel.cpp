@@ -69,7 +69,8 @@ void YesNoCardLevel::initUI() {
     if (Sprite* bar = buildTopBar(1334.f)) {
         m_progress.build(bar, m_level.target, m_stack.total(), true, m_folder);
     }
-    startLevelClock(static_cast<float>(m_level.time), [this]() { requestFinish(); }, 0.1f, m_folder + "/timeProgress.png");
+    startLevelClock(
+        static_cast<float>(m_level.time), [this]() { requestFinish(); }, 0.1f, m_folder + "/timeProgress.png");
     m_stack.buildButtons();
 }
 

@@ -210,14 +210,12 @@ void YesNoStack::refershBlockHeight() {
             card->setVisible(true);
             card->setPositionY(kSecondY);
             card->setScale(0.9f);
-            card->runAction(
-                Spawn::create(MoveBy::create(0.3f, Vec2(0.f, 40.f)), ScaleTo::create(0.3f, 1.f), nullptr));
+            card->runAction(Spawn::create(MoveBy::create(0.3f, Vec2(0.f, 40.f)), ScaleTo::create(0.3f, 1.f), nullptr));
         } else if (j == n - 2) {
             card->setVisible(true);
             card->setPositionY(kHiddenY);
             card->setScale(0.8f);
-            card->runAction(
-                Spawn::create(MoveBy::create(0.3f, Vec2(0.f, 30.f)), ScaleTo::create(0.3f, 0.9f), nullptr));
+            card->runAction(Spawn::create(MoveBy::create(0.3f, Vec2(0.f, 30.f)), ScaleTo::create(0.3f, 0.9f), nullptr));
         } else if (j == n - 3) {
             card->setPositionY(kThirdY);
             card->setScale(0.8f);

@@ -68,10 +68,10 @@ bool ReadyPanel::initPanel(int gameId, int gate, const DataParse& data) {
 
     Menu* menu = Menu::create();
     if (!menu) return false;
-    MenuItemSprite* back = CREATE_MISP("main/blackSelectMap.png", Vec2(75.f, 1213.94f),
-                                       [this](Ref* sender) { onBack(sender); }, -1);
-    MenuItemSprite* start = CREATE_MISP("main/start.png", Vec2(375.f, 200.1f),
-                                        [this](Ref* sender) { onStart(sender); }, -1);
+    MenuItemSprite* back = CREATE_MISP(
+        "main/blackSelectMap.png", Vec2(75.f, 1213.94f), [this](Ref* sender) { onBack(sender); }, -1);
+    MenuItemSprite* start = CREATE_MISP(
+        "main/start.png", Vec2(375.f, 200.1f), [this](Ref* sender) { onStart(sender); }, -1);
     if (back) menu->addChild(back);
     if (start) {
         const Size size = start->getContentSize();

@@ -37,19 +37,16 @@ const ReadyPanelValues kRows[kGameCount + 1] = {
      [](const DataParse&) { return std::string("至少完成5个任务方可过关"); },
      [](const DataParse& d) { return d.record<G1_Data>() != nullptr; }},
     {"滚球", "关注第一次出现的球", GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
-     [](const DataParse&) { return square(2); },
-     [](const DataParse&) { return std::string("最少给出4个正确答案"); },
+     [](const DataParse&) { return square(2); }, [](const DataParse&) { return std::string("最少给出4个正确答案"); },
      [](const DataParse& d) { return d.record<G2_Data>() != nullptr; }},
-    {"颜色混淆", kYesNo, GateLineForm::ChineseNumerals, PanelLayout::YesNo, PanelEntry::Placed,
-     colourQuestionPicture,
+    {"颜色混淆", kYesNo, GateLineForm::ChineseNumerals, PanelLayout::YesNo, PanelEntry::Placed, colourQuestionPicture,
      [](const DataParse& d) {
          const std::shared_ptr<const G3_Data> r = d.record<G3_Data>();
          return format("在%d秒内最少给出%d个正确答案", r ? r->time : 0, r ? r->target : 0);
      },
      [](const DataParse& d) { return d.record<G3_Data>() != nullptr; }},
     {"堆叠圆盘", "选择与侧视图匹配的顶视图", GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
-     [](const DataParse&) { return square(4); },
-     [](const DataParse&) { return std::string("最后给出5个正确答案"); },
+     [](const DataParse&) { return square(4); }, [](const DataParse&) { return std::string("最后给出5个正确答案"); },
      [](const DataParse& d) { return d.record<G4_Data>() != nullptr; }},
     {"管道工", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
      [](const DataParse&) { return square(5); },

@@ -145,8 +145,8 @@ void SelectMap::initUI(std::string title, std::string, std::function<void(Ref*)>
         if (number) number->setTextColor(look.numberColor);
         menu->addChild(item);
     }
-    MenuItemSprite* back = CREATE_MISP("main/backApp.png", Vec2(67.5f, 1240.62f),
-                                       [this](Ref* sender) { backApp(sender); }, -1);
+    MenuItemSprite* back = CREATE_MISP(
+        "main/backApp.png", Vec2(67.5f, 1240.62f), [this](Ref* sender) { backApp(sender); }, -1);
     if (back) {
         back->setScale(1.3f);
         menu->addChild(back);
@@ -219,7 +219,8 @@ void SelectMap::startGame(Ref*) {
     m_gameLayer = nullptr;
     Layer* layer = entry.create(*DataParse::getInstance());
     if (!layer) {
-        GAME_LOG("game " + std::to_string(MainScene::s_gameId) + " gate " + std::to_string(m_curGate) + ": level not created");
+        GAME_LOG("game " + std::to_string(MainScene::s_gameId) + " gate " + std::to_string(m_curGate) +
+                 ": level not created");
         // Without a panel (a restart) the player would face an empty screen: bring the map back.
         if (!m_readyPanel) show();
         return;

@@ -34,14 +34,22 @@ bool valueOfText(const std::string& text, int& value) {
     int b = 0;
     char op = 0;
     int used = 0;
-    if (std::sscanf(text.c_str(), "%d  %c  %d%n", &a, &op, &b, &used) == 3 &&
-        used == static_cast<int>(text.size())) {
+    if (std::sscanf(text.c_str(), "%d  %c  %d%n", &a, &op, &b, &used) == 3 && used == static_cast<int>(text.size())) {
         switch (op) {
-        case '+': value = a + b; return true;
-        case '-': value = a - b; return true;
-        case '*': value = a * b; return true;
-        case '/': value = b == 0 ? 0 : a / b; return true;
-        default: return false;
+        case '+':
+            value = a + b;
+            return true;
+        case '-':
+            value = a - b;
+            return true;
+        case '*':
+            value = a * b;
+            return true;
+        case '/':
+            value = b == 0 ? 0 : a / b;
+            return true;
+        default:
+            return false;
         }
     }
     return parseInt(text, value);
@@ -90,8 +98,10 @@ SeenBoard readBoard(const std::vector<engine::DumpNode>& nodes) {
         if (n.has("text") && n.visible() && n.posY() < 100.f && n.get("font") == "Arial") {
             int v = 0;
             if (!parseInt(n.text(), v)) continue;
-            if (n.posX() < 375.f) board.target = v;
-            else board.sum = v;
+            if (n.posX() < 375.f)
+                board.target = v;
+            else
+                board.sum = v;
         }
     }
     return board;

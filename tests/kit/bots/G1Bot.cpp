@@ -21,7 +21,8 @@ const int kGonePoll = 12;
 const int kLookFrames = 110;
 
 bool allDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 float tallest(const std::vector<SeenBlock>& blocks) {

@@ -14,9 +14,8 @@ namespace {
 
 bool isBallImage(const std::string& image) {
     // "game2/unit_xy.png": two letters, not the cover or the marks.
-    return image.size() == 17 && image.compare(0, 11, "game2/unit_") == 0 &&
-           image.compare(13, 4, ".png") == 0 && image[11] >= 'a' && image[11] <= 'j' && image[12] >= 'a' &&
-           image[12] <= 'i';
+    return image.size() == 17 && image.compare(0, 11, "game2/unit_") == 0 && image.compare(13, 4, ".png") == 0 &&
+           image[11] >= 'a' && image[11] <= 'j' && image[12] >= 'a' && image[12] <= 'i';
 }
 
 bool allDigits(const std::string& s) {
@@ -26,9 +25,9 @@ bool allDigits(const std::string& s) {
 bool shownOver(const DumpNode& n) { return n.visible() && n.opacity() > 0; }
 
 // A faded ball (fading in or out) cannot be the solid one the eye was on, and the other way.
-constexpr float kFadePenalty = 2.f;       // points of distance per step of opacity
-constexpr float kCloseCall = 30.f;        // another ball this near the match point is a close call
-constexpr int kJustAppeared = 128;        // a ball first seen fainter than this is fading in
+constexpr float kFadePenalty = 2.f;  // points of distance per step of opacity
+constexpr float kCloseCall = 30.f;   // another ball this near the match point is a close call
+constexpr int kJustAppeared = 128;   // a ball first seen fainter than this is fading in
 // No ball jumps this far between two looks: they roll a few points a frame, and even a ball
 // pushed out from under one that appeared on top of it moves less than a ball's width.
 constexpr float kMaxJump = 120.f;
@@ -90,9 +89,9 @@ void Tracker::expectNewTask(bool firstLook) {
 
 void Tracker::observe(const std::vector<SeenBall>& balls) {
     // A ball that was fading out and is about to be gone is not looked for again.
-    m_tracks.erase(std::remove_if(m_tracks.begin(), m_tracks.end(),
-                                  [](const Track& t) { return t.opacity + t.dOpacity <= 0; }),
-                   m_tracks.end());
+    m_tracks.erase(
+        std::remove_if(m_tracks.begin(), m_tracks.end(), [](const Track& t) { return t.opacity + t.dOpacity <= 0; }),
+        m_tracks.end());
     // Nearest pairs first: (cost, track, ball).
     std::vector<std::tuple<float, size_t, size_t>> pairs;
     for (size_t t = 0; t < m_tracks.size(); ++t) {
@@ -156,8 +155,8 @@ void Tracker::observe(const std::vector<SeenBall>& balls) {
         tr.x = balls[b].x;
         tr.y = balls[b].y;
         tr.opacity = balls[b].opacity;
-        tr.candidate = m_waiting && (m_firstLook || balls[b].opacity < kJustAppeared) && !balls[b].covered &&
-                       !balls[b].marked;
+        tr.candidate =
+            m_waiting && (m_firstLook || balls[b].opacity < kJustAppeared) && !balls[b].covered && !balls[b].marked;
         next.push_back(tr);
     }
     if (founding) {
@@ -201,7 +200,8 @@ LevelPlay playLevel(const BotDriver& driver, int framesPerLook, float timeLimit,
             tracker.observe(balls);
             if (std::getenv("G2_BOT_TRACE")) {
                 std::printf("task %d frame %d:", task + 1, play.framesRun);
-                for (const SeenBall& b : balls) std::printf(" (%.0f,%.0f o%d c%d m%d)", b.x, b.y, b.opacity, b.covered, b.marked);
+                for (const SeenBall& b : balls)
+                    std::printf(" (%.0f,%.0f o%d c%d m%d)", b.x, b.y, b.opacity, b.covered, b.marked);
                 std::printf(" | targets");
                 for (const Tracker::Track& t : tracker.targets()) std::printf(" (%.0f,%.0f)", t.x, t.y);
                 std::printf("\n");

@@ -18,9 +18,9 @@ using mgtest::BotDriver;
 
 // One ball as the screen shows it.
 struct SeenBall {
-    float x = 0.f;       // centre, design points
+    float x = 0.f;  // centre, design points
     float y = 0.f;
-    int opacity = 0;     // as displayed
+    int opacity = 0;       // as displayed
     bool covered = false;  // its cover is shown (at some opacity)
     bool marked = false;   // a right or wrong mark is shown
 };
@@ -75,8 +75,8 @@ private:
 };
 
 struct TaskPlay {
-    int targets = 0;        // balls followed
-    int remainShown = -1;   // the count the top bar showed when the covers came on
+    int targets = 0;       // balls followed
+    int remainShown = -1;  // the count the top bar showed when the covers came on
     int closeCalls = 0;
     int framesToCover = 0;  // frames from the first balls to the covers
 };

@@ -14,14 +14,13 @@
 #include "tests/kit/BotDriver.h"
 #include "tests/kit/GameSession.h"
 
-
 // What the top card shows.
 struct G3CardView {
-    std::string word;          // the upper word
-    std::string wordColor;     // "R,G,B" as drawn
-    std::string picture;       // kind 2: the picture's file ("" otherwise)
-    std::string lowerWord;     // kind 3: the lower word ("" otherwise)
-    std::string lowerColor;    // kind 3: its colour
+    std::string word;        // the upper word
+    std::string wordColor;   // "R,G,B" as drawn
+    std::string picture;     // kind 2: the picture's file ("" otherwise)
+    std::string lowerWord;   // kind 3: the lower word ("" otherwise)
+    std::string lowerColor;  // kind 3: its colour
 };
 
 struct G3BotColour {

@@ -28,8 +28,8 @@ struct SeenOption {
 struct SeenQuestion {
     std::vector<SeenDisk> stack;  // bottom to top
     std::vector<SeenOption> options;
-    bool markShown = false;       // the right/wrong mark is on screen
-    bool resultShown = false;     // the result card is on screen
+    bool markShown = false;    // the right/wrong mark is on screen
+    bool resultShown = false;  // the result card is on screen
 };
 
 SeenQuestion readQuestion(const std::vector<engine::DumpNode>& nodes);
@@ -44,9 +44,9 @@ int answerOf(const SeenQuestion& question);
 
 struct LevelRun {
     int answered = 0;
-    int unanswerable = 0;    // questions where no option matched
+    int unanswerable = 0;  // questions where no option matched
     bool resultShown = false;
-    float seconds = 0.f;     // game time the bot spent from the first question to the result card
+    float seconds = 0.f;  // game time the bot spent from the first question to the result card
 };
 
 // Plays from the first question until the result card shows (or `timeout` seconds of game

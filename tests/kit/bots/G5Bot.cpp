@@ -18,10 +18,9 @@ struct Picture {
 
 // What each tile picture shows: end pipes and blanks are fixed, pipes slide.
 const Picture kPictures[] = {
-    {"b", false, false, 0, 0},      {"a1", false, true, 1, 0},     {"a2", false, true, 2, 0},
-    {"a3", false, true, 3, 0},      {"a4", false, true, 4, 0},     {"c1", true, false, 1, 2},
-    {"c2", true, false, 2, 3},      {"c3", true, false, 3, 4},     {"c4", true, false, 4, 1},
-    {"l1", true, false, 1, 3},      {"l2", true, false, 4, 2},
+    {"b", false, false, 0, 0}, {"a1", false, true, 1, 0}, {"a2", false, true, 2, 0}, {"a3", false, true, 3, 0},
+    {"a4", false, true, 4, 0}, {"c1", true, false, 1, 2}, {"c2", true, false, 2, 3}, {"c3", true, false, 3, 4},
+    {"c4", true, false, 4, 1}, {"l1", true, false, 1, 3}, {"l2", true, false, 4, 2},
 };
 
 // The grid index whose centre is exactly at (x, y), or -1.
@@ -98,11 +97,20 @@ Swipe swipeFor(const g5::Slide& slide) {
     s.x2 = s.x1;
     s.y2 = s.y1;
     switch (slide.dir) {
-    case g5::Up: s.y2 += kSwipeLength; break;
-    case g5::Down: s.y2 -= kSwipeLength; break;
-    case g5::Left: s.x2 -= kSwipeLength; break;
-    case g5::Right: s.x2 += kSwipeLength; break;
-    default: break;
+    case g5::Up:
+        s.y2 += kSwipeLength;
+        break;
+    case g5::Down:
+        s.y2 -= kSwipeLength;
+        break;
+    case g5::Left:
+        s.x2 -= kSwipeLength;
+        break;
+    case g5::Right:
+        s.x2 += kSwipeLength;
+        break;
+    default:
+        break;
     }
     return s;
 }

@@ -15,11 +15,11 @@
 namespace g5bot {
 
 struct SeenBoard {
-    bool boardShown = false;  // the board image stands where play takes place
-    bool settled = false;     // every tile rests on a cell and none is off the grid
-    int tiles = 0;            // tiles resting on the grid
-    int lit = 0;              // tiles showing the lit image
-    bool resultShown = false; // the result card is on screen
+    bool boardShown = false;   // the board image stands where play takes place
+    bool settled = false;      // every tile rests on a cell and none is off the grid
+    int tiles = 0;             // tiles resting on the grid
+    int lit = 0;               // tiles showing the lit image
+    bool resultShown = false;  // the result card is on screen
     g5::Board board;
 };
 
@@ -40,11 +40,11 @@ Swipe swipeFor(const g5::Slide& slide);
 using SwipeFn = std::function<int(const Swipe&)>;
 
 struct LevelPlay {
-    int slides = 0;        // swipes made
-    int boards = 0;        // boards seen lit
-    float seconds = 0.f;   // game time spent
+    int slides = 0;       // swipes made
+    int boards = 0;       // boards seen lit
+    float seconds = 0.f;  // game time spent
     bool resultShown = false;
-    bool stuck = false;    // a settled board the search could not solve
+    bool stuck = false;  // a settled board the search could not solve
 };
 
 // Plays the running level from the dump: waits for a settled board, swipes the first slide of a

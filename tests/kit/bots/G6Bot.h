@@ -48,7 +48,7 @@ struct SeenBoard {
     std::vector<SeenBlock> cells;  // index col * n + row, row 0 at the bottom
     int start = -1;                // the two blocks showing the marked-end face, -1 when not shown
     int end = -1;
-    std::vector<int> bombsShown;   // blocks showing the bomb face
+    std::vector<int> bombsShown;  // blocks showing the bomb face
 };
 
 // Whether `image` is one of the board's block faces.

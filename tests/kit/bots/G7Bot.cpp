@@ -1,8 +1,8 @@
 #include "tests/kit/bots/G7Bot.h"
 
 #include <cmath>
-#include <map>
 #include <cstring>
+#include <map>
 #include <utility>
 
 namespace g7bot {

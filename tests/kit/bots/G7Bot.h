@@ -20,7 +20,7 @@ struct SeenSymbol {
     std::string image;  // "game7/r_g_2.png"
     float x = 0.f;      // anchor position (the centre), design points
     float y = 0.f;
-    float boxW = 0.f;   // the box as drawn this frame
+    float boxW = 0.f;  // the box as drawn this frame
     float boxH = 0.f;
     bool atPlace = false;  // on one of the 54 board places
 };
@@ -37,10 +37,10 @@ bool allLanded(const std::vector<SeenSymbol>& symbols);
 int findLoner(const std::vector<std::vector<SeenSymbol>>& frames);
 
 struct LevelPlay {
-    bool ok = false;       // the result card came up
-    std::string error;     // why not
-    int answered = 0;      // questions answered
-    int marksRight = 0;    // right marks seen after the answers
+    bool ok = false;     // the result card came up
+    std::string error;   // why not
+    int answered = 0;    // questions answered
+    int marksRight = 0;  // right marks seen after the answers
     int framesRun = 0;
 };
 
@@ -48,7 +48,6 @@ struct LevelPlay {
 // card shows: for each question it waits for the symbols to land, looks at them over 17 frames,
 // and taps the loner; for the questions in `wrongQuestions` (0-based) it taps a symbol that has
 // a twin instead. Gives up after `timeLimit` seconds of game time.
-LevelPlay playLevel(const mgtest::BotDriver& driver, const std::set<int>& wrongQuestions = {},
-                    float timeLimit = 150.f);
+LevelPlay playLevel(const mgtest::BotDriver& driver, const std::set<int>& wrongQuestions = {}, float timeLimit = 150.f);
 
 }  // namespace g7bot

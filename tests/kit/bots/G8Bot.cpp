@@ -12,8 +12,7 @@ bool near(float a, float b) { return std::fabs(a - b) < 0.5f; }
 bool contains(const std::string& s, const char* piece) { return s.find(piece) != std::string::npos; }
 
 // The menu item whose first child is the image `image`.
-bool buttonIn(const std::vector<engine::DumpNode>& nodes, const std::string& image, float& x, float& y,
-              bool& enabled) {
+bool buttonIn(const std::vector<engine::DumpNode>& nodes, const std::string& image, float& x, float& y, bool& enabled) {
     for (size_t i = 0; i + 1 < nodes.size(); ++i) {
         const engine::DumpNode& item = nodes[i];
         if (item.type != "MenuItemSprite" || !item.visible()) continue;
@@ -44,8 +43,8 @@ SeenStack readStack(const std::vector<engine::DumpNode>& nodes, const std::strin
     int top = -1;
     for (size_t i = 0; i < nodes.size(); ++i) {
         const engine::DumpNode& n = nodes[i];
-        if (n.type == "Sprite" && (n.image() == card0 || n.image() == card1) && n.visible() &&
-            near(n.posX(), 375.f) && near(n.posY(), 670.3f)) {
+        if (n.type == "Sprite" && (n.image() == card0 || n.image() == card1) && n.visible() && near(n.posX(), 375.f) &&
+            near(n.posY(), 670.3f)) {
             top = static_cast<int>(i);  // drawn last: the front card
         }
         if (n.type == "ProgressTimer" && n.image() == folder + "/timeProgress.png") {

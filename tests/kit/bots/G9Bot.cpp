@@ -148,10 +148,11 @@ SeenBoards readBoards(const std::vector<engine::DumpNode>& nodes) {
     const int cols = static_cast<int>(std::lround(playBox[2] / cell));
     if (cols < 1) return seen;
     const int rows = std::max(1, static_cast<int>(std::lround(playBox[3] / cell)));
-    seen.play = SeenGrid{cols, rows, std::vector<int>(static_cast<size_t>(cols * rows), -1), playBox[0], playBox[1], cell};
+    seen.play =
+        SeenGrid{cols, rows, std::vector<int>(static_cast<size_t>(cols * rows), -1), playBox[0], playBox[1], cell};
     const float targetCell = targetBox[2] / static_cast<float>(cols);
-    seen.target = SeenGrid{cols, rows, std::vector<int>(static_cast<size_t>(cols * rows), -1), targetBox[0],
-                           targetBox[1], targetCell};
+    seen.target = SeenGrid{cols,         rows,         std::vector<int>(static_cast<size_t>(cols * rows), -1),
+                           targetBox[0], targetBox[1], targetCell};
 
     std::vector<int> cellOf;
     const bool playPlaced = place(playBlocks, seen.play, &cellOf);
@@ -359,7 +360,8 @@ bool G9Bot::playMap(bool fail) {
         m_error = "no settled board on screen";
         return false;
     }
-    const std::vector<g9bot::Tap> taps = fail ? g9bot::spoil(seen.play, seen.target) : g9bot::solve(seen.play, seen.target);
+    const std::vector<g9bot::Tap> taps =
+        fail ? g9bot::spoil(seen.play, seen.target) : g9bot::solve(seen.play, seen.target);
     if (taps.empty()) {
         m_error = "no removal found";
         return false;

@@ -39,8 +39,8 @@ struct SeenBoards {
     bool settled = false;  // every block rests on the centre of a cell
     SeenGrid play;
     SeenGrid target;
-    int groups = 0;        // groups on the play board
-    int done = -1;         // the top bar's count of solved maps (-1 when not shown)
+    int groups = 0;  // groups on the play board
+    int done = -1;   // the top bar's count of solved maps (-1 when not shown)
 };
 
 SeenBoards readBoards(const std::vector<engine::DumpNode>& nodes);

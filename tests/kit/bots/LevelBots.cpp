@@ -16,7 +16,6 @@
 #include "data/DataParse.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/SceneDump.h"
-#include "util/Function.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/bots/G10Bot.h"
 #include "tests/kit/bots/G1Bot.h"
@@ -28,6 +27,7 @@
 #include "tests/kit/bots/G7Bot.h"
 #include "tests/kit/bots/G8Bot.h"
 #include "tests/kit/bots/G9Bot.h"
+#include "util/Function.h"
 
 namespace mgtest {
 
@@ -101,7 +101,8 @@ Check playG3(GameSession& session, int, const RequestCount& requests) {
     if (!bot.waitForLevelStart(0.4f)) {
         return Check::fail("game 3 bot: no first card");
     }
-    const int cards = DataParse::getInstance()->record<G3_Data>() ? DataParse::getInstance()->record<G3_Data>()->task : 0;
+    const int cards =
+        DataParse::getInstance()->record<G3_Data>() ? DataParse::getInstance()->record<G3_Data>()->task : 0;
     const int answered = bot.playLevel(0);
     if (answered != cards) {
         return Check::fail("game 3 bot: " + std::to_string(answered) + " of " + std::to_string(cards) + " cards");
@@ -208,7 +209,8 @@ Check playG8(GameSession& session, int, const RequestCount& requests) {
     if (!bot.waitForLevelStart(0.4f)) {
         return Check::fail("game 8 bot: no first card");
     }
-    const int cards = DataParse::getInstance()->record<G8_Data>() ? DataParse::getInstance()->record<G8_Data>()->task : 0;
+    const int cards =
+        DataParse::getInstance()->record<G8_Data>() ? DataParse::getInstance()->record<G8_Data>()->task : 0;
     const int answered = bot.playLevel(0);
     if (answered != cards) {
         return Check::fail("game 8 bot: " + std::to_string(answered) + " of " + std::to_string(cards) + " cards");
@@ -225,7 +227,6 @@ Check playG9(GameSession& session, int, const RequestCount& requests) {
     }
     return requestSent(session, requests, before, "game 9");
 }
-
 
 Check playG10(GameSession& session, int, const RequestCount& requests) {
     const size_t before = requests();

@@ -76,7 +76,7 @@ bool g8Screens(Shots& shots) {
     } kinds[] = {{11, "play-kind2"}, {21, "play-kind3"}};
     for (const auto& k : kinds) {
         if (!enter(shots, bot, k.gate) || !shots.shoot(k.name)) {
-                return shots.fail(std::string("no card came up on gate ") + std::to_string(k.gate));
+            return shots.fail(std::string("no card came up on gate ") + std::to_string(k.gate));
         }
     }
     return true;
