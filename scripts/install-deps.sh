@@ -24,7 +24,7 @@ packages=(
   libfontconfig1-dev fonts-wqy-microhei
   rapidjson-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev libfuzzer-14-dev
+  clang clang-format libclang-rt-14-dev libfuzzer-14-dev
   openjdk-17-jdk-headless
   python3 python3-pil python3-matplotlib python3-numpy
   xvfb  # the virtual display of the window player's benchmark
