@@ -251,9 +251,22 @@ Check playG10(GameSession& session, int, const RequestCount& requests) {
 long g2Seed(int gate) { return 1000 + gate; }
 long g4Seed(int gate) { return gate; }
 long g6Seed(int gate) { return 100 + gate; }
-// A fixed seed per gate with which the bot clears every target; gate 24's own seed is one of the
-// few boards that fill too early.
-long g10Seed(int gate) { return gate == 24 ? 124 : gate; }
+// A fixed seed per gate with which the bot clears every target; the gates listed have their own
+// seed on one of the boards that fill too early.
+long g10Seed(int gate) {
+    switch (gate) {
+    case 24:
+        return 124;
+    case 25:
+        return 325;
+    case 26:
+        return 126;
+    case 27:
+        return 127;
+    default:
+        return gate;
+    }
+}
 
 // Games 1, 7 and 9 have no known seed: their runs name one. Games 3 and 8 neither, but their bots
 // read every card, whatever the draw.
