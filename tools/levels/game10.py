@@ -4,7 +4,7 @@ Gates 1-10 drop number blocks only (type 1), 11-20 add sum blocks (type 2), 21-3
 (type 3). `speed` is the seconds a block takes per row at the start and after 200 blocks. A level
 ends only when a column overflows, so the speed sets how long it lasts: a person who clears as
 fast as blocks come plays on, and a new block always waits 1 s before it falls, so type 1 runs at
-the fastest fall the game allows (0.05 s a row) to keep its levels near a minute and a half. The
+the fastest fall the game allows (0.05 s a row) to keep its levels as short as the rules let them. The
 counts to pass (`target`) and for full score (`task`) are set from the cleared counts the simulated
 player of tools/difficulty/ reaches at these speeds (pass mark near its low tail, full score near
 its middle), rising within each type while the blocks speed up (docs/difficulty/).
