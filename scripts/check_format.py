@@ -6,9 +6,11 @@ Prints each unformatted file and the first differing line, so the fix is one
 `clang-format -i FILE` away.
 """
 import difflib
+import os
 import shutil
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
@@ -37,21 +39,24 @@ def main() -> int:
     if not tool:
         print("check_format: clang-format not found (scripts/install-deps.sh installs it)", file=sys.stderr)
         return 1
-    bad = 0
-    for path in tracked_sources(root):
+    def verdict(path: Path):
         text = path.read_text(encoding="utf-8")
         done = subprocess.run([tool, f"--assume-filename={path}", "--style=file"], input=text,
                               capture_output=True, text=True, cwd=root)
         if done.returncode != 0:
-            print(f"{path.relative_to(root)}: clang-format failed: {done.stderr.strip()}")
-            bad += 1
-            continue
+            return f"{path.relative_to(root)}: clang-format failed: {done.stderr.strip()}"
         if done.stdout == text:
-            continue
-        bad += 1
+            return None
         diff = difflib.unified_diff(text.splitlines(), done.stdout.splitlines(), lineterm="", n=0)
         first = next((line for line in diff if line.startswith(("-", "+")) and not line.startswith(("---", "+++"))), "")
-        print(f"{path.relative_to(root)}: not formatted ({first.strip()[:100]})")
+        return f"{path.relative_to(root)}: not formatted ({first.strip()[:100]})"
+
+    # One clang-format process per file, several at once: the tree has hundreds of files.
+    with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        findings = [v for v in pool.map(verdict, sorted(tracked_sources(root))) if v]
+    for line in findings:
+        print(line)
+    bad = len(findings)
     if bad:
         print(f"check_format: {bad} file(s) differ from .clang-format; run clang-format -i on them")
         return 1
