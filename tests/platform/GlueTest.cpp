@@ -52,6 +52,15 @@ public:
     }
 };
 
+// A factory of ProbeApp that tells `probe` which one it made (the app owns it).
+mgtest::HeadlessApp::Factory probeFactory(ProbeApp*& probe) {
+    return [&probe] {
+        auto a = std::make_unique<ProbeApp>();
+        probe = a.get();
+        return a;
+    };
+}
+
 TEST(Glue, RefusesToStartWithoutAnApplicationOrTwice) {
     engine::GlueConfig config;
     EXPECT_FALSE(engine::glue::start(config));  // no Application exists
@@ -67,13 +76,7 @@ TEST(Glue, RefusesToStartWithoutAnApplicationOrTwice) {
 
 TEST(Glue, WindowPixelsBecomeDesignPointsThroughExactFit) {
     ProbeApp* probe = nullptr;
-    mgtest::HeadlessApp app(
-        [&probe] {
-            auto a = std::make_unique<ProbeApp>();
-            probe = a.get();
-            return a;
-        },
-        375, 1000);
+    mgtest::HeadlessApp app(probeFactory(probe), 375, 1000);
     ASSERT_TRUE(app.start());
     app.frames(1);
     // Top-left pixel origin, y down; x stretched by 2, y by 1.334.
@@ -106,11 +109,7 @@ TEST(Glue, WindowPixelsBecomeDesignPointsThroughExactFit) {
 // one. A touch that began on the screen still ends wherever the finger leaves it.
 TEST(Glue, TouchesBeginningOutsideTheScreenAreIgnored) {
     ProbeApp* probe = nullptr;
-    mgtest::HeadlessApp app([&probe] {
-        auto a = std::make_unique<ProbeApp>();
-        probe = a.get();
-        return a;
-    });
+    mgtest::HeadlessApp app(probeFactory(probe));
     ASSERT_TRUE(app.start());
     app.frames(1);
     struct Case {
@@ -133,11 +132,7 @@ TEST(Glue, TouchesBeginningOutsideTheScreenAreIgnored) {
 
 TEST(Glue, BackKeyCanEndTheAppAndNothingRunsAfterwards) {
     ProbeApp* probe = nullptr;
-    mgtest::HeadlessApp app([&probe] {
-        auto a = std::make_unique<ProbeApp>();
-        probe = a.get();
-        return a;
-    });
+    mgtest::HeadlessApp app(probeFactory(probe));
     ASSERT_TRUE(app.start());
     EXPECT_FALSE(engine::glue::ended());
     app.keyBack();
@@ -199,11 +194,7 @@ TEST(Glue, FramesDrawOnlyANewPictureAndSayWhenTheyDid) {
 // both do.
 TEST(Glue, InputInTheBackgroundReachesNothing) {
     ProbeApp* probe = nullptr;
-    mgtest::HeadlessApp app([&probe] {
-        auto a = std::make_unique<ProbeApp>();
-        probe = a.get();
-        return a;
-    });
+    mgtest::HeadlessApp app(probeFactory(probe));
     ASSERT_TRUE(app.start());
     app.background();
     app.tap(100, 100);

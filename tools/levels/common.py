@@ -58,3 +58,9 @@ def write_json(out_dir, name, obj):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(text + "\n")
     return path
+
+
+def card_clock(row, seconds_per_card):
+    """Whole seconds on a yes/no card level's clock: `slack` times what a typical person needs for
+    the row's `target` cards at its question kind's pace (games 3 and 8)."""
+    return int(row["slack"] * row["target"] * seconds_per_card[row["maptype"]] + 0.5)

@@ -4,7 +4,7 @@ Gates 1-10 ask whether a word's font colour matches its meaning (kind 1), 11-20 
 matches (kind 2), 21-30 whether a second word's font colour matches the first word (kind 3). Within
 each band the stack grows and the time per card shrinks; `target` is the right answers to pass.
 """
-from common import difficulty, gates
+from common import card_clock, difficulty, gates
 
 # The clock gives `slack` times what a typical person needs for `target` cards (SECONDS_PER_CARD,
 # the pace the simulated player of tools/difficulty/ measures per question kind, answer and card
@@ -20,11 +20,6 @@ TABLE = [
     {"gate": 21, "maptype": 3, "task": 17, "target": 13, "slack": 1.19},
     {"gate": 30, "maptype": 3, "task": 25, "target": 19, "slack": 1.03},
 ]
-
-
-def level_time(row):
-    """Whole seconds on the clock for a gate's row."""
-    return int(row["slack"] * row["target"] * SECONDS_PER_CARD[row["maptype"]] + 0.5)
 
 
 # Key, channels, the word on the cards, the picture under game3/.
@@ -46,7 +41,7 @@ def build():
         levels.append({
             "mapnumber": gate,
             "maptype": row["maptype"],
-            "time": level_time(row),
+            "time": card_clock(row, SECONDS_PER_CARD),
             "task": row["task"],
             "target": row["target"],
             "colorkind": len(COLOURS),

@@ -5,7 +5,7 @@ Gates 1-10 ask one question about an even number or a vowel (kind 1), 11-20 mix 
 questions (kind 2), 21-30 all four (kind 3). Within each band the stack grows and the time per card
 shrinks; `target` is the right answers to pass.
 """
-from common import difficulty, gates
+from common import card_clock, difficulty, gates
 
 # The clock gives `slack` times what a typical person needs for `target` cards (SECONDS_PER_CARD,
 # the pace the simulated player of tools/difficulty/ measures per question kind, answer and card
@@ -23,11 +23,6 @@ TABLE = [
 ]
 
 
-def level_time(row):
-    """Whole seconds on the clock for a gate's row."""
-    return int(row["slack"] * row["target"] * SECONDS_PER_CARD[row["maptype"]] + 0.5)
-
-
 # Y is left out: it can be either.
 SYMBOLS = {
     "odd": "1,3,5,7,9",
@@ -41,6 +36,6 @@ def build():
     levels = []
     for gate in gates():
         row = difficulty(TABLE, gate)
-        levels.append({"mapnumber": gate, "maptype": row["maptype"], "time": level_time(row),
+        levels.append({"mapnumber": gate, "maptype": row["maptype"], "time": card_clock(row, SECONDS_PER_CARD),
                        "task": row["task"], "target": row["target"]})
     return {"game8.json": {"map_data": levels}, "game8_1.json": dict(SYMBOLS)}
