@@ -12,6 +12,9 @@
 // the id up in this table, so a contact can only reach a ball that is still here. removeBall()
 // destroys the body at once. Balls cannot be added or removed while the world is stepping (the
 // listener only changes speeds), and every body goes with the world.
+//
+// Box2D rounds as it was built: one built with fused multiply-adds (Debian's arm64 package) moves
+// the balls apart from an x86-64 run within a second, though both start from the same draws.
 
 #include <box2d/box2d.h>
 
