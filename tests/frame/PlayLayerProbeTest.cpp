@@ -250,3 +250,37 @@ TEST_F(PlayLayerProbe, ALevelLeftThroughThePausePanelSendsNothing) {
     EXPECT_FALSE(probeShown());
     EXPECT_TRUE(host().requests().empty());
 }
+
+// Once the request is out the host has the result: a level left through the pause panel before
+// the answer (the panel opens on going to the background in every game) still raises its gate
+// when the answer comes, and the map shows it.
+TEST_F(PlayLayerProbe, ALevelLeftBeforeTheAnswerKeepsItsResult) {
+    for (int game = 1; game <= 10; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        frame::LevelOutcome full = passed(10, 10, 6);
+        full.stars = 3;  // game 5 grades itself
+        ASSERT_TRUE(enter(game, full));
+        host().replyOnDemand();
+        wait(4.f);
+        endTap();
+        ASSERT_EQ(host().requests().size(), 1u);
+        EXPECT_EQ(host().requests()[0].stars, 3);
+        wait(0.2f);
+        background();
+        foreground();  // back from the background, the panel waits
+        wait(0.2f);
+        ASSERT_TRUE(tapText("退出")) << "the pause panel over the ended level";
+        wait(1.f);
+        ASSERT_FALSE(probeShown());
+        std::vector<int> states = gateStates();
+        EXPECT_EQ(states[0], 2) << "nothing rises before the answer";
+        EXPECT_EQ(states[1], 1);
+        host().reply();
+        wait(0.5f);
+        states = gateStates();
+        EXPECT_EQ(states[0], 4) << "full score, as the host stored it";
+        EXPECT_EQ(states[1], 2) << "the next gate opens";
+        EXPECT_EQ(mgtest::visibleImage(dump(), "game1/resultBg.png"), nullptr) << "no card on the map";
+        ASSERT_TRUE(openGate(2)) << "the opened gate can be played at once";
+    }
+}

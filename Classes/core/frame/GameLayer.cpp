@@ -232,6 +232,7 @@ bool GameLayer::beginLeaving() {
         return false;
     }
     m_leaving = true;
+    onLeaving();
     setKeyboardEnabled(false);
     if (m_observing) {
         NotificationCenter::getInstance()->removeAllObservers(this);

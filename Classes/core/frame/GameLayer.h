@@ -64,6 +64,8 @@ protected:
     // The layer starts to leave: keys, touches, timers, updates and actions of the layer and its
     // whole subtree stop, and the background observer goes. False when it was leaving already.
     bool beginLeaving();
+    // The first step of leaving, before anything stops (once).
+    virtual void onLeaving() {}
 
     bool m_paused = false;
     engine::Menu* m_pauseMenu = nullptr;

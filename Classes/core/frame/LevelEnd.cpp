@@ -36,6 +36,7 @@ bool LevelEnd::requestWithGrade(PlatformDelegate* delegate, const char* idSent, 
         return true;
     }
     host->setDelegate(delegate);
+    m_requested = true;
     const std::string gateText = int2str(gate);
     host->onRequest(idSent, gateText.c_str(), stars, "aaa");
     return true;

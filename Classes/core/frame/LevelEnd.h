@@ -45,10 +45,14 @@ public:
     void onResponse(engine::Node* layer, std::function<void()> show);
 
     bool hasEnded() const { return m_ended; }
+    // The request went out and the host has not answered it yet.
+    bool awaitingReply() const { return m_requested && !m_replied; }
+    bool replied() const { return m_replied; }
     int starsSent() const { return m_stars; }
 
 private:
     bool m_ended = false;
+    bool m_requested = false;
     bool m_replied = false;
     int m_stars = 0;
 };

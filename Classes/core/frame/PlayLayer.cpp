@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/frame/GateProgress.h"
+#include "core/frame/LateResult.h"
 #include "core/frame/LevelNavigation.h"
 #include "data/LevelProblem.h"
 #include "engine/core/EventDispatcher.h"
@@ -246,6 +248,19 @@ void PlayLayer::onResponse() {
         return;
     }
     m_end.onResponse(this, [this]() { showResult(0.f); });
+}
+
+void PlayLayer::onLeaving() {
+    if (!hasEnded() || m_resultShown || !m_summary.passed) {
+        return;
+    }
+    if (m_end.replied()) {
+        frame::updateGateProgress(m_gate, m_summary.fullScore);
+        return;
+    }
+    if (m_end.awaitingReply()) {
+        frame::applyPassOnReply(m_gate, m_summary.fullScore);
+    }
 }
 
 void PlayLayer::showResult(float) {

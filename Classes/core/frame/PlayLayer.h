@@ -161,6 +161,10 @@ protected:
     frame::TopBarProgress m_progress;
     frame::EndBar m_endBar;
 
+    // A passed level that leaves before its card keeps its result: the pass applies now when the
+    // host has answered, else when it does.
+    void onLeaving() override;
+
 private:
     void beginPlay();
     void tearDownAtEnd();
