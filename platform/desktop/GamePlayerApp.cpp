@@ -1,13 +1,17 @@
 // The player linked with the game library: the real GameApplication, with the host stand-in
 // playing the host app's part. The game id and progress go in through PlatformInterface before
 // the engine starts, exactly as the host calls them.
+#include <filesystem>
+#include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "GameApplication.h"
 #include "GameOptions.h"
 #include "HostStandIn.h"
 #include "PlatformInterface.h"
 #include "PlayerApp.h"
+#include "data/ProgressList.h"
 
 namespace player {
 
@@ -29,8 +33,26 @@ public:
         PlatformInterface::setHostChannel(m_host.get());
         PlatformInterface::setGameId(m_options.gameId);
         const std::string progress = m_host->progressText();
+        // The library reads any text as the host would send it and logs what it made of it; a
+        // person at the desktop hears it first.
+        const std::string problem = progressTextProblem(progress.c_str());
+        if (!problem.empty()) {
+            std::cerr << "player: " << (m_options.hasProgress ? "--progress" : m_host->progressPath()) << ": "
+                      << problem << "\n";
+        }
         PlatformInterface::setGameData(progress.c_str());
         return true;
+    }
+
+    std::string missingContent(const std::vector<std::string>& dirs) const override {
+        std::error_code ec;
+        for (const std::string& dir : dirs) {
+            if (std::filesystem::is_directory(std::filesystem::path(dir) / "base", ec)) return "";
+        }
+        std::string searched;
+        for (const std::string& dir : dirs) searched += (searched.empty() ? "'" : ", '") + dir + "'";
+        return "no content: none of the content folders (" + searched +
+               ") holds base/ with the level files; point --resources or MG_RESOURCES at a Resources folder";
     }
 
     std::unique_ptr<engine::Application> createApplication() override { return std::make_unique<GameApplication>(); }

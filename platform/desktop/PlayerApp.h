@@ -31,6 +31,11 @@ public:
         (void)error;
         return true;
     }
+    // What the content folders `dirs` (in search order) lack for this application to run, or "".
+    virtual std::string missingContent(const std::vector<std::string>& dirs) const {
+        (void)dirs;
+        return "";
+    }
     // Content folders of the application's own, searched after the built-in one.
     virtual std::vector<std::string> extraResourceDirs() const { return {}; }
     // Creates the engine application (it registers itself as Application::getInstance()).

@@ -1,6 +1,11 @@
 #include "PlayerPaths.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +27,28 @@ bool makeDirs(const std::string& dir) {
     return fs::is_directory(dir, ec);
 }
 
+// Whether a file can be made in `dir`: permissions alone do not say (root, read-only mounts).
+static bool canWriteIn(const std::string& dir, std::string& why) {
+    const std::string probe = dir + "/.mindgates-write-check-" + std::to_string(getpid());
+    FILE* f = std::fopen(probe.c_str(), "w");
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    std::fclose(f);
+    std::remove(probe.c_str());
+    return true;
+}
+
+std::string emptyContentReason(const std::string& dir) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (!fs::exists(status)) return "is missing";
+    if (!fs::is_directory(status)) return "is not a folder";
+    if (fs::directory_iterator(dir, ec) == fs::directory_iterator()) return "is empty";
+    return "";
+}
+
 bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources, PlayerPaths& paths,
                   std::string& error) {
     paths.configDir = envOr("XDG_CONFIG_HOME", homeDir() + "/.config") + "/mindgates";
@@ -30,6 +57,11 @@ bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& ex
     for (const std::string* dir : {&paths.configDir, &paths.dataDir}) {
         if (!makeDirs(*dir)) {
             error = "cannot create the folder '" + *dir + "'";
+            return false;
+        }
+        std::string why;
+        if (!canWriteIn(*dir, why)) {
+            error = "cannot write in the folder '" + *dir + "' (" + why + "): progress and settings could not be kept";
             return false;
         }
     }

@@ -16,11 +16,16 @@ struct PlayerPaths {
 };
 
 // Resolves and creates the folders. `dataDir` and `extraResources` come from the options.
-// False with `error` set when a folder cannot be created.
+// False with `error` set when a folder cannot be created or written in: progress is stored at
+// the end of a level, too late to say so.
 bool resolvePaths(const std::string& dataDir, const std::vector<std::string>& extraResources, PlayerPaths& paths,
                   std::string& error);
 
 // Creates `dir` and its parents; true if it exists afterwards.
 bool makeDirs(const std::string& dir);
+
+// Why the content folder `dir` adds nothing ("is missing", "is not a folder", "is empty"), or ""
+// when it holds something.
+std::string emptyContentReason(const std::string& dir);
 
 }  // namespace player

@@ -177,6 +177,8 @@ int PlayerSession::runInteractive() {
         last = now;
         const double longest = kLongestFrame + slept;
         const bool drew = runFrame(static_cast<float>(dt < longest ? dt : longest));
+        // A close or an end noted in this frame must not wait for the next input or timer.
+        if (m_input.closed || engine::glue::ended()) break;
         double interval = engine::Director::getInstance()->getAnimationInterval();
         if (!(interval > 0)) interval = 1.0 / 60.0;
         if (drew || m_options.drawEveryFrame) {

@@ -76,16 +76,36 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, std::ostream& out) : m_target(t
 bool ScriptRunner::run(std::istream& in, bool stopOnError) {
     std::string line;
     bool allOk = true;
+    int number = 0;
     while (!m_quit && !m_target.ended() && std::getline(in, line)) {
-        if (!runLine(line)) {
+        ++number;
+        if (!runLine(line, number)) {
             allOk = false;
             if (stopOnError) break;
         }
     }
-    return allOk;
+    if (!allOk || m_quit || !stopOnError || !m_target.ended()) return allOk;
+    // A file is read to its end: the commands the ended app never ran are a failed script. (Standard
+    // input is not, since a driving program may keep it open.)
+    int left = 0;
+    int firstLeft = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string command = trim(line);
+        if (command.empty() || command[0] == '#' || command == "quit") continue;
+        if (!left) firstLeft = number;
+        ++left;
+    }
+    if (!left) return true;
+    m_out << "error: line " << firstLeft << ": the app ended before this line; " << left << " command"
+          << (left == 1 ? " was" : "s were") << " not run\n";
+    m_out.flush();
+    return false;
 }
 
-bool ScriptRunner::runLine(const std::string& raw) {
+bool ScriptRunner::runLine(const std::string& raw) { return runLine(raw, 0); }
+
+bool ScriptRunner::runLine(const std::string& raw, int number) {
     std::string line = trim(raw);
     if (line.empty() || line[0] == '#') return true;
     size_t space = line.find_first_of(" \t");
@@ -98,7 +118,9 @@ bool ScriptRunner::runLine(const std::string& raw) {
     if (ok) {
         m_out << "ok\n";
     } else {
-        m_out << "error: " << (error.empty() ? "failed" : error) << "\n";
+        m_out << "error: ";
+        if (number > 0) m_out << "line " << number << ": ";
+        m_out << (error.empty() ? "failed" : error) << "\n";
     }
     m_out.flush();
     return ok;

@@ -18,12 +18,16 @@ public:
     // Runs one command line; returns false on an error (already answered).
     bool runLine(const std::string& line);
     // Runs lines from `in` until EOF, `quit`, the application ending or (if stopOnError) the
-    // first error. Returns false if it stopped on an error.
+    // first error; errors name their line ("error: line 3: ..."). Returns false if it stopped on
+    // an error, or when (with stopOnError: a file) the application ended with commands left,
+    // which is answered as an error naming the first of them.
     bool run(std::istream& in, bool stopOnError);
 
     bool quitRequested() const { return m_quit; }
 
 private:
+    // `number` > 0: the line's number, named in an error.
+    bool runLine(const std::string& line, int number);
     bool execute(const std::string& command, const std::string& rest, std::string& error);
     bool waitSeconds(const std::string& rest, std::string& error);
     bool frames(const std::string& rest, std::string& error);

@@ -57,12 +57,24 @@ int main(int argc, char** argv) {
     }
 
     player::PlayerPaths paths;
-    if (!player::resolvePaths(options.dataDir, options.resourceDirs, paths, error) ||
-        !app->prepare(options, paths, error)) {
+    if (!player::resolvePaths(options.dataDir, options.resourceDirs, paths, error)) {
         std::cerr << "player: " << error << "\n";
         return 1;
     }
+    for (const std::string& dir : options.resourceDirs) {
+        const std::string reason = player::emptyContentReason(dir);
+        if (!reason.empty()) std::cerr << "player: --resources '" << dir << "' " << reason << ": it adds nothing\n";
+    }
     for (const std::string& dir : app->extraResourceDirs()) paths.resourceDirs.push_back(dir);
+    const std::string missing = app->missingContent(paths.resourceDirs);
+    if (!missing.empty()) {
+        std::cerr << "player: " << missing << "\n";
+        return 2;
+    }
+    if (!app->prepare(options, paths, error)) {
+        std::cerr << "player: " << error << "\n";
+        return 1;
+    }
 
     if (SDL_Init(0) != 0) {
         std::cerr << "player: SDL does not start: " << SDL_GetError() << "\n";

@@ -29,6 +29,12 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
+// A window's program runs with the GL driver kept loaded and only the system's libraries'
+// allocations suppressed.
+const std::string kWindowLeakChecks = std::string("SDL_VIDEODRIVER=offscreen LD_PRELOAD='") + MG_KEEP_LOADED +
+                                      "' ASAN_OPTIONS=verify_asan_link_order=0 LSAN_OPTIONS=suppressions='" +
+                                      MG_LEAK_SUPPRESSIONS + "'";
+
 class PlayerProcess : public ::testing::Test {
 protected:
     // Runs the player with `args` (shell words) and optional standard input.
@@ -95,14 +101,14 @@ TEST_F(PlayerProcess, AScriptTapsWaitsDumpsAndTakesAScreenshotHeadless) {
 TEST_F(PlayerProcess, AScriptStopsAtItsFirstErrorAndFails) {
     Result r = run("--headless --script " + script("frames 1\nexpect 没有这个\nscreenshot never.png\n"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "ok\nerror: no visible label reads \"没有这个\"\n");
+    EXPECT_EQ(r.out, "ok\nerror: line 2: no visible label reads \"没有这个\"\n");
     EXPECT_FALSE(std::ifstream(dir.file("never.png")).good());
 }
 
 TEST_F(PlayerProcess, StandardInputIsReadCommandByCommandAndGoesOnAfterAnError) {
     Result r = run("--headless --size 750x1334 --script -", "frames 2\nfly away\nkey back\nexpect 返回：1\nreply\n");
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "ok\nerror: unknown command 'fly'\nok\nok\nerror: no host\n");
+    EXPECT_EQ(r.out, "ok\nerror: line 2: unknown command 'fly'\nok\nok\nerror: line 5: no host\n");
 }
 
 TEST_F(PlayerProcess, HeadlessWithoutAScriptWritesScreenshots) {
@@ -142,11 +148,11 @@ TEST_F(PlayerProcess, WhenNoWindowCanOpenItSaysSoAndRunsHeadless) {
 }
 
 TEST_F(PlayerProcess, AScriptDrivesTheWindowAndReadsItsFrameBack) {
-    // SDL's offscreen video driver opens a real window without a display. System GL drivers it
-    // loads keep a few allocations until exit, which is theirs to keep.
+    // SDL's offscreen video driver opens a real window without a display. Leak detection stays on:
+    // the GL driver is kept mapped to the end, so what it keeps is told apart by library name.
     Result r =
         run("--size 300x500 --script " + script("frames 2\ntap 540 300\nexpect 点击：1\nscreenshot win.png\nquit\n"),
-            "", "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+            "", kWindowLeakChecks);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "ok\nok\nok\nok\nok\n");
     EXPECT_EQ(r.err.find("running headless"), std::string::npos) << "the window did not open: " << r.err;

@@ -142,28 +142,28 @@ TEST(ScriptRunner, EveryCommandEndsWithOkOrError) {
         const char* answer;
     } cases[] = {
         {"wait 2", "ok\n"},
-        {"wait -1", "error: wait wants seconds from 0 to 3600, got '-1'\n"},
-        {"wait soon", "error: wait wants seconds from 0 to 3600, got 'soon'\n"},
-        {"wait 1e9", "error: wait wants seconds from 0 to 3600, got '1e9'\n"},
-        {"frames 2.5", "error: frames wants a whole number from 0 to 216000, got '2.5'\n"},
-        {"tap 1", "error: tap wants X Y in design points, got '1'\n"},
-        {"tap nan 3", "error: tap wants X Y in design points, got 'nan 3'\n"},
-        {"tap -375 900", "error: point outside the screen\n"},
-        {"down 751 10", "error: point outside the screen\n"},
-        {"tap 10 1334.5", "error: point outside the screen\n"},
-        {"swipe -1 5 100 5", "error: point outside the screen\n"},
+        {"wait -1", "error: line 1: wait wants seconds from 0 to 3600, got '-1'\n"},
+        {"wait soon", "error: line 1: wait wants seconds from 0 to 3600, got 'soon'\n"},
+        {"wait 1e9", "error: line 1: wait wants seconds from 0 to 3600, got '1e9'\n"},
+        {"frames 2.5", "error: line 1: frames wants a whole number from 0 to 216000, got '2.5'\n"},
+        {"tap 1", "error: line 1: tap wants X Y in design points, got '1'\n"},
+        {"tap nan 3", "error: line 1: tap wants X Y in design points, got 'nan 3'\n"},
+        {"tap -375 900", "error: line 1: point outside the screen\n"},
+        {"down 751 10", "error: line 1: point outside the screen\n"},
+        {"tap 10 1334.5", "error: line 1: point outside the screen\n"},
+        {"swipe -1 5 100 5", "error: line 1: point outside the screen\n"},
         {"tap 750 1334", "ok\n"},
         {"move -20 5", "ok\n"},
-        {"swipe 1 2 3", "error: swipe wants X1 Y1 X2 Y2 [S] with S from 0 to 60, got '1 2 3'\n"},
-        {"key home", "error: unknown key 'home' (only: back)\n"},
-        {"jump", "error: unknown command 'jump'\n"},
-        {"screenshot", "error: screenshot wants a file name\n"},
-        {"reply", "error: no host\n"},
-        {"requests", "error: no host\n"},
-        {"expect 第一", "error: no visible label reads \"第一\"\n"},
+        {"swipe 1 2 3", "error: line 1: swipe wants X1 Y1 X2 Y2 [S] with S from 0 to 60, got '1 2 3'\n"},
+        {"key home", "error: line 1: unknown key 'home' (only: back)\n"},
+        {"jump", "error: line 1: unknown command 'jump'\n"},
+        {"screenshot", "error: line 1: screenshot wants a file name\n"},
+        {"reply", "error: line 1: no host\n"},
+        {"requests", "error: line 1: no host\n"},
+        {"expect 第一", "error: line 1: no visible label reads \"第一\"\n"},
         {"expect \"第一\\n第二\"", "ok\n"},
         {"stats", "stats frames=0 drawn=0\nok\n"},
-        {"stats now", "error: stats takes no arguments\n"},
+        {"stats now", "error: line 1: stats takes no arguments\n"},
         {"quit", "ok\n"},
     };
     for (const auto& c : cases) {
@@ -177,12 +177,12 @@ TEST(ScriptRunner, AFileStopsAtItsFirstErrorButStandardInputGoesOn) {
     RecordingTarget file;
     ScriptRun stopped = runScript(file, "frames 1\nbogus\nframes 5\n", true);
     EXPECT_FALSE(stopped.ok);
-    EXPECT_EQ(stopped.output, "ok\nerror: unknown command 'bogus'\n");
+    EXPECT_EQ(stopped.output, "ok\nerror: line 2: unknown command 'bogus'\n");
     EXPECT_EQ(file.frames, 1);
 
     RecordingTarget stdinTarget;
     ScriptRun goesOn = runScript(stdinTarget, "frames 1\nbogus\nframes 5\n", false);
-    EXPECT_EQ(goesOn.output, "ok\nerror: unknown command 'bogus'\nok\n");
+    EXPECT_EQ(goesOn.output, "ok\nerror: line 2: unknown command 'bogus'\nok\n");
     EXPECT_EQ(stdinTarget.frames, 6);
 }
 
@@ -195,8 +195,25 @@ TEST(ScriptRunner, StopsAtQuitAndWhenTheAppEnds) {
     RecordingTarget ending;
     ending.endAfterFrames = true;
     ending.endAt = 10;
-    runScript(ending, "wait 5\nframes 100\n");
+    ScriptRun cut = runScript(ending, "wait 5\n# the rest never runs\nframes 100\ntap 1 1\nquit\n");
     EXPECT_EQ(ending.frames, 10);  // time stops with the app, and no later command runs
+    EXPECT_FALSE(cut.ok) << "a file whose commands were left is a failed script";
+    EXPECT_EQ(cut.output, "ok\nerror: line 3: the app ended before this line; 2 commands were not run\n");
+
+    const struct {
+        const char* name;
+        const char* script;
+        bool stopOnError;
+    } whole[] = {{"nothing left but a quit", "wait 5\n\nquit\n", true},
+                 {"standard input, which may stay open", "wait 5\nframes 100\n", false}};
+    for (const auto& c : whole) {
+        RecordingTarget target;
+        target.endAfterFrames = true;
+        target.endAt = 10;
+        ScriptRun run = runScript(target, c.script, c.stopOnError);
+        EXPECT_TRUE(run.ok) << c.name;
+        EXPECT_EQ(run.output, "ok\n") << c.name;
+    }
 }
 
 TEST(ScriptRunner, DumpPrintsTheSceneOrWritesAFile) {
@@ -217,7 +234,7 @@ TEST(ScriptRunner, DumpPrintsTheSceneOrWritesAFile) {
 
     RecordingTarget nowhere;
     EXPECT_EQ(runScript(nowhere, "dump /nonexistent-dir/x.txt").output,
-              "error: cannot write '/nonexistent-dir/x.txt'\n");
+              "error: line 1: cannot write '/nonexistent-dir/x.txt'\n");
 }
 
 TEST(ScriptRunner, ReplyAndRequestsGoToTheHost) {
@@ -225,13 +242,13 @@ TEST(ScriptRunner, ReplyAndRequestsGoToTheHost) {
     RecordingTarget target;
     target.port = &host;
     ScriptRun none = runScript(target, "reply ok");
-    EXPECT_EQ(none.output, "error: no pending request\n");
+    EXPECT_EQ(none.output, "error: line 1: no pending request\n");
 
     host.pending = true;
     RecordingTarget again;
     again.port = &host;
     ScriptRun answered = runScript(again, "reply thanks a lot\nrequests\nreply");
-    EXPECT_EQ(answered.output, "ok\nrequest {\"game\":\"3\",\"gate\":\"1\"}\nok\nerror: no pending request\n");
+    EXPECT_EQ(answered.output, "ok\nrequest {\"game\":\"3\",\"gate\":\"1\"}\nok\nerror: line 3: no pending request\n");
     EXPECT_EQ(host.replies, std::vector<std::string>{"thanks a lot"});
 }
 
