@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/kit/TempDir.h"
 #include "tools/checklevels/ContentFiles.h"
@@ -232,5 +233,38 @@ TEST(BrokenContent, EachFaultIsReportedWithGameGateAndReason) {
         for (const std::string& line : violations.lines())
             if (line.find(c.expected) != std::string::npos) found = true;
         EXPECT_TRUE(found) << "expected a line with \"" << c.expected << "\", got:\n" << allLines(violations);
+    }
+}
+
+// A folder of changed files is checked the way the player reads it: laid over the built-in
+// content, so the report names the changed file's fault and nothing the folder leaves out.
+// A file that is not JSON at all is said once, not again for every gate.
+TEST(BrokenContent, AFolderIsReadAsThePlayerLaysItOverTheBuiltInOne) {
+    BrokenCopy copy;
+    copy.edit("game3.json", [](rapidjson::Document& d) { setInt(d, "/map_data/6/target", 99); });
+    std::string malformed = readFile(copy.file("game7.json"));
+    writeFile(copy.file("game7.json"), malformed.substr(0, malformed.size() / 2));
+
+    mgtest::TempDir overlay;
+    fs::create_directories(fs::path(overlay.path()) / "base");
+    for (const char* name : {"game3.json", "game7.json"})
+        fs::copy_file(copy.file(name), fs::path(overlay.path()) / "base" / name);
+
+    const struct {
+        const char* name;
+        int game;
+        std::vector<std::string> lines;  // every line reported
+    } cases[] = {
+        {"a changed target", 3, {"game 3 gate 7: target 99 is above task 15"}},
+        {"a file cut in half", 7, {"game 7 (all gates): base/game7.json is not valid JSON"}},
+    };
+    ContentFiles files(std::vector<std::string>{overlay.path(), shippedRoot()});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Violations violations;
+        checkGame(c.game, files, violations);
+        const std::vector<std::string> lines = violations.lines();
+        ASSERT_EQ(lines.size(), c.lines.size()) << allLines(violations);
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(c.lines[i], 0), 0u) << allLines(violations);
     }
 }

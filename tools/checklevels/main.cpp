@@ -17,15 +17,15 @@ namespace {
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: mg-check-levels [--resources DIR] [--game N]...\n"
-                 "  --resources DIR  content folder holding base/ (default: the player's, $MG_RESOURCES or the "
-                 "repository's Resources)\n"
+                 "  --resources DIR  content folder laid over the built-in one, as the player lays it ($MG_RESOURCES "
+                 "or the repository's Resources)\n"
                  "  --game N         check only game N (1..10); repeatable\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string root = player::builtinResourceDir();
+    std::vector<std::string> roots;
     std::vector<int> games;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!std::strcmp(argv[i], "--resources") && i + 1 < argc) {
-            root = argv[++i];
+            roots.push_back(argv[++i]);
         } else if (!std::strcmp(argv[i], "--game") && i + 1 < argc) {
             char* end = nullptr;
             long game = std::strtol(argv[++i], &end, 10);
@@ -51,12 +51,16 @@ int main(int argc, char** argv) {
     if (games.empty())
         for (int g = 1; g <= levelcheck::kGames; ++g) games.push_back(g);
 
-    levelcheck::ContentFiles files(root);
+    // Read as the player reads: the --resources folders first, the built-in one under them.
+    roots.push_back(player::builtinResourceDir());
+    std::string shown = roots.front();
+    for (size_t i = 1; i < roots.size(); ++i) shown += " over " + roots[i];
+    levelcheck::ContentFiles files(roots);
     levelcheck::Violations violations;
     for (int game : games) levelcheck::checkGame(game, files, violations);
 
     violations.print(stdout);
-    std::printf("%s: %zu game(s) x %d gates checked, %zu problem(s)\n", root.c_str(), games.size(), levelcheck::kGates,
+    std::printf("%s: %zu game(s) x %d gates checked, %zu problem(s)\n", shown.c_str(), games.size(), levelcheck::kGates,
                 violations.list().size());
     return violations.empty() ? 0 : 1;
 }
