@@ -185,3 +185,39 @@ TEST_F(EngineTest, ProgressTimerGeometry) {
         EXPECT_GE(p.y, 50 - 1e-3);
     }
 }
+
+// A bar covers its share of the image from the end its midpoint names: the time bars grow from
+// their right end (midpoint (1, 0.5)), the end bars from the left; a bar centred grows both ways.
+TEST_F(EngineTest, ABarCoversItsShareFromTheEndItsMidpointNames) {
+    std::string png = writePng("bar.png", 200, 100);
+    const struct {
+        const char* name;
+        Vec2 midpoint;
+        float percent;
+        float left, right;  // the covered span in points
+    } cases[] = {
+        {"left end, a quarter", Vec2(0, 0.5f), 25, 0, 50},     {"left end, full", Vec2(0, 0.5f), 100, 0, 200},
+        {"right end, a quarter", Vec2(1, 0.5f), 25, 150, 200}, {"right end, half", Vec2(1, 0.5f), 50, 100, 200},
+        {"right end, full", Vec2(1, 0.5f), 100, 0, 200},       {"centred, half", Vec2(0.5f, 0.5f), 50, 50, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressTimer* bar = ProgressTimer::create(Sprite::create(png));
+        ASSERT_NE(bar, nullptr);
+        bar->setType(ProgressTimer::Type::BAR);
+        bar->setMidpoint(c.midpoint);
+        bar->setBarChangeRate(Vec2(1, 0));
+        bar->setPercentage(c.percent);
+        std::vector<Vec2> pts, uvs;
+        bar->geometry(pts, uvs);
+        ASSERT_FALSE(pts.empty());
+        float minX = 1e9f, maxX = -1e9f, minU = 1e9f, maxU = -1e9f;
+        for (const Vec2& p : pts) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        for (const Vec2& uv : uvs) minU = std::min(minU, uv.x), maxU = std::max(maxU, uv.x);
+        EXPECT_FLOAT_EQ(minX, c.left);
+        EXPECT_FLOAT_EQ(maxX, c.right);
+        EXPECT_FLOAT_EQ(minU, c.left / 200) << "the image's own part, not a squeezed whole";
+        EXPECT_FLOAT_EQ(maxU, c.right / 200);
+        EXPECT_FLOAT_EQ(area(pts), (c.right - c.left) * 100);
+    }
+}

@@ -70,6 +70,29 @@ TEST(GateProgress, NextGateOpensOnlyUpToGate28AndOnlyWhenLocked) {
     EXPECT_EQ(passed[3], 3) << "a passed next gate is left alone";
 }
 
+// Gate 30 can be reached while still locked (through gate 29's next-gate button): a pass there
+// without full score leaves its state alone and gives no badge; full score still counts.
+TEST(GateProgress, APassOnAGateStillLockedLeavesIt) {
+    const struct {
+        const char* what;
+        int gate;
+        bool full;
+        int badge;
+        int after;
+    } cases[] = {
+        {"pass on locked gate 30", 30, false, 0, 1},
+        {"pass on a locked gate inside the map", 12, false, 0, 1},
+        {"full score on locked gate 30", 30, true, 3, 4},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> states(30, 1);
+        states[0] = 2;
+        EXPECT_EQ(applyPass(states, c.gate, c.full), c.badge) << c.what;
+        EXPECT_EQ(states[c.gate - 1], c.after) << c.what;
+        EXPECT_EQ(states[0], 2) << c.what << ": other gates are left alone";
+    }
+}
+
 TEST(GateProgress, GatesOutsideTheListChangeNothing) {
     std::vector<int> shortList = {2, 1, 1};
     EXPECT_EQ(applyPass(shortList, 3, true), 3);
