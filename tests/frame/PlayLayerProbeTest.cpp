@@ -27,6 +27,7 @@ public:
     // What the next finished level hands in, and how often the skeleton took an end.
     static frame::LevelOutcome s_outcome;
     static int s_ends;
+    static float s_clockSeconds;  // > 0: play runs on a level clock of this many seconds
 
     static engine::Layer* create(int gameId) {
         auto* layer = new ProbeGame(gameId);
@@ -55,6 +56,11 @@ protected:
         if (!label) return;
         label->setPosition(375.f, 667.f);
         addChild(label, 5);
+        if (s_clockSeconds > 0.f) {
+            startLevelClock(s_clockSeconds, [this]() {
+                if (finishLevel(s_outcome)) ++s_ends;
+            });
+        }
     }
     // Reached only while not paused (the skeleton's listener asks first).
     bool onTouchBegan(engine::Touch* touch, engine::Event*) override {
@@ -65,6 +71,7 @@ protected:
 };
 frame::LevelOutcome ProbeGame::s_outcome;
 int ProbeGame::s_ends = 0;
+float ProbeGame::s_clockSeconds = 0.f;
 
 template <int Game>
 engine::Layer* createProbe(DataParse&) {
@@ -81,11 +88,13 @@ GameLayerFactory probeFactory(int game) {
 class PlayLayerProbe : public mgtest::GameHarness {
 protected:
     // Game `game`'s map with the probe in its registry row, the ready panel's start pressed.
-    bool enter(int game, const frame::LevelOutcome& outcome) {
+    // With `clockSeconds` > 0 play runs on a level clock that ends the level with the outcome.
+    bool enter(int game, const frame::LevelOutcome& outcome, float clockSeconds = 0.f) {
         m_row.reset();  // an override puts back the row it found: the old one goes first
         m_row = std::make_unique<GameRegistryOverride>(game, GameRegistryEntry{probeFactory(game), nullptr});
         ProbeGame::s_outcome = outcome;
         ProbeGame::s_ends = 0;
+        ProbeGame::s_clockSeconds = clockSeconds;
         return start(game, mgtest::progressText({2})) && openGate(1) && pressStart();
     }
     bool probeShown() {
@@ -99,6 +108,12 @@ protected:
     void TearDown() override {
         mgtest::GameHarness::TearDown();
         m_row.reset();
+        ProbeGame::s_clockSeconds = 0.f;
+    }
+    int logLinesWith(const std::string& text) {
+        int n = 0;
+        for (const std::string& line : app().logLines()) n += line.find(text) != std::string::npos;
+        return n;
     }
 
     std::unique_ptr<GameRegistryOverride> m_row;
@@ -282,5 +297,25 @@ TEST_F(PlayLayerProbe, ALevelLeftBeforeTheAnswerKeepsItsResult) {
         EXPECT_EQ(states[1], 2) << "the next gate opens";
         EXPECT_EQ(mgtest::visibleImage(dump(), "game1/resultBg.png"), nullptr) << "no card on the map";
         ASSERT_TRUE(openGate(2)) << "the opened gate can be played at once";
+    }
+}
+
+// A level clock that runs out ends the level; the run log says "时间到...." only for the rows
+// that log it (games 4 and 7).
+TEST_F(PlayLayerProbe, TheClockRunningOutIsLoggedByTheRowsThatSaySo) {
+    const struct {
+        int game;
+        int lines;
+    } cases[] = {{3, 0}, {4, 1}, {7, 1}, {9, 0}, {10, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("game " + std::to_string(c.game));
+        ASSERT_TRUE(enter(c.game, passed(0, 10, 6), 5.f));
+        wait(3.5f);  // the countdown, where the row has one
+        ASSERT_TRUE(playing());
+        EXPECT_EQ(ProbeGame::s_ends, 0);
+        app().clearLog();
+        wait(5.5f);
+        EXPECT_EQ(ProbeGame::s_ends, 1) << "the clock ended the level";
+        EXPECT_EQ(logLinesWith("时间到...."), c.lines);
     }
 }

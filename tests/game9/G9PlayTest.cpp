@@ -416,3 +416,32 @@ TEST_F(G9PlayTest, ImpatientPlayerLeavesNothingBroken) {
     EXPECT_EQ(host().requests().front().stars, 3);
     EXPECT_TRUE(hasText("已过关"));
 }
+
+// However the stage ends, the map sequencer stops with it (nothing is left to build, and a
+// still result screen lets the engine sleep), and the card's gate line is logged under the
+// card's step, "finish".
+TEST_F(G9PlayTest, TheSequencerStopsWithTheStage) {
+    const struct {
+        const char* name;
+        std::function<void(G9_Data&)> tweak;
+        bool solve;
+    } cases[] = {
+        {"the last map solved", strip, true},
+        {"the clock runs out", [](G9_Data& r) { r.time = 2; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(enter(1, c.tweak));
+        ASSERT_TRUE(layer()->isScheduled("update")) << "the sequencer runs in play";
+        if (c.solve) {
+            ASSERT_TRUE(m_bot->playMap());
+        }
+        wait(3.f);  // the end, the reply, the card and its bar
+        ASSERT_TRUE(m_bot->resultShown());
+        EXPECT_FALSE(layer()->isScheduled("update"));
+        bool logged = false;
+        for (const std::string& line : app().logLines())
+            logged = logged || (line.find("::finish::") != std::string::npos && line.find("第 一 关") != std::string::npos);
+        EXPECT_TRUE(logged) << "the gate line under finish";
+    }
+}

@@ -73,6 +73,7 @@ struct PlayFrameValues {
     bool logTipHide = false;      // games 7 and 10 log an empty line when the tip hides
     bool logNavigation = false;   // games 1, 2, 6 and 9 log RestartGame and ShowMenu
     bool logGateStates = false;   // games 5 and 6 log the whole progress list on the result screen
+    bool logTimeUp = false;       // games 4 and 7 log "时间到...." when the level clock runs out
 };
 
 // Values of game 1..10; an unknown id gives a zeroed row with gameId 0.

@@ -159,7 +159,9 @@ void PlayLayer::startLevelClock(float seconds, std::function<void()> timeUp, flo
                 return;
             }
             unschedule("levelClock");
-            GAME_LOG("时间到....");
+            if (m_values.logTimeUp) {
+                GAME_LOG("时间到....");
+            }
             timeUp();
         },
         interval, "levelClock");

@@ -171,6 +171,8 @@ void G9_BlockCrash::refershProgress() {
 }
 
 void G9_BlockCrash::finishRequest() {
+    // The sequencer has nothing left to build: it stops with the stage, not only idles.
+    unschedule(kSequencerKey);
     finishLevel(frame::outcomeOf(solvedCount(), static_cast<int>(m_results.size()), m_data->target));
 }
 
@@ -182,4 +184,5 @@ void G9_BlockCrash::clearPlay() {
     m_targetBoard = nullptr;
 }
 
-void G9_BlockCrash::onResultShown(const frame::ResultScreen& screen) { GAME_LOG(screen.gateLine); }
+// The pass-bar card's gate line, filed under the card's step of the flow.
+void G9_BlockCrash::onResultShown(const frame::ResultScreen& screen) { GAME_LOG_AS("finish", screen.gateLine); }

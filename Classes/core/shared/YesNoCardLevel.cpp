@@ -88,7 +88,8 @@ void YesNoCardLevel::requestFinish() {
 
 void YesNoCardLevel::clearPlay() { m_stack.removeCardLayer(); }
 
-void YesNoCardLevel::onResultShown(const frame::ResultScreen& screen) { GAME_LOG(screen.gateLine); }
+// The pass-bar card's gate line, filed under the card's step of the flow.
+void YesNoCardLevel::onResultShown(const frame::ResultScreen& screen) { GAME_LOG_AS("finish", screen.gateLine); }
 
 bool YesNoCardLevel::acceptsAnswers() const { return !m_paused && !hasEnded() && !isLeaving(); }
 
