@@ -72,12 +72,12 @@ inline const char* messageText(const std::string& text) { return text.c_str(); }
 #define GAME_LOG(message) GAME_LOG_AT(kLogDebug, message)
 // A debug line filed under the name of a step of the flow (`function`, e.g. the result card's
 // "finish") rather than under the function that happens to write it.
-#define GAME_LOG_AS(function, message)                                                                        \
-    do {                                                                                                      \
-        GameLog* gameLog_ = GameLog::shareLog();                                                              \
-        if (gameLog_->accepts(kLogDebug)) {                                                                   \
-            gameLog_->log(kLogDebug, "[%s %s::%s::%d] %s", __TIME__, GameLog::subFile(__FILE__).c_str(),      \
-                          (function), __LINE__, gamelog::messageText(message));                               \
-        }                                                                                                     \
+#define GAME_LOG_AS(function, message)                                                                               \
+    do {                                                                                                             \
+        GameLog* gameLog_ = GameLog::shareLog();                                                                     \
+        if (gameLog_->accepts(kLogDebug)) {                                                                          \
+            gameLog_->log(kLogDebug, "[%s %s::%s::%d] %s", __TIME__, GameLog::subFile(__FILE__).c_str(), (function), \
+                          __LINE__, gamelog::messageText(message));                                                  \
+        }                                                                                                            \
     } while (0)
 #define GAME_LOG_ERROR(message) GAME_LOG_AT(kLogError, message)

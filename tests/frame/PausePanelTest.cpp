@@ -129,7 +129,7 @@ TEST_F(PausePanel, ExitReturnsToTheMapWithNothingSent) {
     EXPECT_EQ(panels(), 0) << "the layer that is gone observes nothing";
 }
 
-TEST_F(PausePanel, AReplyAfterTheLayerLeftReachesNothing) {
+TEST_F(PausePanel, AReplyAfterTheLayerLeftShowsNoCardButKeepsTheResult) {
     ASSERT_TRUE(startGate(progressText({2}), 1));
     host().replyOnDemand();
     m_bot.playLevel(0);
@@ -143,10 +143,13 @@ TEST_F(PausePanel, AReplyAfterTheLayerLeftReachesNothing) {
     ASSERT_TRUE(tapText("退出"));
     wait(0.6f);
     ASSERT_EQ(gameLayers(), 0);
+    const int stars = host().requests()[0].stars;
+    ASSERT_GT(stars, 0) << "the bot passes the level";
     host().reply("late");
     wait(0.5f);
-    EXPECT_FALSE(hasImage("game1/resultBg.png"));
-    EXPECT_EQ(gateStates()[0], 2) << "no result screen, no progress change";
+    EXPECT_FALSE(hasImage("game1/resultBg.png")) << "no result screen over the map";
+    EXPECT_EQ(gateStates()[0], stars == 3 ? 4 : 3) << "the result the host stored still counts";
+    EXPECT_EQ(gateStates()[1], 2) << "and opens the next gate";
 }
 
 // Once the level has ended the back key is off: neither while the reply is awaited nor on the

@@ -441,7 +441,8 @@ TEST_F(G9PlayTest, TheSequencerStopsWithTheStage) {
         EXPECT_FALSE(layer()->isScheduled("update"));
         bool logged = false;
         for (const std::string& line : app().logLines())
-            logged = logged || (line.find("::finish::") != std::string::npos && line.find("第 一 关") != std::string::npos);
+            logged =
+                logged || (line.find("::finish::") != std::string::npos && line.find("第 一 关") != std::string::npos);
         EXPECT_TRUE(logged) << "the gate line under finish";
     }
 }
