@@ -69,6 +69,11 @@ void Texture2D::replaceSurface(SDL_Surface* surface) {
     ++m_generation;
 }
 
+const uint8_t* Texture2D::rgbaPixels() const {
+    if (!m_surface || m_surface->pitch != m_width * 4) return nullptr;
+    return static_cast<const uint8_t*>(m_surface->pixels);
+}
+
 Texture2D::~Texture2D() {
     if (m_surface) SDL_FreeSurface(m_surface);
 }

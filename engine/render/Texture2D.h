@@ -26,6 +26,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     SDL_Surface* surface() const { return m_surface; }
+    // The pixels as width * height * 4 bytes, rows top to bottom (null when there are none).
+    const uint8_t* rgbaPixels() const;
 
     // Backend-owned GPU copy (an SDL_Texture* for the SDL renderer); backends set and free it.
     void* backendHandle() const { return m_backendHandle; }
