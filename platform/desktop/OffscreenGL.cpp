@@ -11,9 +11,9 @@
 // Under LeakSanitizer: Mesa's EGL and its drivers keep allocations for the process's life (the
 // display stays up, the compiler caches its shaders). Those are theirs; suppressed by library
 // name only, so leaks in our own code are still reported. Every program that draws offscreen
-// links this file.
+// links this file. Weak: a test that opens a window links the kit's fuller list instead.
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
     return "leak:libEGL_mesa.so\n"
            "leak:libEGL.so\n"
            "leak:libGLdispatch.so\n"
