@@ -26,14 +26,14 @@ constexpr float kAfterMap = 1.0f;
 
 }  // namespace
 
-G9_BlockCrash* G9_BlockCrash::create(std::shared_ptr<const G9_Data> data) {
-    return engine::create<G9_BlockCrash>(data);
+G9_BlockCrash* G9_BlockCrash::create(std::shared_ptr<const G9_Data> data, int gate) {
+    return engine::create<G9_BlockCrash>(data, gate);
 }
 
 G9_BlockCrash::~G9_BlockCrash() = default;
 
-bool G9_BlockCrash::init(std::shared_ptr<const G9_Data> data) {
-    if (!playable(G9Problems(data.get())) || !initPlay(data.get())) return false;
+bool G9_BlockCrash::init(std::shared_ptr<const G9_Data> data, int gate) {
+    if (!playable(G9Problems(data.get())) || !initPlay(data.get(), gate)) return false;
     m_data = data;
     m_mapIndex = 0;
     m_state = BuildMap;
@@ -54,8 +54,8 @@ bool G9_BlockCrash::init(std::shared_ptr<const G9_Data> data) {
 }
 
 void G9_BlockCrash::startPlay() {
-    // The map sequencer goes on under the pause panel, as it always has; it stops at the end.
-    schedule([this](float dt) { update(dt); }, kTick, kSequencerKey);
+    // The map sequencer is play time: it stands still under the pause panel and stops at the end.
+    schedulePlay([this](float dt) { update(dt); }, kTick, kSequencerKey);
     initUI();
     // The map in play when the time is up counts as not solved.
     startLevelClock(
@@ -73,7 +73,6 @@ int G9_BlockCrash::mapCount() const {
 }
 
 void G9_BlockCrash::update(float dt) {
-    if (hasEnded()) return;
     // Whatever still falls on the play board finishes first; the wait counts only after that.
     if (m_boards.hasPlayBoard() && m_boards.anyMoving()) return;
     if (m_delay > 0.f) {
@@ -133,7 +132,7 @@ void G9_BlockCrash::nextGate() {
 }
 
 bool G9_BlockCrash::onTouchBegan(Touch* touch, Event*) {
-    if (m_state != Playing || hasEnded() || !touch || !m_gameLayer) return true;
+    if (m_state != Playing || !touch || !m_gameLayer) return true;
     if (Block* b = m_boards.blockAt(m_gameLayer->convertToNodeSpace(touch->getLocation()))) clickBlock(b);
     return true;
 }
@@ -166,7 +165,7 @@ int G9_BlockCrash::solvedCount() const { return static_cast<int>(std::count(m_re
 
 void G9_BlockCrash::refershProgress() {
     const int done = solvedCount();
-    if (done == 0 || hasEnded()) return;
+    if (done == 0) return;
     m_progress.refresh(done, static_cast<int>(m_results.size()));
 }
 

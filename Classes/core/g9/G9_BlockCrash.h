@@ -34,13 +34,13 @@ public:
     enum State { BuildMap = 1, Playing = 3, MapDone = 5 };
 
     // The layer for `data` (shared with DataParse), autoreleased; null when G9Problems refuses it.
-    static G9_BlockCrash* create(std::shared_ptr<const G9_Data> data);
+    static G9_BlockCrash* create(std::shared_ptr<const G9_Data> data, int gate);
 
     G9_BlockCrash() : PlayLayer(9) {}
     ~G9_BlockCrash() override;
 
     using GameLayer::init;
-    bool init(std::shared_ptr<const G9_Data> data);
+    bool init(std::shared_ptr<const G9_Data> data, int gate);
     const char* typeName() const override { return "G9_BlockCrash"; }
 
     // The top bar with the progress bar (solved maps of `task`, pass mark at `target`).

@@ -100,9 +100,7 @@ AllGatesRun playAllGates(int gameId, const AfterGate& afterGate) {
     }
     const long baseSeed = bot.clockSeeded ? runSeed(gameId, run.seed) : kOwnSeed;
     std::unique_ptr<GameRegistryOverride> pinned;
-    if (bot.create)
-        pinned = std::make_unique<GameRegistryOverride>(
-            gameId, GameRegistryEntry{bot.create, gameRegistryEntry(gameId).problems});
+    if (bot.create) pinned = std::make_unique<GameRegistryOverride>(gameId, gameRowWithFactory(gameId, bot.create));
     TempDir data;
     HostStandIn host(data.file("host"), gameId);
     GameSession session;

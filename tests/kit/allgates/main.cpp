@@ -1,7 +1,9 @@
-// mg-all-gates [--game N]: every gate of every game (or of game N) played end to end by the bots,
+// mg-all-gates [--game N] [--requests]: every gate of every game (or of game N) played end to end by the bots,
 // with the host stand-in's requests and stored progress checked; per game the wall time against
 // the game time played. Exit 0 when every game asked for passed, 1 on any fault (a game without
 // its bot or its registry row is one). A clock-seeded game prints its seed; MG_BOT_SEED replays it.
+// --requests also prints every request the host received and the progress it stored, so two
+// builds can be compared line by line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,16 +15,31 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: mg-all-gates [--game N]   (N in 1..10; all games without it)\n");
+    std::fprintf(stderr, "usage: mg-all-gates [--game N] [--requests]   (N in 1..10; all games without it)\n");
     return 2;
+}
+
+void printRequests(const mgtest::AllGatesRun& run) {
+    for (const HostRequest& r : run.requests) {
+        std::printf("request: user \"%s\" game \"%s\" gate \"%s\" stars %d extra \"%s\"\n", r.user.c_str(),
+                    r.game.c_str(), r.gate.c_str(), r.stars, r.extra.c_str());
+    }
+    std::string stored;
+    for (int state : run.stored) {
+        stored += (stored.empty() ? "" : ",") + std::to_string(state);
+    }
+    std::printf("stored: %s\n", stored.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int only = 0;
+    bool listRequests = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--requests") == 0) {
+            listRequests = true;
+        } else if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) {
             only = std::atoi(argv[++i]);
             if (only < 1 || only > 10) {
                 return usage();
@@ -38,6 +55,9 @@ int main(int argc, char** argv) {
         const mgtest::AllGatesRun run = mgtest::playAllGates(id);
         if (!run.seed.empty()) {
             std::printf("%s\n", run.seed.c_str());
+        }
+        if (listRequests) {
+            printRequests(run);
         }
         requests += run.requests.size();
         wall += run.wallSeconds;

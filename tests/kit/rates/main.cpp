@@ -86,8 +86,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<GameRegistryOverride> pinned;
     if (bot.create) {
-        pinned = std::make_unique<GameRegistryOverride>(
-            o.game, GameRegistryEntry{bot.create, gameRegistryEntry(o.game).problems});
+        pinned = std::make_unique<GameRegistryOverride>(o.game, gameRowWithFactory(o.game, bot.create));
     }
     int full = 0;
     int tries = 0;
