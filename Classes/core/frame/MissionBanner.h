@@ -27,9 +27,9 @@ enum class BannerFade {
 };
 
 struct MissionBannerLook {
-    std::string text;
-    std::string markImage;  // empty: no mark, the text centred
-    float fadeDelay = 0.f;  // seconds before the 1 s fade
+    std::string text{};
+    std::string markImage{};  // empty: no mark, the text centred
+    float fadeDelay = 0.f;    // seconds before the 1 s fade
     std::string image = "game1/missionBg.png";
     int fontSize = 26;
     float margin = 60.f;  // centred text: the box is the text's width plus this
