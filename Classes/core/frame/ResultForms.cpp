@@ -98,21 +98,6 @@ Label* cardLabel(Sprite* card, const std::string& text, int size, float x, float
 
 }  // namespace
 
-bool EndBar::watch(float dt) {
-    elapsed += dt;
-    const bool finished = elapsed > 1.5f;
-    if (tip) {
-        const float x = tip->getPositionX();
-        const float limit = width - static_cast<float>(tipEndMargins) * tip->getContentSize().width;
-        const bool show = x > 5.f && x < limit;
-        if (!show && logTipHide) {
-            engine::log("%s", "");  // a plain empty line in the engine's debug log
-        }
-        tip->setVisible(show);
-    }
-    return finished;
-}
-
 void buildAnswerMarks(Sprite* card, const PlayFrameValues& values, const ResultSummary& summary) {
     const Size c = card->getContentSize();
     for (size_t i = 0; i < summary.marks.size(); ++i) {
