@@ -19,7 +19,6 @@
 #include "core/g4/G4Desk.h"
 #include "core/g4/G4Questions.h"
 
-class DataParse;
 class G4_Data;
 
 namespace engine {

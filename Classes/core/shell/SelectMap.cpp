@@ -1,7 +1,5 @@
 #include "core/shell/SelectMap.h"
 
-#include "util/GameIds.h"
-
 #include "core/shell/GameRegistry.h"
 #include "core/shell/ReadyPanel.h"
 #include "data/DataParse.h"
@@ -13,6 +11,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"
+#include "util/GameIds.h"
 #include "util/GameLog.h"
 
 using namespace engine;
