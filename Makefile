@@ -11,8 +11,29 @@ ALL_GATES_GAME := $(if $(filter command line environment,$(origin GAME)),--game 
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench clean \
-  deps-arm64 release-arm64 test-arm64
+.PHONY: help deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench \
+  clean deps-arm64 release-arm64 test-arm64
+
+# `make help`: every target, one line each.
+help:
+	@echo "make play [GAME=N]            build, then play game N (a window, or headless screens)"
+	@echo "make test                     sanitized build, every CTest suite, then the fuzzers"
+	@echo "make test-arm64               the same suite cross-built for aarch64, run under qemu"
+	@echo "make release                  the optimised library, player, tools and benchmarks"
+	@echo "make test-build               the sanitized build the tests run in"
+	@echo "make fuzz-build               the clang build of the data-layer fuzz targets"
+	@echo "make fuzz [SECONDS=60] [FUZZ_TARGETS=...]   every fuzz target for SECONDS, in parallel"
+	@echo "make screens [GAME=N]         every game's screens (or game N's) into screenshots/"
+	@echo "make gallery                  docs/gallery: map, panel, play and result of every game"
+	@echo "make all-gates [GAME=N]       every gate of every game (or game N) played end to end"
+	@echo "make rates GAME=N SEEDS=F,C [GATES=A,B]   the bot's full-score rate per gate"
+	@echo "make difficulty [PLAYERS=200] simulated people on every gate, report in docs/difficulty/"
+	@echo "make monkey [GAME=N] [EVENTS=100000] [SEED=1]   seeded random events against the player"
+	@echo "make bench                    every benchmark of bench/ (scripts/bench.sh)"
+	@echo "make deps                     the Debian packages the build needs (scripts/install-deps.sh)"
+	@echo "make deps-arm64               the packages and the arm64 JRE the arm64 suite needs"
+	@echo "make release-arm64            the aarch64 library for the arm64 suite's JVM test"
+	@echo "make clean                    removes build/"
 
 deps:
 	@scripts/install-deps.sh
