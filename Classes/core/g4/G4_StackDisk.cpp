@@ -126,11 +126,11 @@ void G4_StackDisk::showPlayerAnswer(bool right) {
                                          clearDesk();
                                          mark->runAction(FadeOut::create(0.3f));
                                      }),
-                                     DelayTime::create(0.6f), CallFunc::create([this] { afterMark(); })));
+                                     DelayTime::create(0.6f), CallFunc::create([mark] { mark->setVisible(false); }),
+                                     CallFunc::create(untilEnded([this] { afterMark(); }))));
 }
 
 void G4_StackDisk::afterMark() {
-    if (Sprite* mark = m_desk.answerMark()) mark->setVisible(false);
     if (m_questionIndex < m_data->question_number) {
         createQuestion();
         return;
@@ -149,11 +149,6 @@ void G4_StackDisk::finishRequest() {
 
 void G4_StackDisk::onLevelEnded() {
     m_state = 2;
-    // A mark still showing would draw the next question: the result is out, the desk goes.
-    if (Sprite* mark = m_desk.answerMark(); mark && mark->isVisible()) {
-        mark->stopAllActions();
-        mark->setVisible(false);
-    }
     clearDesk();
     m_desk.setPanelsVisible(false);
 }

@@ -9,8 +9,8 @@
 // and the first question -> touch end on an option: shake, mark, next question ->
 // finishRequest (once) -> the host's reply -> the pass-info card.
 //
-// When the level ends the desk goes, with a mark still showing: no new question is drawn and no
-// touch changes the count once the result is out.
+// When the level ends the desk goes; a mark still showing fades as it would, but draws no new
+// question, and no touch changes the count once the result is out.
 
 #include <memory>
 #include <string>
