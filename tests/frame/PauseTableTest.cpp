@@ -25,14 +25,18 @@ struct PauseCase {
     const char* layerType;  // the dump's TYPE of the game layer
     Look look;
     const char* pieceType;
+    // Seconds under the panel before the first look: what was under way when it opened (a flip,
+    // a slide, the yes/no question banner's fade three seconds into play) is not play time and
+    // finishes first. Game 6's board freezes with the panel, so its bombs stay shown.
+    float settle = 3.5f;
 };
 
 const PauseCase kCases[] = {
-    {1, "G1_MemoryFight", Look::Screen, ""},   {2, "G2_ScrollBall", Look::Screen, ""},
-    {3, "G3_ColorMixture", Look::Screen, ""},  {4, "G4_StackDisk", Look::Screen, ""},
-    {5, "G5_Plumber", Look::Screen, ""},       {6, "G6_AvoidBomb", Look::Screen, ""},
-    {7, "G7_SymbolRec", Look::Screen, ""},     {8, "G8_NumberLetter", Look::Screen, ""},
-    {9, "G9_BlockCrash", Look::Screen, ""},    {10, "G10_NumberStack", Look::Blocks, "G10Sprite"},
+    {1, "G1_MemoryFight", Look::Screen, ""},  {2, "G2_ScrollBall", Look::Screen, ""},
+    {3, "G3_ColorMixture", Look::Screen, ""}, {4, "G4_StackDisk", Look::Screen, ""},
+    {5, "G5_Plumber", Look::Screen, ""},      {6, "G6_AvoidBomb", Look::Screen, "", 0.2f},
+    {7, "G7_SymbolRec", Look::Screen, ""},    {8, "G8_NumberLetter", Look::Screen, ""},
+    {9, "G9_BlockCrash", Look::Screen, ""},   {10, "G10_NumberStack", Look::Blocks, "G10Sprite"},
 };
 
 // The level's nodes as a player sees them, one line each, without the pause panel (the subtree
@@ -74,6 +78,14 @@ std::vector<std::string> levelLines(const std::vector<engine::DumpNode>& nodes, 
     return out;
 }
 
+// The first line that differs, for the failure message.
+std::string firstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] != b[i]) return "line " + std::to_string(i) + ": " + a[i] + " -> " + b[i];
+    }
+    return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " -> " + std::to_string(b.size());
+}
+
 int pieces(const std::vector<engine::DumpNode>& nodes, const char* type) {
     int count = 0;
     for (const engine::DumpNode& n : nodes) count += n.type == type ? 1 : 0;
@@ -110,20 +122,20 @@ TEST_F(PauseTable, ThePanelHoldsEveryGameStillAndResumingGoesOn) {
         PlayLayer* layer = mgtest::findLayer<PlayLayer>();
         ASSERT_NE(layer, nullptr);
         ASSERT_TRUE(tapItem("main/pause.png"));
-        // What was under way when the panel opened (a flip, a fade) finishes first.
-        wait(2.f);
+        wait(c.settle);
         ASSERT_TRUE(hasText("游戏暂停"));
         const std::vector<std::string> held = look(c);
         const float timeLeft = layer->timeLeft();
         ASSERT_FALSE(held.empty());
         wait(3.f);
-        EXPECT_EQ(look(c), held) << "nothing of the level moves under the panel";
+        const std::vector<std::string> later = look(c);
+        EXPECT_TRUE(later == held) << "nothing of the level moves under the panel: " << firstDifference(held, later);
         EXPECT_FLOAT_EQ(layer->timeLeft(), timeLeft) << "the level clock stands still";
         EXPECT_FALSE(layer->hasEnded());
 
         ASSERT_TRUE(tapText("开始游戏"));
         wait(3.f);
-        EXPECT_NE(look(c), held) << "play goes on after the panel";
+        EXPECT_FALSE(look(c) == held) << "play goes on after the panel";
         if (timeLeft > 0.f) {
             EXPECT_LT(layer->timeLeft(), timeLeft);
         }
