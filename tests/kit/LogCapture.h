@@ -1,7 +1,7 @@
 #pragma once
 
 // Collects what reaches the engine's debug log while it is alive, with the run log open to
-// every level.
+// every level unless asked to leave the level as it is.
 
 #include <algorithm>
 #include <string>
@@ -10,16 +10,20 @@
 #include "engine/base/Log.h"
 #include "util/GameLog.h"
 
+namespace mgtest {
+
 class LogCapture {
 public:
-    LogCapture() {
+    enum class Level { OpenEveryLevel, AsItIs };
+
+    explicit LogCapture(Level level = Level::OpenEveryLevel) : m_setsLevel(level == Level::OpenEveryLevel) {
         m_previousLevel = GameLog::shareLog()->logLevel();
-        GameLog::shareLog()->setLogLevel(kLogInfo);
+        if (m_setsLevel) GameLog::shareLog()->setLogLevel(kLogInfo);
         m_previous = engine::setLogSink([this](const std::string& line) { m_lines.push_back(line); });
     }
     ~LogCapture() {
         engine::setLogSink(m_previous);
-        GameLog::shareLog()->setLogLevel(m_previousLevel);
+        if (m_setsLevel) GameLog::shareLog()->setLogLevel(m_previousLevel);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -40,4 +44,7 @@ private:
     std::vector<std::string> m_lines;
     engine::LogSink m_previous;
     LogLevel m_previousLevel = kLogError;
+    bool m_setsLevel = true;
 };
+
+}  // namespace mgtest

@@ -12,28 +12,21 @@
 #include "PlatformDelegate.h"
 #include "PlatformInterface.h"
 #include "platform/desktop/HostStandIn.h"
+#include "tests/kit/CountingDelegate.h"
+#include "tests/kit/Files.h"
 #include "tests/kit/Progress.h"
 #include "tests/kit/TempDir.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using mgtest::CountingDelegate;
+using mgtest::readFile;
 
 // A data folder not made yet, inside a temporary folder removed at exit.
 std::string freshDir(const char* name) {
     static mgtest::TempDir scratch;
     return scratch.file(name);
 }
-
-struct CountingDelegate : PlatformDelegate {
-    int replies = 0;
-    void onResponse() override { ++replies; }
-};
 
 std::string states(std::initializer_list<int> head) { return mgtest::progressText(head); }
 
