@@ -22,8 +22,8 @@ Inside a room, files must not include each other in a circle: a file and its hea
 Foo.h) are one unit, and a unit that reaches itself again through the headers of its room is a
 cycle of files.
 
-SDL is included only in engine/render, platform/desktop and tests/kit (engine/, Classes/,
-platform/, tests/, bench/, tools/ and fuzz/ are scanned).
+SDL is included only in platform/desktop and tests/kit: the library a phone loads has none
+(engine/, Classes/, platform/, tests/, bench/, tools/ and fuzz/ are scanned).
 
 An include is resolved the way the build finds it: next to the including file first, then from
 the include folders the targets use (the repository root, Classes/, platform/desktop/). One line
@@ -41,7 +41,7 @@ SEARCH = ("", "Classes", "platform/desktop", "platform/jni")
 # Every folder scanned, and what each layer may include, by the layer of the file included.
 SCANNED = ("engine", "Classes", "platform", "tests", "bench", "tools", "fuzz")
 ALLOWED = {"engine": {"engine"}, "Classes": {"Classes", "engine"}}
-SDL_ROOMS = ("engine/render/", "platform/desktop/", "tests/kit/")
+SDL_ROOMS = ("platform/desktop/", "tests/kit/")
 
 GAMES = ["core/g%d" % n for n in range(1, 11)]
 # Rank of each room of Classes/: a room includes rooms of its own rank or lower, and no other room
