@@ -34,7 +34,7 @@
 #include "engine/core/View.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/FontLookup.h"
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"

@@ -11,7 +11,7 @@
 #include "engine/core/KeyCode.h"
 #include "engine/core/View.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/render/DrawList.h"

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+void Node::markChanged() { Director::getInstance()->markSceneChanged(); }
+
 namespace {
 uint8_t modulate(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 

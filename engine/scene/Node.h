@@ -23,7 +23,6 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
-#include "engine/core/Director.h"
 
 namespace engine {
 
@@ -222,7 +221,8 @@ protected:
     Node();
 
     /// The picture may differ from the last one drawn (raises the director's changed flag).
-    static void markChanged() { Director::getInstance()->markSceneChanged(); }
+    // Out of line: the scene graph tells the director without its header.
+    static void markChanged();
 
     /// Inserts into m_children after every child with a z-order <= the child's.
     void insertChild(Node* child);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/DrawHelpers.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/Log.h"
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/DrawHelpers.h"

@@ -13,7 +13,7 @@
 #include "engine/core/EventListener.h"
 #include "engine/core/View.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/TextRasterizer.h"

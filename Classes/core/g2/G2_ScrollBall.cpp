@@ -8,7 +8,7 @@
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"

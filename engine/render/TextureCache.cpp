@@ -1,4 +1,4 @@
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
