@@ -46,11 +46,11 @@ play: release
 	scripts/play.sh $(BUILD)/release $(GAME)
 
 screens: release
-	$(BUILD)/release/tests/kit/screens/mg-screens --game $(SCREENS_GAME) --out screenshots
+	$(BUILD)/release/tools/screens/mg-screens --game $(SCREENS_GAME) --out screenshots
 
 # docs/gallery: every game's map, ready panel, play and result screens, and their contact sheet.
 gallery: release
-	rm -rf $(BUILD)/gallery && $(BUILD)/release/tests/kit/screens/mg-screens --game all --out $(BUILD)/gallery
+	rm -rf $(BUILD)/gallery && $(BUILD)/release/tools/screens/mg-screens --game all --out $(BUILD)/gallery
 	mkdir -p docs/gallery && for g in 1 2 3 4 5 6 7 8 9 10; do for s in map panel play result; do \
 	  cp $(BUILD)/gallery/game$$g-$$s.png docs/gallery/ || exit 1; done; done
 	/usr/bin/python3 tools/gallery/contact_sheet.py docs/gallery docs/gallery/contact-sheet.png
@@ -59,10 +59,10 @@ gallery: release
 SEEDS ?= 1,10
 GATES ?= 1,30
 rates: release
-	$(BUILD)/release/tests/kit/rates/mg-rates --game $(GAME) --seeds $(SEEDS) --gates $(GATES) 2>$(BUILD)/rates.log
+	$(BUILD)/release/tools/rates/mg-rates --game $(GAME) --seeds $(SEEDS) --gates $(GATES) 2>$(BUILD)/rates.log
 
 all-gates: release
-	$(BUILD)/release/tests/kit/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
+	$(BUILD)/release/tools/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
 
 # `make difficulty`: simulated people play every gate (PLAYERS per gate, default 200, on
 # DIFFICULTY_JOBS processes side by side, default every core); the report goes to docs/difficulty/.

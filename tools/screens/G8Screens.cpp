@@ -8,7 +8,7 @@
 #include "tests/kit/FindNode.h"
 #include "tests/kit/Progress.h"
 #include "tests/kit/bots/G8Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -1,4 +1,4 @@
-#include "tests/kit/allgates/AllGates.h"
+#include "tools/allgates/AllGates.h"
 
 #include <chrono>
 #include <memory>

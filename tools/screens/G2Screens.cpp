@@ -1,7 +1,7 @@
 // Game 2: the bot follows the first balls of every task; the balls rolling in the first task's
 // second stage, the same balls under their covers and the card are shot.
 #include "tests/kit/bots/G2Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -1,4 +1,4 @@
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -1,7 +1,7 @@
 // Game 1: the faces up at the start of the first task, then the bot plays the level without a
 // mistake and the full-score card is shot.
 #include "tests/kit/bots/G1Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "tests/kit/bots/G9Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/bots/G4Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -1,7 +1,7 @@
 // Game 5: the first board as it comes in, the same board with its path lit, and the card of a
 // gate played to full score by the bot.
 #include "tests/kit/bots/G5Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -3,7 +3,7 @@
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "tests/kit/bots/G10Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -1,7 +1,7 @@
 // Game 7: a board of spinning look-alikes once the symbols have landed; then the bot answers
 // every question and the pass-info card is shot.
 #include "tests/kit/bots/G7Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """List image names used in the game's sources that have no file under Resources/.
 
-    /usr/bin/python3 tools/assets/check_images.py [--src Classes] [--res Resources]
+    /usr/bin/python3 scripts/check_images.py [--src Classes] [--res Resources]
 
 Finds string literals such as "main/pause.png" or "game4/%s_%d_R.png"; a literal with printf
 conversions matches any file its pattern could produce. Exits 1 when something is missing.
@@ -13,7 +13,7 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.dirname(os.path.dirname(HERE))
+REPO = os.path.dirname(HERE)
 LITERAL = re.compile(r'"((?:main|game[0-9]+)/[A-Za-z0-9_%.]*\.png)"')
 CONVERSION = re.compile(r"%[-+ #0]*[0-9]*(?:l|ll|h)?([dsciu])")
 

@@ -1,7 +1,7 @@
 // Game 6's screens: the bombs shown, a trace being drawn (halfway between the ends) and the
 // result card, played by the game's bot.
 #include "tests/kit/bots/G6Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 

@@ -1,7 +1,7 @@
 // Game 3: the first card, a wrong answer's hint, the pause panel, then the bot answers the rest
 // and the result card is shot.
 #include "tests/kit/bots/G3Bot.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace screens {
 
