@@ -89,6 +89,17 @@ class IncludeCheck(unittest.TestCase):
             ("SDL in a benchmark", "bench/game1/OneBench.cpp", "<SDL.h>", ["bench/game1/OneBench.cpp:2: includes SDL"]),
             ("the engine includes the game library", "engine/base/Ref.h", "Classes/App.h",
              ["engine/base/Ref.h:1: engine/ includes Classes/App.h"]),
+            # The engine's folders rank like the rooms of Classes/, and a planted cycle fails.
+            ("engine base up into render", "engine/base/Ref.h", "engine/render/Backend.cpp",
+             ["engine/base/Ref.h:1: engine/base includes engine/render above it",
+              "rooms in a cycle: engine/base (engine/base/Ref.h:1) -> engine/render"]),
+            ("engine io up into render", "engine/io/Files.h", "engine/render/Backend.cpp",
+             ["engine/io/Files.h:2: engine/io includes engine/render above it",
+              "rooms in a cycle: engine/io (engine/io/Files.h:2) -> engine/render"]),
+            ("engine actions up into core", "engine/actions/Action.h", "engine/core/Director.h",
+             ["engine/actions includes engine/core above it", "rooms in a cycle: engine/actions"]),
+            ("engine render up into the root", "engine/render/Backend.cpp", "engine/Engine.h",
+             ["engine/render includes the root of engine/ above it"]),
         ]
         for name, rel, include, expected in cases:
             with self.subTest(name):
@@ -103,23 +114,6 @@ class IncludeCheck(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("rooms in a cycle: Classes/data (Classes/data/Record.h:1) -> "
                       "Classes/util (Classes/util/Text.h:1) -> Classes/data", out)
-
-    def test_engine_rooms_rank_and_a_planted_engine_cycle_fails(self):
-        cases = [
-            ("base up into render", "engine/base/Ref.h", "engine/render/Backend.cpp",
-             ["engine/base/Ref.h:1: engine/base includes engine/render above it",
-              "rooms in a cycle: engine/base (engine/base/Ref.h:1) -> engine/render"]),
-            ("actions up into core", "engine/actions/Action.h", "engine/core/Director.h",
-             ["engine/actions includes engine/core above it", "rooms in a cycle: engine/actions"]),
-            ("render up into the root", "engine/render/Backend.cpp", "engine/Engine.h",
-             ["engine/render includes the root of engine/ above it"]),
-        ]
-        for name, rel, include, expected in cases:
-            with self.subTest(name):
-                code, out = check(with_include(rel, include))
-                self.assertEqual(code, 1, out)
-                for text in expected:
-                    self.assertIn(text, out)
 
     def test_a_planted_file_cycle_inside_a_room_fails(self):
         cases = [

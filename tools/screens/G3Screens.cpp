@@ -2,6 +2,7 @@
 // and the result card is shot.
 #include "tests/kit/bots/G3Bot.h"
 #include "tools/screens/Screens.h"
+#include "tools/screens/YesNoShots.h"
 
 namespace screens {
 
@@ -12,16 +13,7 @@ bool g3Screens(Shots& shots) {
         return shots.fail("the start button did not start the level");
     }
     bot.loadColoursFromRecord();
-    // pressStart waited 0.4 s of the countdown.
-    if (!bot.waitForLevelStart(0.4f) || !shots.shoot("play")) {
-        return shots.fail("no card came up");
-    }
-    if (!bot.answer(false)) {
-        return shots.fail("the bot could not read the first card");
-    }
-    session.wait(0.8f);
-    shots.shoot("wrong-hint");
-    session.wait(1.f);
+    if (!shootPlayAndWrongHint(shots, bot)) return false;
     if (session.tapItem("main/pause.png")) {
         session.wait(0.2f);
         shots.shoot("pause");

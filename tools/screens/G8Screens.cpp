@@ -9,6 +9,7 @@
 #include "tests/kit/Progress.h"
 #include "tests/kit/bots/G8Bot.h"
 #include "tools/screens/Screens.h"
+#include "tools/screens/YesNoShots.h"
 
 namespace screens {
 
@@ -50,16 +51,7 @@ bool g8Screens(Shots& shots) {
         return shots.fail("the start button did not start the level");
     }
     if (G8_NumberLetter* game = mgtest::findLayer<G8_NumberLetter>()) game->pinDraws(8);
-    // pressStart waited 0.4 s of the countdown.
-    if (!bot.waitForLevelStart(0.4f) || !shots.shoot("play")) {
-        return shots.fail("no card came up");
-    }
-    if (!bot.answer(false)) {
-        return shots.fail("the bot could not read the first card");
-    }
-    session.wait(0.8f);
-    shots.shoot("wrong-hint");
-    session.wait(1.f);
+    if (!shootPlayAndWrongHint(shots, bot)) return false;
     bot.playLevel(0);
     if (!shots.waitForRequest(5.f)) {
         return shots.fail("the level did not end");
