@@ -146,8 +146,7 @@ TEST_P(YesNoLevel, TimeUpDuringTheLastWrongAnswerEndsTheLevelOnce) {
     EXPECT_EQ(visibleCount("Sprite", "game1/resultBg.png"), 1) << "one result card";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games3And8, YesNoLevel,
-                         ::testing::Values(YesNoGame{3, "game3"}, YesNoGame{8, "game8"}),
+INSTANTIATE_TEST_SUITE_P(Games3And8, YesNoLevel, ::testing::Values(YesNoGame{3, "game3"}, YesNoGame{8, "game8"}),
                          [](const ::testing::TestParamInfo<YesNoGame>& info) {
                              return "game" + std::to_string(info.param.game);
                          });
