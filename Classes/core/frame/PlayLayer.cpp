@@ -214,7 +214,10 @@ Layer* PlayLayer::addResultLayer(Node* parent, int z) {
     return layer;
 }
 
-void PlayLayer::buildTaskRow(int count) { m_taskIcons.build(topBar(), m_values.icons, count); }
+void PlayLayer::buildTaskRow(int count) {
+    Node* bar = m_values.form == frame::ResultForm::AnswerMarks ? topBar() : nullptr;
+    m_taskIcons.build(bar, m_values.icons, count);
+}
 
 void PlayLayer::setTaskState(int index, frame::TaskState state) {
     if (!hasEnded()) {

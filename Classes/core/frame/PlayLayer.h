@@ -164,9 +164,10 @@ protected:
     // The top bar on the background, anchored at its top-left corner at (0, top).
     engine::Sprite* buildTopBar(float top);
     engine::Sprite* topBar() const;
-    // Form A's task row: `count` tasks, not played, with their icons and caption on the top bar,
-    // as the table's row places them.
+    // The task row: `count` tasks, not played; for form A with their icons and caption on the top
+    // bar, as the table's row places them (the other forms keep the states only).
     void buildTaskRow(int count);
+    int taskCount() const { return m_taskIcons.count(); }
     // Task `index` is in `state`; its icon shows it. Nothing once the level has ended.
     void setTaskState(int index, frame::TaskState state);
     frame::TaskState taskState(int index) const { return m_taskIcons.state(index); }

@@ -78,7 +78,6 @@ private:
     engine::Sprite* m_playBoard = nullptr;
     engine::Sprite* m_targetBoard = nullptr;
     int m_state = BuildMap;
-    std::vector<unsigned char> m_results;  // per map: 1 solved
     int m_cols = 0;
     int m_rows = 0;
     G9Boards m_boards;  // both grids, the play board's groups, origin and cell size
