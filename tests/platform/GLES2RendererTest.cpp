@@ -209,6 +209,7 @@ TEST(GLES2Renderer, LeavesNoBindingBehindAndIgnoresTheHostsScissorAndDepth) {
     EXPECT_EQ(elements, 0);
     EXPECT_EQ(program, 0);
     EXPECT_EQ(enabled, 0);
+    EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE) << "a host's opaque drawing stays opaque";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
