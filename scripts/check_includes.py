@@ -53,7 +53,7 @@ OPEN_HEADERS = {"Classes/PlatformDelegate.h", "Classes/HostChannel.h"}
 
 ENGINE_RANKS = {"base": 0, "io": 1, "render": 2, "scene": 3, "actions": 4, "core": 5, "platform": 6, "": 7}
 # Upward engine includes not cut yet: (from room, to room), each reported as a note.
-PENDING = {("scene", "core"), ("scene", "actions")}
+PENDING = {("scene", "core")}
 # The layers whose rooms are ranked: their top folder, their ranks.
 RANKED = {"Classes": RANKS, "engine": ENGINE_RANKS}
 

@@ -21,6 +21,8 @@ Director::Director()
     m_scheduler->setPostUpdate([actions](float dt) { actions->update(dt); });
 }
 
+ActionRunner* Director::getActionRunner() const { return m_actionManager.get(); }
+
 void Director::setView(View* view) {
     if (view == m_view) return;
     markSceneChanged();

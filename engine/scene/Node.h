@@ -30,6 +30,7 @@ class Action;
 class DrawList;
 class Scheduler;
 class ActionManager;
+class ActionRunner;
 class EventDispatcher;
 
 /// Values handed down while visiting: the parent's world transform and displayed colour.
@@ -209,6 +210,8 @@ public:
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;
+    /// Who runs this node's actions (the director's action manager, seen from the scene graph).
+    ActionRunner* actionRunner() const;
     EventDispatcher* getEventDispatcher() const;
 
     // --- drawing ---------------------------------------------------------------------------
