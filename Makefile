@@ -11,8 +11,29 @@ ALL_GATES_GAME := $(if $(filter command line environment,$(origin GAME)),--game 
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench clean \
-  deps-arm64 release-arm64 test-arm64
+.PHONY: help deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench \
+  clean deps-arm64 release-arm64 test-arm64
+
+# `make help`: every target, one line each.
+help:
+	@echo "make play [GAME=N]            build, then play game N (a window, or headless screens)"
+	@echo "make test                     sanitized build, every CTest suite, then the fuzzers"
+	@echo "make test-arm64               the same suite cross-built for aarch64, run under qemu"
+	@echo "make release                  the optimised library, player, tools and benchmarks"
+	@echo "make test-build               the sanitized build the tests run in"
+	@echo "make fuzz-build               the clang build of the data-layer fuzz targets"
+	@echo "make fuzz [SECONDS=60] [FUZZ_TARGETS=...]   every fuzz target for SECONDS, in parallel"
+	@echo "make screens [GAME=N]         every game's screens (or game N's) into screenshots/"
+	@echo "make gallery                  docs/gallery: map, panel, play and result of every game"
+	@echo "make all-gates [GAME=N]       every gate of every game (or game N) played end to end"
+	@echo "make rates GAME=N SEEDS=F,C [GATES=A,B]   the bot's full-score rate per gate"
+	@echo "make difficulty [PLAYERS=200] simulated people on every gate, report in docs/difficulty/"
+	@echo "make monkey [GAME=N] [EVENTS=100000] [SEED=1]   seeded random events against the player"
+	@echo "make bench                    every benchmark of bench/ (scripts/bench.sh)"
+	@echo "make deps                     the Debian packages the build needs (scripts/install-deps.sh)"
+	@echo "make deps-arm64               the packages and the arm64 JRE the arm64 suite needs"
+	@echo "make release-arm64            the aarch64 library for the arm64 suite's JVM test"
+	@echo "make clean                    removes build/"
 
 deps:
 	@scripts/install-deps.sh
@@ -25,11 +46,11 @@ play: release
 	scripts/play.sh $(BUILD)/release $(GAME)
 
 screens: release
-	$(BUILD)/release/tests/kit/screens/mg-screens --game $(SCREENS_GAME) --out screenshots
+	$(BUILD)/release/tools/screens/mg-screens --game $(SCREENS_GAME) --out screenshots
 
 # docs/gallery: every game's map, ready panel, play and result screens, and their contact sheet.
 gallery: release
-	rm -rf $(BUILD)/gallery && $(BUILD)/release/tests/kit/screens/mg-screens --game all --out $(BUILD)/gallery
+	rm -rf $(BUILD)/gallery && $(BUILD)/release/tools/screens/mg-screens --game all --out $(BUILD)/gallery
 	mkdir -p docs/gallery && for g in 1 2 3 4 5 6 7 8 9 10; do for s in map panel play result; do \
 	  cp $(BUILD)/gallery/game$$g-$$s.png docs/gallery/ || exit 1; done; done
 	/usr/bin/python3 tools/gallery/contact_sheet.py docs/gallery docs/gallery/contact-sheet.png
@@ -38,10 +59,10 @@ gallery: release
 SEEDS ?= 1,10
 GATES ?= 1,30
 rates: release
-	$(BUILD)/release/tests/kit/rates/mg-rates --game $(GAME) --seeds $(SEEDS) --gates $(GATES) 2>$(BUILD)/rates.log
+	$(BUILD)/release/tools/rates/mg-rates --game $(GAME) --seeds $(SEEDS) --gates $(GATES) 2>$(BUILD)/rates.log
 
 all-gates: release
-	$(BUILD)/release/tests/kit/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
+	$(BUILD)/release/tools/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
 
 # `make difficulty`: simulated people play every gate (PLAYERS per gate, default 200, on
 # DIFFICULTY_JOBS processes side by side, default every core); the report goes to docs/difficulty/.

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Fails on an #include that goes the wrong way between the layers or between the rooms of Classes/.
+"""Fails on an #include that goes the wrong way between the layers, between the rooms of Classes/
+or engine/, or round a circle of files inside a room.
 
     /usr/bin/python3 scripts/check_includes.py [REPO]
 
@@ -11,6 +12,15 @@ Rooms of Classes/, lowest first: util, data, core/frame, core/shared, the games 
 room includes its own files and those of lower rooms only, except the pure interfaces at the root
 (PlatformDelegate.h, HostChannel.h), which any room may use. Independently of that order, the rooms
 of Classes/ must not include each other in a cycle.
+
+Rooms of engine/, lowest first: base, io, render, scene, actions, core, platform, then the files
+at the root of engine/ (Engine.h). The same rule holds: a room includes its own files and lower
+rooms only, and the rooms never form a cycle. PENDING names the pairs that still go up until
+they are cut; they are listed as notes, not faults.
+
+Inside a room, files must not include each other in a circle: a file and its header (Foo.cpp and
+Foo.h) are one unit, and a unit that reaches itself again through the headers of its room is a
+cycle of files.
 
 SDL is included only in platform/desktop and tests/kit: the library a phone loads has none
 (engine/, Classes/, platform/, tests/, bench/, tools/ and fuzz/ are scanned).
@@ -41,6 +51,12 @@ RANKS.update({g: 4 for g in GAMES})
 # Root files any room may use.
 OPEN_HEADERS = {"Classes/PlatformDelegate.h", "Classes/HostChannel.h"}
 
+ENGINE_RANKS = {"base": 0, "io": 1, "render": 2, "scene": 3, "actions": 4, "core": 5, "platform": 6, "": 7}
+# Upward engine includes not cut yet: (from room, to room), each reported as a note.
+PENDING = {("scene", "core")}
+# The layers whose rooms are ranked: their top folder, their ranks.
+RANKED = {"Classes": RANKS, "engine": ENGINE_RANKS}
+
 
 def layer_of(rel):
     top = rel.split("/", 1)[0]
@@ -48,17 +64,21 @@ def layer_of(rel):
 
 
 def room_of(rel):
-    """The room of a file under Classes/ ("" for the root files), or None for an unknown folder."""
-    inner = rel[len("Classes/"):]
-    folder = os.path.dirname(inner)
-    for room in sorted(RANKS, key=len, reverse=True):
+    """The room of a file under Classes/ or engine/ ("" for the root files), or None for an unknown
+    folder."""
+    top = layer_of(rel)
+    ranks = RANKED.get(top)
+    if ranks is None:
+        return None
+    folder = os.path.dirname(rel[len(top) + 1:])
+    for room in sorted(ranks, key=len, reverse=True):
         if room and (folder == room or folder.startswith(room + "/")):
             return room
     return "" if folder == "" else None
 
 
-def room_name(room):
-    return "Classes/" + room if room else "the root of Classes/"
+def room_name(room, top="Classes"):
+    return top + "/" + room if room else "the root of %s/" % top
 
 
 def resolve(repo, including, name):
@@ -91,9 +111,11 @@ def includes(path):
 
 
 def room_problem(rel, target):
-    """What is wrong with Classes file `rel` including Classes file `target`, or None."""
+    """What is wrong with file `rel` including `target` of the same ranked layer, or None."""
     if target in OPEN_HEADERS:
         return None
+    top = layer_of(rel)
+    ranks = RANKED[top]
     here, there = room_of(rel), room_of(target)
     if here is None:
         return "%s is in no room" % rel
@@ -101,11 +123,16 @@ def room_problem(rel, target):
         return "includes %s, which is in no room" % target
     if here == there:
         return None
-    if RANKS[there] > RANKS[here]:
-        return "%s includes %s above it (%s)" % (room_name(here), room_name(there), target)
-    if RANKS[there] == RANKS[here]:
-        return "%s includes %s beside it (%s)" % (room_name(here), room_name(there), target)
+    if ranks[there] > ranks[here]:
+        return "%s includes %s above it (%s)" % (room_name(here, top), room_name(there, top), target)
+    if ranks[there] == ranks[here]:
+        return "%s includes %s beside it (%s)" % (room_name(here, top), room_name(there, top), target)
     return None
+
+
+def unit_of(rel):
+    """A file and its header are one unit: the path without its extension."""
+    return os.path.splitext(rel)[0]
 
 
 def cycles(edges):
@@ -163,10 +190,13 @@ def circle(edges, group):
     return [start, start]
 
 
-def problems(repo):
+def problems(repo, notes=None):
     out = []
-    edges = {}
+    edges = {"Classes": {}, "engine": {}}
     witness = {}
+    file_edges = {}
+    file_witness = {}
+    pending = set()
     for path, rel in sources(repo):
         top = layer_of(rel)
         for n, name in includes(path):
@@ -182,27 +212,46 @@ def problems(repo):
             if layer_of(target) not in ALLOWED[top]:
                 out.append("%s:%d: %s/ includes %s" % (rel, n, top, target))
                 continue
-            if top != "Classes" or layer_of(target) != "Classes":
+            if top not in RANKED or layer_of(target) != top:
+                continue
+            here, there = room_of(rel), room_of(target)
+            if top == "engine" and (here, there) in PENDING:
+                pending.add((here, there))
                 continue
             wrong = room_problem(rel, target)
             if wrong:
                 out.append("%s:%d: %s" % (rel, n, wrong))
-            here, there = room_of(rel), room_of(target)
-            if here is not None and there is not None and here != there and target not in OPEN_HEADERS:
-                edges.setdefault(here, set()).add(there)
-                witness.setdefault((here, there), "%s:%d" % (rel, n))
-    for group in cycles(edges):
-        path = circle(edges, group)
-        links = ["%s (%s)" % (room_name(a), witness[(a, b)]) for a, b in zip(path, path[1:])]
-        out.append("rooms in a cycle: " + " -> ".join(links) + " -> " + room_name(path[0]))
+            if here is None or there is None or target in OPEN_HEADERS:
+                continue
+            if here != there:
+                edges[top].setdefault(here, set()).add(there)
+                witness.setdefault((top, here, there), "%s:%d" % (rel, n))
+                continue
+            a, b = unit_of(rel), unit_of(target)
+            if a != b:
+                file_edges.setdefault(a, set()).add(b)
+                file_witness.setdefault((a, b), "%s:%d" % (rel, n))
+    for top in ("Classes", "engine"):
+        for group in cycles(edges[top]):
+            path = circle(edges[top], group)
+            links = ["%s (%s)" % (room_name(a, top), witness[(top, a, b)]) for a, b in zip(path, path[1:])]
+            out.append("rooms in a cycle: " + " -> ".join(links) + " -> " + room_name(path[0], top))
+    for group in cycles(file_edges):
+        path = circle(file_edges, group)
+        links = ["%s (%s)" % (a, file_witness[(a, b)]) for a, b in zip(path, path[1:])]
+        out.append("files in a cycle: " + " -> ".join(links) + " -> " + path[0])
+    if notes is not None:
+        for here, there in sorted(pending):
+            notes.append("note: engine/%s still includes engine/%s above it (to be cut)" % (here, there))
     return out
 
 
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    found = problems(repo)
-    for line in found:
+    notes = []
+    found = problems(repo, notes)
+    for line in notes + found:
         print(line)
     print("%d include(s) going the wrong way" % len(found))
     return 1 if found else 0

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the player of BUILD_DIR for GAME: in a window when a display is there, else headless,
-# writing the game's screens with mg-screens (tests/kit/screens). Usage: scripts/play.sh BUILD_DIR [GAME]
+# writing the game's screens with mg-screens (tools/screens). Usage: scripts/play.sh BUILD_DIR [GAME]
 set -euo pipefail
 
 build=${1:?usage: scripts/play.sh BUILD_DIR [GAME]}
@@ -26,7 +26,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 shots="${MG_SCREENSHOT_DIR:-$build/screenshots}"
-screens="$build/tests/kit/screens/mg-screens"
+screens="$build/tools/screens/mg-screens"
 if [ ! -x "$screens" ]; then
   echo "play: $screens is missing; build it first (make release)" >&2
   exit 1

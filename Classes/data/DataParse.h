@@ -23,11 +23,11 @@ public:
     DataParse& operator=(const DataParse&) = delete;
 
     // Forgets the ten level records (a layer that holds one keeps it).
-    virtual void init();
+    void init();
     // Replaces the progress list with the comma-separated integers of `csv`.
-    virtual void init(const char* csv);
+    void init(const char* csv);
     // Frees the utilities' cache and forgets the records.
-    virtual void free();
+    void free();
 
     // Progress lives only in memory; the host learns results through the end-of-level request.
     void saveGameData();

@@ -58,7 +58,7 @@ std::vector<G1_MemoryFight::Block*> flippingBoard(std::unique_ptr<GameApplicatio
     config.resourceDirs = {player::builtinResourceDir()};
     if (!engine::glue::start(config)) return blocks;
     fillRecord(record);
-    G1_MemoryFight* layer = G1_MemoryFight::create(record);
+    G1_MemoryFight* layer = G1_MemoryFight::create(record, 1);
     if (!layer) return blocks;
     layer->pinDraws(12345);
     engine::Director::getInstance()->getRunningScene()->addChild(layer, 50);

@@ -34,7 +34,7 @@ G10Board* nearlyFullBoard(std::unique_ptr<GameApplication>& app, std::shared_ptr
     record->speedStart = 0.5f;
     record->speedEnd = 0.1f;
     record->maptype = 2;
-    G10_NumberStack* layer = G10_NumberStack::create(record);
+    G10_NumberStack* layer = G10_NumberStack::create(record, 1);
     if (!layer) return nullptr;
     engine::Director::getInstance()->getRunningScene()->addChild(layer, 50);
     // Through the start countdown, up to the first fill.

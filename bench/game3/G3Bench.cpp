@@ -6,44 +6,22 @@
 #include <chrono>
 #include <string>
 
+#include "bench/BenchSession.h"
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
-#include "tests/kit/GameSession.h"
 #include "tests/kit/Progress.h"
 #include "tests/kit/bots/G3Bot.h"
 
 namespace {
 
-// The game on the test kit's session, with the bot that plays it.
-class Game3Session : public mgtest::GameSession {
+// The game on the bench session, with the bot that plays it.
+class Game3Session : public mgbench::BenchSession<G3Bot> {
 public:
-    Game3Session() : m_bot(botDriver()) {}
-
-    bool startGate(const std::string& progress, int gate) { return m_bot.enterGate(*this, progress, gate); }
     int task() const { return DataParse::getInstance()->record<G3_Data>()->task; }
-
-    // Game time simulated since the engine started, from the director's frame count.
-    double simulatedSeconds() const {
-        return static_cast<double>(engine::Director::getInstance()->getTotalFrames()) / 60.0;
-    }
-
-    G3Bot& bot() { return m_bot; }
-
-    // One engine frame of (almost) no time, then the visit into a draw list.
-    void busyFrame(engine::DrawList& list) {
-        engine::glue::frame(1e-6f);
-        list.clear();
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-            scene->visit(list, engine::VisitState());
-        }
-    }
-
-private:
-    G3Bot m_bot;
 };
 
 // Gate 30 (the most cards), a right answer flying off and the next card answered wrongly: the

@@ -41,7 +41,7 @@ G5_Plumber* playingLayer(std::unique_ptr<GameApplication>& app, std::shared_ptr<
     if (!engine::glue::start(config)) return nullptr;
     record->timeLimit = 100000;
     for (auto& map : record->maps) fill(map);
-    G5_Plumber* layer = G5_Plumber::create(record);
+    G5_Plumber* layer = G5_Plumber::create(record, 1);
     if (!layer) return nullptr;
     engine::Director::getInstance()->getRunningScene()->addChild(layer, 50);
     for (int i = 0; i < 300; ++i) engine::glue::frame(kFrame);  // the countdown, the first board

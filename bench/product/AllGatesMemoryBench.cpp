@@ -27,7 +27,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/kit/allgates/AllGates.h"
+#include "tools/allgates/AllGates.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "tests/kit/GameSession.h"
 #include "tests/kit/Progress.h"
 #include "tests/kit/TempDir.h"
-#include "tests/kit/screens/Screens.h"
+#include "tools/screens/Screens.h"
 
 namespace {
 

@@ -58,6 +58,10 @@ void ActionManager::removeAction(Action* action) {
     dropEmpty(target);
 }
 
+void ActionManager::removeActionOf(Action* action, const Node* target) {
+    if (action && action->getOriginalTarget() == target) removeAction(action);
+}
+
 void ActionManager::removeActionByTag(int tag, Node* target) {
     auto it = m_targets.find(target);
     if (it == m_targets.end()) return;

@@ -10,12 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/ActionRunner.h"
+
 namespace engine {
 
 class Action;
 class Node;
 
-class ActionManager {
+class ActionManager final : public ActionRunner {
 public:
     ActionManager() = default;
     ~ActionManager();
@@ -23,25 +25,26 @@ public:
     ActionManager& operator=(const ActionManager&) = delete;
 
     /// Starts `action` on `target`; `paused` holds it until the target is resumed.
-    void addAction(Action* action, Node* target, bool paused);
+    void addAction(Action* action, Node* target, bool paused) override;
     /// Stops and drops the action.
     void removeAction(Action* action);
-    void removeActionByTag(int tag, Node* target);
-    void removeAllActionsByTag(int tag, Node* target);
+    void removeActionOf(Action* action, const Node* target) override;
+    void removeActionByTag(int tag, Node* target) override;
+    void removeAllActionsByTag(int tag, Node* target) override;
     /// Stops and drops every action of the target.
-    void removeAllActionsFromTarget(Node* target);
+    void removeAllActionsFromTarget(Node* target) override;
     /// Drops the target's actions without calling stop() (the target is being destroyed).
-    void forgetTarget(Node* target);
+    void forgetTarget(Node* target) override;
     void removeAllActions();
 
-    Action* getActionByTag(int tag, const Node* target) const;
-    int getNumberOfRunningActionsInTarget(const Node* target) const;
+    Action* getActionByTag(int tag, const Node* target) const override;
+    int getNumberOfRunningActionsInTarget(const Node* target) const override;
     size_t getNumberOfTargets() const { return m_targets.size(); }
     /// True when some unpaused target has an action to step.
     bool hasRunningActions() const;
 
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
     bool isTargetPaused(const Node* target) const;
 
     /// Advances every action of every unpaused target by dt.

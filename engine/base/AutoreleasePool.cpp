@@ -6,6 +6,12 @@
 
 namespace engine {
 
+// Ref's side of the pair lives with the pool, so that Ref needs nothing of it.
+Ref* Ref::autorelease() {
+    PoolManager::getInstance()->getCurrentPool()->addObject(this);
+    return this;
+}
+
 AutoreleasePool::~AutoreleasePool() { clear(); }
 
 void AutoreleasePool::addObject(Ref* object) {

@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cstdlib>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -22,11 +21,6 @@ void Ref::release() {
         std::abort();
     }
     if (--m_referenceCount == 0) delete this;
-}
-
-Ref* Ref::autorelease() {
-    PoolManager::getInstance()->getCurrentPool()->addObject(this);
-    return this;
 }
 
 }  // namespace engine

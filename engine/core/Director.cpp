@@ -16,12 +16,18 @@ namespace engine {
 
 Director::Director()
     : m_scheduler(new Scheduler()), m_actionManager(new ActionManager()), m_eventDispatcher(new EventDispatcher()) {
+    m_eventDispatcher->setRunningScene([this]() { return getRunningScene(); });
     ActionManager* actions = m_actionManager.get();
     m_scheduler->setPostUpdate([actions](float dt) { actions->update(dt); });
 }
 
+ActionRunner* Director::getActionRunner() const { return m_actionManager.get(); }
+
 void Director::setView(View* view) {
-    if (view != m_view) markSceneChanged();
+    if (view == m_view) return;
+    markSceneChanged();
+    if (m_view) m_view->onChange(nullptr);
+    if (view) view->onChange([this]() { markSceneChanged(); });
     setRetained(m_view, view);
 }
 
@@ -129,6 +135,7 @@ void Director::reset() {
     m_eventDispatcher->removeAllEventListeners();
     m_scheduler->unscheduleAll();
     m_actionManager->removeAllActions();
+    if (m_view) m_view->onChange(nullptr);
     setRetained(m_view, static_cast<View*>(nullptr));
     m_renderer = nullptr;
     m_drawList.clear();

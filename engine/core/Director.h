@@ -23,6 +23,7 @@
 namespace engine {
 
 class ActionManager;
+class ActionRunner;
 class EventDispatcher;
 class Renderer;
 class Scene;
@@ -69,6 +70,8 @@ public:
 
     Scheduler* getScheduler() const { return m_scheduler.get(); }
     ActionManager* getActionManager() const { return m_actionManager.get(); }
+    /// The same, as the scene graph sees it.
+    ActionRunner* getActionRunner() const;
     EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
 
     /// Not owned; must outlive its use here. Null: headless.

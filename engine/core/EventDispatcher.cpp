@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventListener.h"
 #include "engine/scene/Scene.h"
@@ -21,13 +20,14 @@ void numberNodes(Node* node, std::unordered_map<const Node*, int>& order, int& n
     for (; i < children.size(); ++i) numberNodes(children[i], order, next);
 }
 
-bool inRunningScene(const Node* node) {
+}  // namespace
+
+bool EventDispatcher::inRunningScene(const Node* node) const {
     if (!node->isRunning()) return false;
     const Node* root = node;
     while (root->getParent()) root = root->getParent();
-    return root == Director::getInstance()->getRunningScene();
+    return root == runningScene();
 }
-}  // namespace
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
@@ -150,7 +150,7 @@ std::vector<EventListener*> EventDispatcher::orderedSnapshot(int type) const {
     std::stable_sort(fixedHigh.begin(), fixedHigh.end(), byPriority);
     if (anyGraph) {
         std::unordered_map<const Node*, int> drawOrder;
-        Scene* scene = Director::getInstance()->getRunningScene();
+        Scene* scene = runningScene();
         int next = 0;
         if (scene) numberNodes(scene, drawOrder, next);
         // Nodes outside the running scene are left out: they get nothing.

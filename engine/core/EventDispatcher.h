@@ -28,11 +28,16 @@ class Event;
 class EventListener;
 class EventCustom;
 class Node;
+class Scene;
 
 class EventDispatcher {
 public:
     EventDispatcher() = default;
     ~EventDispatcher();
+
+    /// Where the running scene comes from (its owner, the Director, says): scene-graph listeners of
+    /// nodes outside it get nothing. Without one, no scene runs.
+    void setRunningScene(std::function<Scene*()> runningScene) { m_runningScene = std::move(runningScene); }
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
@@ -77,6 +82,10 @@ private:
     std::vector<EventListener*> m_listeners;  // retained, registration order
     std::map<int, ActiveTouch> m_touches;
     unsigned int m_nextOrder = 0;
+    std::function<Scene*()> m_runningScene;
+
+    Scene* runningScene() const { return m_runningScene ? m_runningScene() : nullptr; }
+    bool inRunningScene(const Node* node) const;
 };
 
 }  // namespace engine

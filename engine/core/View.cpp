@@ -1,7 +1,5 @@
 #include "engine/core/View.h"
 
-#include "engine/core/Director.h"
-
 namespace engine {
 
 View* View::create(const std::string& title, float width, float height) {
@@ -17,12 +15,12 @@ View* View::create(const std::string& title, float width, float height) {
 void View::setFrameSize(float width, float height) {
     if (Size(width, height) == m_frameSize) return;
     m_frameSize = Size(width, height);
-    Director::getInstance()->markSceneChanged();
+    changed();
 }
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) return;
-    if (!(Size(width, height) == m_designSize) || policy != m_policy) Director::getInstance()->markSceneChanged();
+    if (!(Size(width, height) == m_designSize) || policy != m_policy) changed();
     m_designSize = Size(width, height);
     m_policy = policy;
 }

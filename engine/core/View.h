@@ -3,6 +3,7 @@
 // Exact fit: the design area is stretched independently in x and y to fill the frame.
 // Ownership: the director retains the view it is given.
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -34,8 +35,15 @@ public:
     /// Design point to window pixel.
     Vec2 convertToWindow(const Vec2& designPoint) const;
 
+    /// Called whenever a new size or fit makes the picture differ (its user, the Director, redraws).
+    void onChange(std::function<void()> changed) { m_changed = std::move(changed); }
+
 private:
     View() = default;
+    void changed() const {
+        if (m_changed) m_changed();
+    }
+    std::function<void()> m_changed;
     std::string m_title;
     Size m_frameSize;
     Size m_designSize;

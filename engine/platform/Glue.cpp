@@ -11,12 +11,12 @@
 #include "engine/core/KeyCode.h"
 #include "engine/core/View.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
+#include "engine/scene/ActionRunner.h"
 
 namespace engine {
+
+void Node::markChanged() { Director::getInstance()->markSceneChanged(); }
 
 namespace {
 uint8_t modulate(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
@@ -40,7 +41,7 @@ Node::~Node() {
     }
     m_children.clear();
     Director* director = Director::getInstance();
-    director->getActionManager()->forgetTarget(this);
+    director->getActionRunner()->forgetTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
     if (m_userObject) m_userObject->release();
@@ -344,7 +345,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    getActionManager()->removeAllActionsFromTarget(this);
+    actionRunner()->removeAllActionsFromTarget(this);
     getScheduler()->unscheduleAllForTarget(this);
     std::vector<Node*> children = m_children;
     for (Node* c : children) c->retain();
@@ -359,23 +360,21 @@ Action* Node::runAction(Action* action) {
         log("NODE: runAction with a null action on %s", typeName());
         return nullptr;
     }
-    getActionManager()->addAction(action, this, !m_running);
+    actionRunner()->addAction(action, this, !m_running);
     return action;
 }
 
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() { actionRunner()->removeAllActionsFromTarget(this); }
 
-void Node::stopAction(Action* action) {
-    if (action && action->getOriginalTarget() == this) getActionManager()->removeAction(action);
-}
+void Node::stopAction(Action* action) { actionRunner()->removeActionOf(action, this); }
 
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) { actionRunner()->removeActionByTag(tag, this); }
 
-void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { actionRunner()->removeAllActionsByTag(tag, this); }
 
-Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return actionRunner()->getActionByTag(tag, this); }
 
-int Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+int Node::getNumberOfRunningActions() const { return actionRunner()->getNumberOfRunningActionsInTarget(this); }
 
 // --- scheduling --------------------------------------------------------------------------------
 
@@ -416,16 +415,17 @@ void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(thi
 
 void Node::pause() {
     getScheduler()->pauseTarget(this);
-    getActionManager()->pauseTarget(this);
+    actionRunner()->pauseTarget(this);
 }
 
 void Node::resume() {
     getScheduler()->resumeTarget(this);
-    getActionManager()->resumeTarget(this);
+    actionRunner()->resumeTarget(this);
 }
 
 Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
 ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+ActionRunner* Node::actionRunner() const { return Director::getInstance()->getActionRunner(); }
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
 
 // --- drawing -----------------------------------------------------------------------------------

@@ -23,7 +23,6 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
-#include "engine/core/Director.h"
 
 namespace engine {
 
@@ -31,6 +30,7 @@ class Action;
 class DrawList;
 class Scheduler;
 class ActionManager;
+class ActionRunner;
 class EventDispatcher;
 
 /// Values handed down while visiting: the parent's world transform and displayed colour.
@@ -210,6 +210,8 @@ public:
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;
+    /// Who runs this node's actions (the director's action manager, seen from the scene graph).
+    ActionRunner* actionRunner() const;
     EventDispatcher* getEventDispatcher() const;
 
     // --- drawing ---------------------------------------------------------------------------
@@ -222,7 +224,8 @@ protected:
     Node();
 
     /// The picture may differ from the last one drawn (raises the director's changed flag).
-    static void markChanged() { Director::getInstance()->markSceneChanged(); }
+    // Out of line: the scene graph tells the director without its header.
+    static void markChanged();
 
     /// Inserts into m_children after every child with a z-order <= the child's.
     void insertChild(Node* child);

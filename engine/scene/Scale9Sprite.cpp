@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/io/TextureCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/DrawHelpers.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/Log.h"
-#include "engine/io/TextureCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/DrawHelpers.h"
 
 namespace engine {

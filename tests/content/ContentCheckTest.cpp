@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/kit/Files.h"
 #include "tests/kit/TempDir.h"
 #include "tools/checklevels/ContentFiles.h"
 #include "tools/checklevels/GameChecks.h"
@@ -25,6 +26,8 @@ using namespace levelcheck;
 
 namespace {
 
+using mgtest::readFile;
+
 std::string shippedRoot() {
     const char* env = std::getenv("MG_RESOURCES");
     return env && *env ? env : "Resources";
@@ -34,13 +37,6 @@ std::string allLines(const Violations& v) {
     std::string s;
     for (const std::string& line : v.lines()) s += line + "\n";
     return s;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void writeFile(const fs::path& p, const std::string& text) {

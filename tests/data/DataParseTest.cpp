@@ -12,14 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "data/DataParse.h"
 #include "data/LevelReaders.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
+#include "tests/kit/LogCapture.h"
 #include "tests/kit/TempDir.h"
 
 namespace {
+
+using mgtest::LogCapture;
 
 TEST(ProgressList, HostTextToGateStates) {
     const struct {

@@ -9,18 +9,16 @@
 #include <sstream>
 #include <string>
 
-#include "LogCapture.h"
+#include "tests/kit/Files.h"
+#include "tests/kit/LogCapture.h"
 #include "tests/kit/TempDir.h"
 #include "util/GameLog.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using mgtest::LogCapture;
+
+using mgtest::readFile;
 
 class GameLogTest : public ::testing::Test {
 protected:

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "data/LevelReaders.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
+
+using mgtest::LogCapture;
 
 struct Reader {
     const char* name;

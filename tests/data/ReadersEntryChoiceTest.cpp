@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "data/LevelReaders.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
+
+using mgtest::LogCapture;
 
 std::string g2Map(int number) {
     // first_units carries the map number so the row can tell the tasks apart.

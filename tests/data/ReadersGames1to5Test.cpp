@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "data/DataParse.h"
 #include "data/LevelReaders.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
+
+using mgtest::LogCapture;
 
 // ---- Game 1
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "data/LevelReaders.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
+
+using mgtest::LogCapture;
 
 // ---- Game 6
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "tests/kit/LogCapture.h"
 #include "util/Function.h"
 
 namespace {
+
+using mgtest::LogCapture;
 
 TEST(ChineseNumerals, GateNumbers) {
     const struct {

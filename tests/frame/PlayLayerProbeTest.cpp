@@ -29,8 +29,8 @@ public:
     static int s_ends;
     static float s_clockSeconds;  // > 0: play runs on a level clock of this many seconds
 
-    static engine::Layer* create(int gameId) {
-        auto* layer = new ProbeGame(gameId);
+    static engine::Layer* create(int gameId, int gate) {
+        auto* layer = new ProbeGame(gameId, gate);
         if (!layer->init()) {
             delete layer;
             return nullptr;
@@ -41,11 +41,11 @@ public:
     const char* typeName() const override { return "ProbeGame"; }
 
 protected:
-    explicit ProbeGame(int gameId) : PlayLayer(gameId) {}
+    ProbeGame(int gameId, int gate) : PlayLayer(gameId), m_gateToPlay(gate) {}
 
     bool init() override {
         static const int kRecord = 0;  // the skeleton only asks that there is one
-        if (!initPlay(&kRecord)) return false;
+        if (!initPlay(&kRecord, m_gateToPlay)) return false;
         buildTopBar(1334.f);
         listenToTouches();
         startCountdown();
@@ -68,14 +68,17 @@ protected:
         if (finishLevel(s_outcome)) ++s_ends;
         return true;
     }
+
+private:
+    const int m_gateToPlay;
 };
 frame::LevelOutcome ProbeGame::s_outcome;
 int ProbeGame::s_ends = 0;
 float ProbeGame::s_clockSeconds = 0.f;
 
 template <int Game>
-engine::Layer* createProbe(DataParse&) {
-    return ProbeGame::create(Game);
+engine::Layer* createProbe(DataParse&, int gate) {
+    return ProbeGame::create(Game, gate);
 }
 
 GameLayerFactory probeFactory(int game) {

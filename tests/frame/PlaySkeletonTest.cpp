@@ -42,8 +42,8 @@ protected:
 // The seed game 9's factory pins on the layers it makes.
 long s_g9Seed = 0;
 
-engine::Layer* pinnedG9(DataParse& data) {
-    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>());
+engine::Layer* pinnedG9(DataParse& data, int gate) {
+    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>(), gate);
     if (layer) layer->pinDraws(s_g9Seed);
     return layer;
 }
@@ -61,7 +61,7 @@ std::optional<long> loggedSeed(const std::vector<std::string>& lines) {
 // A record straight from its constructor: no entry, no tasks. Every layer must refuse it.
 template <class Layer, class Record>
 bool refusesEmptyRecord() {
-    Layer* layer = Layer::create(std::make_shared<const Record>());
+    Layer* layer = Layer::create(std::make_shared<const Record>(), 1);
     return layer == nullptr;
 }
 
@@ -144,7 +144,7 @@ TEST_F(PlaySkeleton, ALevelSeededFromTheClockReplaysFromItsLoggedSeed) {
         const auto replay = [&](long pin) {
             if (!start(c.game, mgtest::progressText({2}))) return std::string("(not started)");
             s_g9Seed = pin;
-            const GameRegistryOverride pinned(9, GameRegistryEntry{pinnedG9, gameRegistryEntry(9).problems});
+            const GameRegistryOverride pinned(9, gameRowWithFactory(9, pinnedG9));
             if (!openGate(1) || !pressStart() || !c.layer()) return std::string("(no level)");
             if (c.game != 9) c.layer()->pinDraws(pin);
             wait(c.lookAfter - 0.4f);

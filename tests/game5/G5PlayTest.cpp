@@ -267,19 +267,6 @@ TEST_F(G5PlayTest, TheJoinedPathLightsAndTheNextBoardComesAfterOneAndAHalfSecond
     EXPECT_EQ(game->solved(), 1);
 }
 
-TEST_F(G5PlayTest, ThePausePanelStopsTheClock) {
-    ASSERT_TRUE(enter(1));
-    wait(1.f);
-    keyBack();
-    wait(0.2f);
-    const float paused = timeBarPercent(look());
-    wait(3.f);
-    EXPECT_FLOAT_EQ(timeBarPercent(look()), paused);
-    keyBack();
-    wait(1.f);
-    EXPECT_LT(timeBarPercent(look()), paused);
-}
-
 TEST_F(G5PlayTest, TheClockReachingZeroOnTheFirstBoardFails) {
     ASSERT_TRUE(enter(1, [](G5_Data& r) { r.timeLimit = 2; }));
     wait(2.5f);

@@ -27,8 +27,8 @@ namespace {
 // The seed the pinned factory hands each new layer (board k seeds with it + k).
 long s_seed = 1;
 
-engine::Layer* pinnedFactory(DataParse& data) {
-    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+engine::Layer* pinnedFactory(DataParse& data, int gate) {
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>(), gate);
     if (layer) layer->pinDraws(s_seed);
     return layer;
 }
@@ -37,7 +37,7 @@ using mgtest::countImage;
 
 class G6PlayTest : public mgtest::GameHarness {
 protected:
-    G6PlayTest() : m_row(6, {pinnedFactory, gameRegistryEntry(6).problems}) {}
+    G6PlayTest() : m_row(6, gameRowWithFactory(6, pinnedFactory)) {}
 
     // From the map into gate `gate` with a pinned seed; the level starts at once.
     bool enter(int gate, long seed = 1) {

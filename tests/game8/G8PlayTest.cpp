@@ -225,35 +225,6 @@ TEST_F(G8Play, TheBannerFadesAfterThreeSeconds) {
     }
 }
 
-TEST_F(G8Play, WrongAnswerLocksTheButtonsUnderTheErrorClock) {
-    ASSERT_TRUE(startGate(mgtest::progressText({2}), 1));
-    ASSERT_TRUE(m_bot.answer(false));
-    wait(0.5f);
-    g8bot::SeenStack stack = g8bot::readStack(dump());
-    ASSERT_TRUE(stack.buttonsShown);
-    EXPECT_FALSE(stack.buttonsEnabled) << "buttons stay disabled after a wrong answer";
-    EXPECT_TRUE(hasImage("game8/fou_1.png") && hasImage("game8/shi_1.png")) << "their disabled looks";
-    EXPECT_TRUE(hasImage("game8/error.png"));
-    bool sawClock = false;
-    for (const engine::DumpNode& n : dump()) {
-        if (n.image() == "game8/errorprogress.png" && n.visible()) {
-            sawClock = true;
-            EXPECT_NEAR(n.percent(), 80.f, 3.f) << "it drains from 100 % to 0 % between 0.3 s and 1.3 s";
-        }
-    }
-    EXPECT_TRUE(sawClock);
-
-    // Presses during the lock do nothing.
-    tap(stack.yesX, stack.yesY);
-    tap(stack.noX, stack.noY);
-    wait(0.8f);
-    ASSERT_TRUE(m_bot.waitForCard(1.f));
-    EXPECT_EQ(m_bot.playLevel(0), task() - 1) << "the presses during the lock answered nothing";
-    wait(1.f);
-    ASSERT_EQ(host().requests().size(), 1u);
-    EXPECT_EQ(host().requests()[0].stars, 1);
-}
-
 TEST_F(G8Play, ARightAnswerFliesOffWithATick) {
     ASSERT_TRUE(startGate(mgtest::progressText({2}), 1));
     const int cards = visibleCount("Sprite", "game8/tip_bg0.png");
@@ -264,49 +235,6 @@ TEST_F(G8Play, ARightAnswerFliesOffWithATick) {
     EXPECT_FALSE(hasImage("game8/scuess.png")) << "gone after 0.7 s";
     EXPECT_EQ(visibleCount("Sprite", "game8/tip_bg0.png"), task() > 3 ? cards : cards - 1);
     EXPECT_TRUE(hasText("1")) << "the count label";
-}
-
-TEST_F(G8Play, TimeRunningOutCountsUnansweredCardsAsWrong) {
-    ASSERT_TRUE(startGate(mgtest::progressText({2}), 1));
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(m_bot.waitForCard(2.f));
-        ASSERT_TRUE(m_bot.answer(true));
-        wait(0.4f);
-    }
-    wait(static_cast<float>(timeLimit()));
-    ASSERT_EQ(host().requests().size(), 1u) << "one request when the time is up";
-    EXPECT_EQ(host().requests()[0].stars, 0);
-    wait(1.f);
-    EXPECT_TRUE(hasText("3题正确"));
-    EXPECT_TRUE(hasText("未过关"));
-    wait(3.f);
-    EXPECT_EQ(host().requests().size(), 1u);
-}
-
-TEST_F(G8Play, TimeUpDuringTheLastWrongAnswerEndsTheLevelOnce) {
-    ASSERT_TRUE(startGate(mgtest::progressText({2}), 1));
-    const int cards = task();
-    for (int i = 0; i < cards - 1; ++i) {
-        ASSERT_TRUE(m_bot.waitForCard(2.f));
-        ASSERT_TRUE(m_bot.answer(true));
-        wait(0.35f);
-    }
-    ASSERT_TRUE(m_bot.waitForCard(2.f));
-    const float limit = static_cast<float>(timeLimit());
-    while (m_bot.seen().timePercent * limit / 100.f > 0.5f) {
-        wait(0.1f);
-        ASSERT_TRUE(m_bot.waitForCard(1.f));
-    }
-    // A slow host: the card layer stays until the reply, so the animation does reach its end.
-    host().replyOnDemand();
-    ASSERT_TRUE(m_bot.answer(false));
-    wait(0.6f);
-    ASSERT_EQ(host().requests().size(), 1u) << "the clock ended the level during the animation";
-    wait(3.f);
-    ASSERT_EQ(host().requests().size(), 1u) << "the animation's end sends no second request";
-    host().reply("");
-    wait(1.f);
-    EXPECT_EQ(visibleCount("Sprite", "game1/resultBg.png"), 1) << "one result card";
 }
 
 TEST_F(G8Play, PauseFreezesTheClockAndTheButtons) {

@@ -14,23 +14,13 @@
 #include "engine/platform/SceneDump.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/kit/G9Shapes.h"
 #include "tests/kit/GameHarness.h"
 #include "tests/kit/bots/G9Bot.h"
 
 using engine::Vec2;
 
 namespace {
-
-g9::MapShape shapeOf(int cols, int rows, int units, int cap, int bace, int target) {
-    g9::MapShape s;
-    s.cols = cols;
-    s.rows = rows;
-    s.unitsNumber = units;
-    s.capLength = cap;
-    s.baceMap = bace;
-    s.targetMap = target;
-    return s;
-}
 
 class G9BoardsTest : public mgtest::GameHarness {
 protected:
@@ -66,7 +56,7 @@ protected:
 
 TEST_F(G9BoardsTest, BuildsWhatTheBuilderSaysAndDropsThePlayBoardIn) {
     ASSERT_TRUE(makeBoards());
-    const g9::MapShape shape = shapeOf(5, 5, 9, 3, 2, 5);
+    const g9::MapShape shape = mgtest::g9Shape(5, 5, 9, 3, 2, 5);
     srand48(42);
     g9::BuiltMap built;
     ASSERT_TRUE(g9::buildMap(shape, built));
@@ -130,7 +120,7 @@ TEST_F(G9BoardsTest, BuildsWhatTheBuilderSaysAndDropsThePlayBoardIn) {
 TEST_F(G9BoardsTest, TapsDuringFallsActOnTheGridAlreadyMoved) {
     ASSERT_TRUE(makeBoards());
     // Single blocks in one column: removing the bottom one lets the rest fall a row.
-    const g9::MapShape shape = shapeOf(1, 4, 4, 1, 0, 2);
+    const g9::MapShape shape = mgtest::g9Shape(1, 4, 4, 1, 0, 2);
     srand48(5);
     ASSERT_TRUE(m_boards.createBlock(shape, m_target, m_play));
     wait(0.25f);
@@ -160,7 +150,7 @@ TEST_F(G9BoardsTest, TapsDuringFallsActOnTheGridAlreadyMoved) {
 TEST_F(G9BoardsTest, PointsOutsideTheBoardOrOnEmptyCellsHitNothing) {
     ASSERT_TRUE(makeBoards());
     srand48(9);
-    ASSERT_TRUE(m_boards.createBlock(shapeOf(3, 3, 4, 2, 1, 2), m_target, m_play));
+    ASSERT_TRUE(m_boards.createBlock(mgtest::g9Shape(3, 3, 4, 2, 1, 2), m_target, m_play));
     wait(0.25f);
     EXPECT_EQ(m_boards.blockAt(Vec2(74.f, 200.f)), nullptr);
     EXPECT_EQ(m_boards.blockAt(Vec2(300.f, 99.f)), nullptr);
@@ -182,7 +172,7 @@ TEST_F(G9BoardsTest, PointsOutsideTheBoardOrOnEmptyCellsHitNothing) {
 TEST_F(G9BoardsTest, MapWithoutCopyStepHasNoPlayBoard) {
     ASSERT_TRUE(makeBoards());
     srand48(3);
-    EXPECT_FALSE(m_boards.createBlock(shapeOf(3, 3, 2, 1, 3, 5), m_target, m_play));
+    EXPECT_FALSE(m_boards.createBlock(mgtest::g9Shape(3, 3, 2, 1, 3, 5), m_target, m_play));
     EXPECT_FALSE(m_boards.hasPlayBoard());
     EXPECT_FALSE(m_boards.anyMoving());
     EXPECT_EQ(m_boards.blockAt(Vec2(375.f, 400.f)), nullptr);

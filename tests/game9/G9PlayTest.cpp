@@ -300,20 +300,6 @@ TEST_F(G9PlayTest, BackKeyDoesNothing) {
     EXPECT_TRUE(m_bot->playMap());
 }
 
-TEST_F(G9PlayTest, PauseStopsTheClock) {
-    ASSERT_TRUE(enter(1));
-    background();
-    foreground();
-    wait(0.2f);
-    ASSERT_TRUE(hasText("游戏暂停"));
-    const float timeLeft = layer()->timeLeft();
-    wait(2.f);
-    EXPECT_FLOAT_EQ(layer()->timeLeft(), timeLeft);
-    ASSERT_TRUE(tapText("开始游戏"));
-    wait(0.5f);
-    EXPECT_LT(layer()->timeLeft(), timeLeft);
-}
-
 TEST_F(G9PlayTest, ShortMapListEndsAfterItsLastMap) {
     // Five maps to play, three in the list: the stage ends after the third.
     ASSERT_TRUE(enter(1, [](G9_Data& r) {

@@ -14,6 +14,7 @@
 #include "core/g9/G9MapBuilder.h"
 #include "core/g9/G9Problems.h"
 #include "data/GameData.h"
+#include "tests/kit/G9Shapes.h"
 #include "tests/kit/bots/G9Bot.h"
 
 using g9::BlockBoard;
@@ -76,17 +77,6 @@ LabelParts partsOf(const std::string& text) {
     LabelParts p;
     std::sscanf(text.c_str(), "%d,%d\n%d-%d-%d", &p.col, &p.row, &p.group, &p.cap, &p.place);
     return p;
-}
-
-MapShape shape(int cols, int rows, int units, int cap, int bace, int target) {
-    MapShape s;
-    s.cols = cols;
-    s.rows = rows;
-    s.unitsNumber = units;
-    s.capLength = cap;
-    s.baceMap = bace;
-    s.targetMap = target;
-    return s;
 }
 
 }  // namespace
@@ -200,7 +190,7 @@ TEST(GroupBuilder, CapOfOneGivesSingleBlocksWithoutOutlines) {
     for (long seed : {1L, 7L, 123L, 99991L}) {
         srand48(seed);
         BuiltMap built;
-        ASSERT_TRUE(g9::buildMap(shape(4, 4, 9, 1, 0, 3), built));
+        ASSERT_TRUE(g9::buildMap(mgtest::g9Shape(4, 4, 9, 1, 0, 3), built));
         ASSERT_TRUE(built.play) << "seed " << seed;
         EXPECT_EQ(built.groupsFormed, 9);
         for (const auto& group : built.play->groups) {
@@ -215,7 +205,7 @@ TEST(GroupBuilder, CapsCycleFromTheListLength) {
     for (long seed : {2L, 5L, 2024L, 31337L}) {
         srand48(seed);
         BuiltMap built;
-        ASSERT_TRUE(g9::buildGroups(shape(6, 6, 5, 3, 0, 1), built));
+        ASSERT_TRUE(g9::buildGroups(mgtest::g9Shape(6, 6, 5, 3, 0, 1), built));
         ASSERT_EQ(built.target.groups.size(), 5u) << "seed " << seed;
         const int caps[5] = {3, 2, 1, 3, 2};
         for (size_t g = 0; g < 5; ++g) {
@@ -251,7 +241,7 @@ TEST(GroupBuilder, GroupsStaySmallerWhenBoxedIn) {
     for (long seed = 1; seed <= 60; ++seed) {
         srand48(seed);
         BuiltMap built;
-        ASSERT_TRUE(g9::buildGroups(shape(1, 3, 1, 3, 0, 1), built));
+        ASSERT_TRUE(g9::buildGroups(mgtest::g9Shape(1, 3, 1, 3, 0, 1), built));
         ASSERT_EQ(built.target.groups.size(), 1u);
         shortGroups += built.target.groups[0].size() < 3 ? 1 : 0;
     }
@@ -261,7 +251,7 @@ TEST(GroupBuilder, GroupsStaySmallerWhenBoxedIn) {
 TEST(GroupBuilder, RunsOutOfBlocksBeforeTheCount) {
     srand48(11);
     BuiltMap built;
-    ASSERT_TRUE(g9::buildMap(shape(2, 2, 50, 1, 0, 100), built));
+    ASSERT_TRUE(g9::buildMap(mgtest::g9Shape(2, 2, 50, 1, 0, 100), built));
     EXPECT_EQ(built.groupsFormed, 4) << "four cells, one block each";
     EXPECT_EQ(built.target.grid.occupied(), 0) << "every group removed, the steps stop";
     ASSERT_TRUE(built.play);
@@ -270,9 +260,9 @@ TEST(GroupBuilder, RunsOutOfBlocksBeforeTheCount) {
 
 TEST(GroupBuilder, RefusesShapesWithoutCellsOrSizes) {
     BuiltMap built;
-    EXPECT_FALSE(g9::buildMap(shape(0, 3, 2, 2, 0, 1), built));
-    EXPECT_FALSE(g9::buildMap(shape(3, -1, 2, 2, 0, 1), built));
-    EXPECT_FALSE(g9::buildMap(shape(3, 3, 2, 0, 0, 1), built));
+    EXPECT_FALSE(g9::buildMap(mgtest::g9Shape(0, 3, 2, 2, 0, 1), built));
+    EXPECT_FALSE(g9::buildMap(mgtest::g9Shape(3, -1, 2, 2, 0, 1), built));
+    EXPECT_FALSE(g9::buildMap(mgtest::g9Shape(3, 3, 2, 0, 0, 1), built));
 }
 
 TEST(SearchBlock, PicksOnlyFreeNeighboursInsideTheGrid) {
@@ -299,12 +289,12 @@ TEST(RemovalSteps, BaceZeroCopiesTheBoardRightAfterGrouping) {
     for (long seed : {3L, 8L, 77L}) {
         srand48(seed);
         BuiltMap grouped;
-        ASSERT_TRUE(g9::buildGroups(shape(5, 5, 8, 3, 0, 2), grouped));
+        ASSERT_TRUE(g9::buildGroups(mgtest::g9Shape(5, 5, 8, 3, 0, 2), grouped));
         g9::onDown(grouped.target.groups, grouped.target.grid);
 
         srand48(seed);
         BuiltMap built;
-        ASSERT_TRUE(g9::buildMap(shape(5, 5, 8, 3, 0, 2), built));
+        ASSERT_TRUE(g9::buildMap(mgtest::g9Shape(5, 5, 8, 3, 0, 2), built));
         ASSERT_TRUE(built.play);
         EXPECT_EQ(joined(pictureOf(built.play->grid)), joined(pictureOf(grouped.target.grid))) << "seed " << seed;
         ASSERT_EQ(built.play->groups.size(), grouped.target.groups.size());
@@ -324,10 +314,10 @@ TEST(RemovalSteps, CopyStepNeverReachedLeavesNoPlayBoard) {
     srand48(4);
     BuiltMap built;
     // Two groups: both are gone after steps 0 and 1, step 2 (the copy) stops at once.
-    ASSERT_TRUE(g9::buildMap(shape(3, 3, 2, 1, 3, 5), built));
+    ASSERT_TRUE(g9::buildMap(mgtest::g9Shape(3, 3, 2, 1, 3, 5), built));
     EXPECT_FALSE(built.play);
     srand48(4);
-    ASSERT_TRUE(g9::buildMap(shape(3, 3, 2, 1, 2, 2), built));
+    ASSERT_TRUE(g9::buildMap(mgtest::g9Shape(3, 3, 2, 1, 2, 2), built));
     EXPECT_FALSE(built.play) << "bace_map not below target_map";
 }
 
@@ -335,8 +325,8 @@ TEST(RemovalSteps, CopyStepNeverReachedLeavesNoPlayBoard) {
 // (known by their labels), with the same falls, leaves the target's cells. The bot's own model
 // finds such a removal from the cells alone.
 TEST(RemovalSteps, TargetIsReachableFromThePlayBoard) {
-    const MapShape shapes[] = {shape(3, 3, 4, 2, 1, 2), shape(4, 4, 6, 3, 2, 4), shape(6, 6, 12, 4, 3, 8),
-                               shape(6, 6, 14, 2, 0, 9)};
+    const MapShape shapes[] = {mgtest::g9Shape(3, 3, 4, 2, 1, 2), mgtest::g9Shape(4, 4, 6, 3, 2, 4),
+                               mgtest::g9Shape(6, 6, 12, 4, 3, 8), mgtest::g9Shape(6, 6, 14, 2, 0, 9)};
     for (const MapShape& s : shapes) {
         for (long seed = 1; seed <= 150; ++seed) {
             srand48(seed);
@@ -385,7 +375,7 @@ TEST(BotSearch, FindsARemovalThatTheRulesAccept) {
     for (long seed = 1; seed <= 200; ++seed) {
         srand48(seed);
         BuiltMap built;
-        ASSERT_TRUE(g9::buildMap(shape(6, 6, 12, 4, 3, 8), built));
+        ASSERT_TRUE(g9::buildMap(mgtest::g9Shape(6, 6, 12, 4, 3, 8), built));
         ASSERT_TRUE(built.play);
         BlockBoard& play = *built.play;
         const std::vector<g9bot::Tap> taps =

@@ -9,7 +9,7 @@
 #include "engine/io/UserDefault.h"
 #include "tests/kit/DumpQuery.h"
 #include "tests/kit/Progress.h"
-#include "tests/kit/allgates/AllGates.h"
+#include "tools/allgates/AllGates.h"
 
 namespace {
 

@@ -26,8 +26,7 @@ TEST_F(WholeProduct, EveryGamesGateOneToFullScore) {
         ASSERT_NE(bot.play, nullptr) << "no level bot";
         std::unique_ptr<GameRegistryOverride> pinned;
         if (bot.create) {
-            pinned = std::make_unique<GameRegistryOverride>(
-                game, GameRegistryEntry{bot.create, gameRegistryEntry(game).problems});
+            pinned = std::make_unique<GameRegistryOverride>(game, gameRowWithFactory(game, bot.create));
         }
         // The host launches the library for one game at a time.
         ASSERT_TRUE(start(game, mgtest::progressText({2})));

@@ -15,35 +15,16 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/CountingDelegate.h"
 #include "tests/kit/GameHarness.h"
+#include "tests/kit/LogCapture.h"
 #include "util/GameLog.h"
 
 namespace {
 
+using mgtest::CountingDelegate;
 using mgtest::GameHarness;
-
-class LogLines {
-public:
-    LogLines() {
-        m_previous = engine::setLogSink([this](const std::string& line) { m_lines.push_back(line); });
-    }
-    ~LogLines() { engine::setLogSink(m_previous); }
-    int count(const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : m_lines) n += line.find(text) != std::string::npos;
-        return n;
-    }
-    const std::vector<std::string>& lines() const { return m_lines; }
-
-private:
-    std::vector<std::string> m_lines;
-    engine::LogSink m_previous;
-};
-
-struct CountingDelegate : PlatformDelegate {
-    int replies = 0;
-    void onResponse() override { ++replies; }
-};
+using mgtest::LogCapture;
 
 class HostBridgeTest : public GameHarness {};
 
@@ -67,7 +48,7 @@ TEST_F(HostBridgeTest, LaunchBuildsTheMapInTheOneSceneAndConfiguresTheLog) {
     EXPECT_EQ(map->getPosition(), engine::Vec2(0.f, 0.f));
     EXPECT_TRUE(map->m_isShown);
     // Info lines are dropped at the launch level, debug lines pass.
-    LogLines after;
+    LogCapture after(LogCapture::Level::AsItIs);
     GameLog::shareLog()->log(kLogInfo, "%s", "dropped");
     GameLog::shareLog()->log(kLogDebug, "%s", "kept");
     EXPECT_EQ(after.count("dropped"), 0);
@@ -111,7 +92,7 @@ TEST(HostBridge, UnreachableHostLogsNotFoundAndNothingElse) {
     GameLog::shareLog()->setLogLevel(kLogDebug);
     for (HostChannel* channel : {static_cast<HostChannel*>(&jvmWithoutMethod), static_cast<HostChannel*>(nullptr)}) {
         PlatformInterface::setHostChannel(channel);
-        LogLines log;
+        LogCapture log(LogCapture::Level::AsItIs);
         PlatformInterface::onRequest("", "1", "1", 1, "aaa");
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find("]  not found onRequest"), std::string::npos) << log.lines()[0];

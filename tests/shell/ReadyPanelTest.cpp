@@ -146,8 +146,8 @@ public:
 int StubGame::s_created = 0;
 int StubGame::s_replies = 0;
 
-engine::Layer* createStub(DataParse&) { return StubGame::create(); }
-engine::Layer* createNothing(DataParse&) { return nullptr; }
+engine::Layer* createStub(DataParse&, int) { return StubGame::create(); }
+engine::Layer* createNothing(DataParse&, int) { return nullptr; }
 LevelProblems refuseAll(const DataParse&) { return {{"这一关暂时不能玩", "refused by the test"}}; }
 
 // The serials (tags) of the stub layers in the scene, in drawing order.

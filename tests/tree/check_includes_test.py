@@ -24,7 +24,14 @@ CLEAN = {
     "Classes/PlatformDelegate.h": [],
     "Classes/HostChannel.h": [],
     "engine/base/Ref.h": [],
-    "engine/render/Backend.cpp": ["<GLES2/gl2.h>", "engine/base/Ref.h"],
+    "engine/base/Pool.h": ["engine/base/Ref.h"],
+    "engine/base/Pool.cpp": ["engine/base/Pool.h", "engine/base/Ref.h"],
+    "engine/io/Files.h": ["engine/base/Ref.h"],
+    "engine/render/Backend.cpp": ["<GLES2/gl2.h>", "engine/base/Ref.h", "engine/io/Files.h"],
+    "engine/scene/Node.h": ["engine/base/Ref.h"],
+    "engine/actions/Action.h": ["engine/scene/Node.h"],
+    "engine/core/Director.h": ["engine/scene/Node.h", "engine/actions/Action.h"],
+    "engine/Engine.h": ["engine/core/Director.h"],
     "platform/desktop/Window.cpp": ["<SDL.h>", "App.h"],
     "tests/kit/Images.cpp": ["<SDL_image.h>"],
     "tests/game1/OneTest.cpp": ["core/g1/One.h", "tests/kit/Images.h"],
@@ -76,12 +83,23 @@ class IncludeCheck(unittest.TestCase):
             ("SDL in the engine", "engine/base/Ref.h", "<SDL2/SDL_rect.h>",
              ["engine/base/Ref.h:1: includes SDL"]),
             ("SDL in the engine's renderer", "engine/render/Backend.cpp", "<SDL.h>",
-             ["engine/render/Backend.cpp:3: includes SDL"]),
+             ["engine/render/Backend.cpp:4: includes SDL"]),
             ("SDL in a test outside the kit", "tests/game1/OneTest.cpp", "<SDL_image.h>",
              ["tests/game1/OneTest.cpp:3: includes SDL"]),
             ("SDL in a benchmark", "bench/game1/OneBench.cpp", "<SDL.h>", ["bench/game1/OneBench.cpp:2: includes SDL"]),
             ("the engine includes the game library", "engine/base/Ref.h", "Classes/App.h",
              ["engine/base/Ref.h:1: engine/ includes Classes/App.h"]),
+            # The engine's folders rank like the rooms of Classes/, and a planted cycle fails.
+            ("engine base up into render", "engine/base/Ref.h", "engine/render/Backend.cpp",
+             ["engine/base/Ref.h:1: engine/base includes engine/render above it",
+              "rooms in a cycle: engine/base (engine/base/Ref.h:1) -> engine/render"]),
+            ("engine io up into render", "engine/io/Files.h", "engine/render/Backend.cpp",
+             ["engine/io/Files.h:2: engine/io includes engine/render above it",
+              "rooms in a cycle: engine/io (engine/io/Files.h:2) -> engine/render"]),
+            ("engine actions up into core", "engine/actions/Action.h", "engine/core/Director.h",
+             ["engine/actions includes engine/core above it", "rooms in a cycle: engine/actions"]),
+            ("engine render up into the root", "engine/render/Backend.cpp", "engine/Engine.h",
+             ["engine/render includes the root of engine/ above it"]),
         ]
         for name, rel, include, expected in cases:
             with self.subTest(name):
@@ -96,6 +114,37 @@ class IncludeCheck(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("rooms in a cycle: Classes/data (Classes/data/Record.h:1) -> "
                       "Classes/util (Classes/util/Text.h:1) -> Classes/data", out)
+
+    def test_a_planted_file_cycle_inside_a_room_fails(self):
+        cases = [
+            # A header and the other file's source: Pool.cpp -> Ref.h, Ref.cpp -> Pool.h.
+            ("engine sources each other's headers", "engine/base/Ref.cpp", "engine/base/Pool.h",
+             "files in a cycle: engine/base/Pool (engine/base/Pool.cpp:2) -> engine/base/Ref "
+             "(engine/base/Ref.cpp:1) -> engine/base/Pool"),
+            ("a game's headers include each other", "Classes/core/g1/One.h", "core/g1/Board.h",
+             "files in a cycle: Classes/core/g1/Board (Classes/core/g1/Board.h:1) -> Classes/core/g1/One "
+             "(Classes/core/g1/One.h:2) -> Classes/core/g1/Board"),
+        ]
+        for name, rel, include, expected in cases:
+            with self.subTest(name):
+                tree = with_include(rel, include)
+                tree["Classes/core/g1/Board.h"] = ["core/g1/One.h"]
+                code, out = check(tree)
+                self.assertEqual(code, 1, out)
+                self.assertIn(expected, out)
+
+    def test_a_file_and_its_header_are_one_file_and_a_line_of_files_is_no_cycle(self):
+        tree = dict(CLEAN)
+        tree["Classes/core/g1/Board.h"] = ["core/g1/One.h"]
+        tree["Classes/core/g1/Board.cpp"] = ["core/g1/Board.h", "core/g1/One.h"]
+        tree["Classes/core/g1/One.cpp"] = ["core/g1/One.h"]
+        code, out = check(tree)
+        self.assertEqual(code, 0, out)
+
+    def test_a_pending_engine_include_is_a_note_not_a_fault(self):
+        code, out = check(with_include("engine/scene/Node.h", "engine/core/Director.h"))
+        self.assertEqual(code, 0, out)
+        self.assertIn("note: engine/scene still includes engine/core above it (to be cut)", out)
 
     def test_open_headers_and_own_room_are_allowed(self):
         tree = with_include("Classes/util/Text.h", "PlatformDelegate.h")

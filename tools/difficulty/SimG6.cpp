@@ -22,8 +22,8 @@ constexpr double kBlockPoints = 110.0;
 // Each board of a level seeds from the one given to the layer (board k: it + k): the level's.
 long g_levelSeed = 1;
 
-engine::Layer* createPinned(DataParse& data) {
-    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+engine::Layer* createPinned(DataParse& data, int gate) {
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>(), gate);
     if (layer) layer->pinDraws(g_levelSeed);
     return layer;
 }
@@ -33,7 +33,7 @@ engine::Layer* createPinned(DataParse& data) {
 void prepareG6(Level& level) {
     // The game's own factory, with every level's boards drawn from the level's seed.
     static const std::unique_ptr<GameRegistryOverride> pinned =
-        std::make_unique<GameRegistryOverride>(6, GameRegistryEntry{createPinned, gameRegistryEntry(6).problems});
+        std::make_unique<GameRegistryOverride>(6, gameRowWithFactory(6, createPinned));
     g_levelSeed = level.seed;
 }
 

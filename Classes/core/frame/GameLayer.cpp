@@ -29,7 +29,8 @@ namespace {
 const char* const kBackgroundNotification = "applicationDidEnterBackground";
 const char* const kMusicKey = "music_on";
 
-enum PauseButtonTag { kResume = 1, kWhatPlay = 2, kRestart = 3, kSound = 4, kExit = 5 };
+// Tag 2 is the rules screen's, which the panel does not offer.
+enum PauseButtonTag { kResume = 1, kRestart = 3, kSound = 4, kExit = 5 };
 const int kSoundLabelTag = 100;
 
 const char* soundText(bool on) { return on ? "开启声音" : "关闭声音"; }
@@ -201,9 +202,6 @@ void GameLayer::MenuCallBack(Ref* item) {
     switch (node->getTag()) {
     case kResume:
         ClosePause();
-        break;
-    case kWhatPlay:
-        WhatPlay();
         break;
     case kRestart:
         RestartGame();

@@ -52,8 +52,7 @@ public:
     // The back key: closes the pause panel when it is open, else opens it.
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
-    // Handler of the four pause-panel buttons, by tag (1 resume, 2 WhatPlay, 3 restart, 4 sound,
-    // 5 exit).
+    // Handler of the four pause-panel buttons, by tag (1 resume, 3 restart, 4 sound, 5 exit).
     void MenuCallBack(engine::Ref* item);
 
     bool isPaused() const { return m_paused; }

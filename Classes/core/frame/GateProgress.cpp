@@ -1,5 +1,7 @@
 #include "core/frame/GateProgress.h"
 
+#include "data/DataParse.h"
+
 namespace frame {
 
 int applyPass(std::vector<int>& states, int gate, bool fullScore) {
@@ -23,12 +25,6 @@ int applyPass(std::vector<int>& states, int gate, bool fullScore) {
     }
     return badge;
 }
-
-}  // namespace frame
-
-#include "data/DataParse.h"
-
-namespace frame {
 
 int updateGateProgress(int gate, bool fullScore) {
     DataParse* data = DataParse::getInstance();

@@ -1,7 +1,7 @@
 #pragma once
-// How a level reaches the map without knowing it: the gate it plays, restart, next gate and the
-// way back. The map implements it and registers itself while it lives; a layer built without a
-// map (a test of one layer) finds none and its navigation does nothing.
+// How a level reaches the map without knowing it: restart, next gate and the way back (the gate
+// it plays was given to its create). The map implements it and registers itself while it lives;
+// a layer built without a map (a test of one layer) finds none and its navigation does nothing.
 
 namespace engine {
 class Layer;
@@ -12,8 +12,6 @@ public:
     // The registered navigation (the map), or null when there is none.
     static LevelNavigation* current();
 
-    // The gate whose panel or level is shown.
-    virtual int currentGate() const = 0;
     // Replaces the level being played by a new one for the same gate.
     virtual void restartGame() = 0;
     // The next gate's ready panel.

@@ -1,5 +1,6 @@
 #include "core/frame/MissionBanner.h"
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Sequence.h"
@@ -18,6 +19,7 @@ constexpr int kBannerTag = 2;
 constexpr int kMarkTag = 1;
 constexpr int kTextTag = 3;
 const char* const kFont = "Thonburi";
+const Vec2 kCentre(375.f, 1067.2f);
 
 // Mark at the left, text after it: the banner widens to the text plus 250 px.
 void layOutWithMark(Scale9Sprite* banner, Label* text, const std::string& markImage) {
@@ -37,15 +39,40 @@ void layOutWithMark(Scale9Sprite* banner, Label* text, const std::string& markIm
     banner->setContentSize(Size(text->getContentSize().width + 250.f, size.height));
 }
 
-// Text centred: the banner widens to the text plus 60 px.
-void layOutCentred(Scale9Sprite* banner, Label* text) {
+// Text centred on the banner: the banner widens to the text plus the margin.
+void layOutCentred(Scale9Sprite* banner, Label* text, const MissionBannerLook& look) {
     if (!text) {
         return;
     }
     const Size size = banner->getContentSize();
-    banner->setContentSize(Size(text->getContentSize().width + 60.f, size.height));
+    banner->setContentSize(Size(text->getContentSize().width + look.margin, size.height));
     text->setPosition(0.5f * banner->getContentSize().width, 0.5f * size.height);
-    banner->addChild(text, 3, kTextTag);
+    banner->addChild(text, look.textZ, look.textTag);
+}
+
+// Text beside the banner, at the same centre on the banner's layer.
+void layOutBeside(const MissionBanner& out, const MissionBannerLook& look) {
+    if (!out.text) {
+        return;
+    }
+    const Size size = out.banner->getContentSize();
+    out.banner->setContentSize(Size(out.text->getContentSize().width + look.margin, size.height));
+    out.text->setAnchorPoint(Vec2(0.5f, 0.5f));
+    out.text->setPosition(kCentre);
+    out.layer->addChild(out.text, look.textZ, look.textTag);
+}
+
+void fade(Node* node, const MissionBannerLook& look) {
+    if (look.fade == BannerFade::OutLater) {
+        node->runAction(Sequence::create(DelayTime::create(look.fadeDelay), FadeOut::create(1.f), nullptr));
+        return;
+    }
+    node->setOpacity(0);
+    if (look.fadeDelay > 0.f) {
+        node->runAction(Sequence::create(DelayTime::create(look.fadeDelay), FadeIn::create(1.f), nullptr));
+    } else {
+        node->runAction(FadeIn::create(1.f));
+    }
 }
 
 }  // namespace
@@ -55,28 +82,42 @@ MissionBanner showMissionBanner(Node* parent, const MissionBannerLook& look) {
     if (!parent) {
         return out;
     }
-    out.layer = Node::create();
-    parent->addChild(out.layer);
-    out.banner = Scale9Sprite::create("game1/missionBg.png");
+    out.layer = parent;
+    if (look.ownLayer) {
+        out.layer = Node::create();
+        parent->addChild(out.layer);
+    }
+    out.banner = Scale9Sprite::create(look.image);
     if (!out.banner) {
         GAME_LOG("banner image missing");
         return out;
     }
-    out.banner->setPosition(375.f, 1067.2f);
+    out.banner->setPosition(kCentre);
     out.layer->addChild(out.banner, 1, kBannerTag);
-    out.text = Label::createWithSystemFont(look.text, kFont, 26);
-    if (look.markImage.empty()) {
-        layOutCentred(out.banner, out.text);
-    } else {
+    out.text = Label::createWithSystemFont(look.text, kFont, look.fontSize);
+    if (!look.markImage.empty()) {
         layOutWithMark(out.banner, out.text, look.markImage);
-    }
-    out.banner->setOpacity(0);
-    if (look.fadeDelay > 0.f) {
-        out.banner->runAction(Sequence::create(DelayTime::create(look.fadeDelay), FadeIn::create(1.f), nullptr));
+    } else if (look.textBeside) {
+        layOutBeside(out, look);
     } else {
-        out.banner->runAction(FadeIn::create(1.f));
+        layOutCentred(out.banner, out.text, look);
+    }
+    fade(out.banner, look);
+    if (look.textBeside && out.text) {
+        fade(out.text, look);
     }
     return out;
+}
+
+void dismissMissionBanner(Node* layer) {
+    if (!layer) {
+        return;
+    }
+    if (Node* banner = layer->getChildByTag(kBannerTag)) {
+        banner->stopAllActions();
+        banner->runAction(FadeOut::create(1.f));
+    }
+    layer->runAction(Sequence::create(DelayTime::create(1.f), RemoveSelf::create(), nullptr));
 }
 
 }  // namespace frame

@@ -61,9 +61,11 @@ const PlayFrameValues kRows[kGameCount + 1] = {
     // Game 6 reports the grade its own result card judges (more than 4 right passes, 7 is full).
     {.gameId = 6,
      .title = "连线避炸弹",
+     .panelTitle = "躲避炸弹",
      .countdown = CountdownKind::Immediate,
      .idSent = "6",
      .grade = GradeRule::FullThenPass,
+     .pause = PausePolicy::FreezeBoard,
      .hidePauseAtEnd = true,
      .clearTopBarAtEnd = true,
      .dropTouchesAtEnd = true,
@@ -110,6 +112,7 @@ const PlayFrameValues kRows[kGameCount + 1] = {
      .keysDuringCountdown = true,
      .idSent = "10",
      .grade = GradeRule::FullThenPass,
+     .pause = PausePolicy::HoldSpawns,
      .form = ResultForm::PassInfo,
      .gateLine = GateLineKind::FocusDecimal,
      .nextItemAtLastGate = true,
@@ -124,6 +127,8 @@ const PlayFrameValues& playFrameValues(int gameId) {
     }
     return kRows[gameId];
 }
+
+const char* panelTitleOf(const PlayFrameValues& values) { return values.panelTitle ? values.panelTitle : values.title; }
 
 int starGrade(GradeRule rule, int done, int total, int passCount) {
     switch (rule) {

@@ -25,6 +25,14 @@ enum class GradeRule {
     GameOwn        // the game computes its grade itself
 };
 
+// What the pause panel holds besides the play clocks (schedulePlay, afterPlayTime and the level
+// clock stand still for every game).
+enum class PausePolicy {
+    Nothing,      // the clocks are all the game has
+    FreezeBoard,  // the board the game names (PlayLayer::setPausedBoard) and its pieces stop their actions
+    HoldSpawns    // a spawn that falls due waits for the resume (PlayLayer::spawnsHeld)
+};
+
 enum class ResultForm {
     AnswerMarks,  // form A: one mark per task
     PassBar,      // form B1: the bar with a pass mark and a win cap
@@ -47,14 +55,18 @@ struct TaskIconRow {
 };
 
 struct PlayFrameValues {
-    int gameId = 0;          // the row's own game: a layer whose id has no row is refused
-    const char* title = "";  // written in the top bar of the result screen
+    int gameId = 0;  // the row's own game: a layer whose id has no row is refused
+    // The game's title: the map's heading and the result screen's top bar; the ready panel's
+    // too, unless panelTitle names another.
+    const char* title = "";
+    const char* panelTitle = nullptr;
     CountdownKind countdown = CountdownKind::Cards;
     bool keysDuringCountdown = false;  // the back key works while the countdown runs
     BackKeyKind backKey = BackKeyKind::PauseToggle;
     const char* idSent = "";  // game id string of the end-of-level request
     GradeRule grade = GradeRule::PassThenFull;
     bool failedSendsRequest = true;  // false: a failed level shows its card at once, asking nothing
+    PausePolicy pause = PausePolicy::Nothing;
     // What the end of the level takes away at once (the board goes when the card comes).
     bool hidePauseAtEnd = false;
     bool clearTopBarAtEnd = false;
@@ -78,6 +90,9 @@ struct PlayFrameValues {
 
 // Values of game 1..10; an unknown id gives a zeroed row with gameId 0.
 const PlayFrameValues& playFrameValues(int gameId);
+
+// The title the ready panel shows: panelTitle where the row has one, else title.
+const char* panelTitleOf(const PlayFrameValues& values);
 
 // Star grade of a finished level: 0 failed, 1 passed, 3 every task right.
 int starGrade(GradeRule rule, int done, int total, int passCount);

@@ -30,7 +30,7 @@ bool PlayLayer::playable(const std::vector<LevelProblem>& problems) const {
     return false;
 }
 
-bool PlayLayer::initPlay(const void* record) {
+bool PlayLayer::initPlay(const void* record, int gate) {
     if (m_values.gameId != m_gameId) {
         GAME_LOG("game " + std::to_string(m_gameId) + " has no play frame values");
         return false;
@@ -39,8 +39,7 @@ bool PlayLayer::initPlay(const void* record) {
         GAME_LOG("no level record");
         return false;
     }
-    const LevelNavigation* map = LevelNavigation::current();
-    m_gate = map ? map->currentGate() : 0;
+    m_gate = gate;
 
     m_bg = CREATE_SP(this, "main/bg.png", Vec2(0.f, 0.f), 1.f);
     if (!m_bg) {
@@ -104,21 +103,29 @@ void PlayLayer::onTouchCancelled(Touch*, Event*) {}
 void PlayLayer::listenToTouches() {
     auto* listener = EventListenerTouchOneByOne::create();
     // The pause panel holds the game still: a touch that ends under it is cancelled for the game.
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return !m_paused && onTouchBegan(t, e); };
+    // After the end the result is out: no touch changes the board any more.
+    listener->onTouchBegan = [this](Touch* t, Event* e) { return !m_paused && !hasEnded() && onTouchBegan(t, e); };
     listener->onTouchMoved = [this](Touch* t, Event* e) {
-        if (!m_paused) onTouchMoved(t, e);
+        if (!m_paused && !hasEnded()) onTouchMoved(t, e);
     };
     listener->onTouchEnded = [this](Touch* t, Event* e) {
+        if (hasEnded()) {
+            return;
+        }
         if (m_paused) {
             onTouchCancelled(t, e);
             return;
         }
         onTouchEnded(t, e);
     };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    listener->onTouchCancelled = [this](Touch* t, Event* e) {
+        if (!hasEnded()) onTouchCancelled(t, e);
+    };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     setTouchListener(listener);
 }
+
+bool PlayLayer::playRuns() const { return !m_paused && !hasEnded() && !isLeaving(); }
 
 void PlayLayer::schedulePlay(std::function<void(float)> step, float interval, const std::string& key) {
     if (std::find(m_playKeys.begin(), m_playKeys.end(), key) == m_playKeys.end()) {
@@ -126,12 +133,18 @@ void PlayLayer::schedulePlay(std::function<void(float)> step, float interval, co
     }
     schedule(
         [this, step = std::move(step)](float dt) {
-            if (m_paused || hasEnded() || isLeaving()) {
+            if (!playRuns()) {
                 return;
             }
             step(dt);
         },
         interval, key);
+}
+
+std::function<void()> PlayLayer::untilEnded(std::function<void()> then) {
+    return [this, then = std::move(then)]() {
+        if (!hasEnded()) then();
+    };
 }
 
 void PlayLayer::afterPlayTime(float seconds, const std::string& key, std::function<void()> then) {
@@ -181,6 +194,8 @@ long PlayLayer::seedDraws(int round, ClockSeed clock) {
     return seed;
 }
 
+void PlayLayer::seedDrawsFixed(long seed) { srand48(seed); }
+
 Sprite* PlayLayer::buildTopBar(float top) {
     Sprite* bar = CREATE_SP(m_bg, "main/top_bg.png", Vec2(0.f, top), 1.f);
     if (!bar) {
@@ -204,13 +219,39 @@ Layer* PlayLayer::addResultLayer(Node* parent, int z) {
     return layer;
 }
 
-void PlayLayer::buildTaskIcons(int count) { m_taskIcons.build(topBar(), m_values.icons, count); }
+void PlayLayer::buildTaskRow(int count) {
+    Node* bar = m_values.form == frame::ResultForm::AnswerMarks ? topBar() : nullptr;
+    m_taskIcons.build(bar, m_values.icons, count);
+}
+
+void PlayLayer::setTaskState(int index, frame::TaskState state) {
+    if (!hasEnded()) {
+        m_taskIcons.set(index, state);
+    }
+}
+
+void PlayLayer::showTaskRow() {
+    if (hasEnded()) {
+        return;
+    }
+    m_taskIcons.showAll();
+    for (int i = 0; i < m_taskIcons.count(); ++i) {
+        GAME_LOG(std::to_string(i) + " " + std::to_string(static_cast<int>(m_taskIcons.state(i))));
+    }
+}
+
+frame::LevelOutcome PlayLayer::taskOutcome(int passCount) const {
+    frame::LevelOutcome outcome = frame::outcomeOf(m_taskIcons.rightCount(), m_taskIcons.count(), passCount);
+    outcome.marks = m_taskIcons.marks();
+    return outcome;
+}
 
 bool PlayLayer::finishLevel(const frame::LevelOutcome& outcome) {
     if (hasEnded() || isLeaving()) {
         return false;
     }
     tearDownAtEnd();
+    onLevelEnded();
     const int stars = frame::gradeOf(m_values, outcome);
     m_summary = frame::summaryOfGrade(m_gate, outcome.done, outcome.total, outcome.passCount, outcome.marks, stars);
     setKeyboardEnabled(false);
@@ -303,7 +344,21 @@ void PlayLayer::ShowMenu(bool paused) {
     if (m_values.logNavigation) {
         GAME_LOG("");
     }
+    applyPausePolicy(paused);
 }
+
+void PlayLayer::applyPausePolicy(bool paused) {
+    if (m_values.pause != frame::PausePolicy::FreezeBoard || !m_pausedBoard) {
+        return;
+    }
+    // The board and its pieces: what the board shows stays shown for the rest of its time.
+    for (Node* piece : m_pausedBoard->getChildren()) {
+        paused ? piece->pause() : piece->resume();
+    }
+    paused ? m_pausedBoard->pause() : m_pausedBoard->resume();
+}
+
+bool PlayLayer::spawnsHeld() const { return m_values.pause == frame::PausePolicy::HoldSpawns && m_paused; }
 
 void PlayLayer::RestartGame() {
     if (m_values.logNavigation) {

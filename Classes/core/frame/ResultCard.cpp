@@ -24,29 +24,6 @@ using namespace engine;
 
 namespace frame {
 
-ResultSummary summaryFromCounts(int gate, int done, int total, int passCount) {
-    ResultSummary s;
-    s.gate = gate;
-    s.done = done;
-    s.total = total;
-    s.passCount = passCount;
-    s.passed = done >= passCount;
-    s.fullScore = s.passed && done >= total;
-    return s;
-}
-
-ResultSummary summaryOfGrade(int gate, int done, int total, int passCount, const std::vector<bool>& marks, int stars) {
-    ResultSummary s;
-    s.gate = gate;
-    s.done = done;
-    s.total = total;
-    s.passCount = passCount;
-    s.passed = stars > 0;
-    s.fullScore = stars >= 3;
-    s.marks = marks;
-    return s;
-}
-
 std::string gateLineText(GateLineKind kind, int gate) {
     if (kind == GateLineKind::FocusDecimal) {
         return StringUtils::format("专注力 第%d关", gate);

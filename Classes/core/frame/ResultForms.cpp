@@ -15,7 +15,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -97,21 +97,6 @@ Label* cardLabel(Sprite* card, const std::string& text, int size, float x, float
 }
 
 }  // namespace
-
-bool EndBar::watch(float dt) {
-    elapsed += dt;
-    const bool finished = elapsed > 1.5f;
-    if (tip) {
-        const float x = tip->getPositionX();
-        const float limit = width - static_cast<float>(tipEndMargins) * tip->getContentSize().width;
-        const bool show = x > 5.f && x < limit;
-        if (!show && logTipHide) {
-            engine::log("%s", "");  // a plain empty line in the engine's debug log
-        }
-        tip->setVisible(show);
-    }
-    return finished;
-}
 
 void buildAnswerMarks(Sprite* card, const PlayFrameValues& values, const ResultSummary& summary) {
     const Size c = card->getContentSize();

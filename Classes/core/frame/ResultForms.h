@@ -1,7 +1,10 @@
 #pragma once
 // The middle of the result card in its three forms. Internal to the result screen.
 
-#include "core/frame/ResultCard.h"
+#include "core/frame/PlayFrameTable.h"
+#include "core/frame/ResultSummary.h"
+
+class GameLayer;
 
 namespace frame {
 

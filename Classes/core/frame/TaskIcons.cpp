@@ -28,6 +28,7 @@ const char* taskIconImage(const char* folder, TaskState state) {
 void TaskIcons::build(Node* topBar, const TaskIconRow& row, int count) {
     m_folder = row.folder;
     m_icons.clear();
+    m_states.assign(static_cast<size_t>(count > 0 ? count : 0), TaskState::NotPlayed);
     if (!topBar) {
         return;
     }
@@ -44,11 +45,48 @@ void TaskIcons::build(Node* topBar, const TaskIconRow& row, int count) {
     }
 }
 
-void TaskIcons::show(int index, TaskState state) {
+void TaskIcons::set(int index, TaskState state) {
     if (index < 0 || index >= count()) {
         return;
     }
-    m_icons[static_cast<size_t>(index)]->setTexture(taskIconImage(m_folder, state));
+    m_states[static_cast<size_t>(index)] = state;
+    show(index);
+}
+
+void TaskIcons::showAll() {
+    for (int i = 0; i < count(); ++i) {
+        show(i);
+    }
+}
+
+void TaskIcons::show(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_icons.size()) {
+        return;
+    }
+    m_icons[static_cast<size_t>(index)]->setTexture(taskIconImage(m_folder, m_states[static_cast<size_t>(index)]));
+}
+
+TaskState TaskIcons::state(int index) const {
+    if (index < 0 || index >= count()) {
+        return TaskState::NotPlayed;
+    }
+    return m_states[static_cast<size_t>(index)];
+}
+
+int TaskIcons::rightCount() const {
+    int right = 0;
+    for (TaskState s : m_states) {
+        right += s == TaskState::Right ? 1 : 0;
+    }
+    return right;
+}
+
+std::vector<bool> TaskIcons::marks() const {
+    std::vector<bool> out;
+    for (TaskState s : m_states) {
+        out.push_back(s == TaskState::Right);
+    }
+    return out;
 }
 
 }  // namespace frame

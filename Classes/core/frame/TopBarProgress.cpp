@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/io/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"

@@ -14,9 +14,9 @@ const float kEdgeOn = 0.1f;
 
 }  // namespace
 
-G1_MemoryFight::Block* G1_MemoryFight::Block::create(const std::string& file) { return createFromFile<Block>(file); }
+G1Block* G1Block::create(const std::string& file) { return createFromFile<G1Block>(file); }
 
-std::string G1_MemoryFight::Block::getTextureByColor(G1_Data::BlockColor color) {
+std::string G1Block::getTextureByColor(G1_Data::BlockColor color) {
     switch (color) {
     case G1_Data::Green:
         return "game1/green.png";
@@ -36,7 +36,7 @@ std::string G1_MemoryFight::Block::getTextureByColor(G1_Data::BlockColor color) 
     return "";
 }
 
-bool G1_MemoryFight::Block::showFace(G1_Data::BlockColor face) {
+bool G1Block::showFace(G1_Data::BlockColor face) {
     const std::string image = getTextureByColor(face);
     if (image.empty()) {
         return false;
@@ -44,8 +44,8 @@ bool G1_MemoryFight::Block::showFace(G1_Data::BlockColor face) {
     return setTexture(image);
 }
 
-void G1_MemoryFight::Block::showShowBlock(Node* node) {
-    auto* block = dynamic_cast<Block*>(node);
+void G1Block::showShowBlock(Node* node) {
+    auto* block = dynamic_cast<G1Block*>(node);
     if (!block) {
         return;
     }
@@ -53,8 +53,8 @@ void G1_MemoryFight::Block::showShowBlock(Node* node) {
     block->setScaleX(kEdgeOn);
 }
 
-void G1_MemoryFight::Block::showMaskBlock(Node* node) {
-    auto* block = dynamic_cast<Block*>(node);
+void G1Block::showMaskBlock(Node* node) {
+    auto* block = dynamic_cast<G1Block*>(node);
     if (!block) {
         return;
     }
@@ -62,11 +62,11 @@ void G1_MemoryFight::Block::showMaskBlock(Node* node) {
     block->setScaleX(kEdgeOn);
 }
 
-ActionInterval* G1_MemoryFight::Block::createContract() { return ScaleTo::create(kFlipHalf, kEdgeOn, 1.f); }
+ActionInterval* G1Block::createContract() { return ScaleTo::create(kFlipHalf, kEdgeOn, 1.f); }
 
-ActionInterval* G1_MemoryFight::Block::createOutspread() { return ScaleTo::create(kFlipHalf, 1.f); }
+ActionInterval* G1Block::createOutspread() { return ScaleTo::create(kFlipHalf, 1.f); }
 
-FiniteTimeAction* G1_MemoryFight::Block::createFlip(const std::function<void(Node*)>& middle) {
+FiniteTimeAction* G1Block::createFlip(const std::function<void(Node*)>& middle) {
     if (!middle) {
         return Sequence::create(createContract(), createOutspread(), nullptr);
     }

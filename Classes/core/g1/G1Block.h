@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/g1/G1_MemoryFight.h"
+#include "data/GameData.h"
 #include "engine/scene/Sprite.h"
 #include "util/SpriteFile.h"
 
@@ -15,10 +15,10 @@ class ActionInterval;
 class FiniteTimeAction;
 }  // namespace engine
 
-class G1_MemoryFight::Block : public engine::Sprite {
+class G1Block : public engine::Sprite {
 public:
     // A block showing `file`, autoreleased; null (and a log line) when the image cannot load.
-    static Block* create(const std::string& file);
+    static G1Block* create(const std::string& file);
     const char* typeName() const override { return "G1Block"; }
 
     // Face image of a block kind; "" for a value outside the enum.
@@ -45,7 +45,7 @@ public:
     G1_Data::BlockColor shownColor = G1_Data::Normal;  // the face it shows once covered
 
 protected:
-    Block() = default;
+    G1Block() = default;
     template <typename T>
     friend T* createFromFile(const std::string& file);
 };

@@ -1,10 +1,13 @@
 #include "core/g1/G1Board.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
+#include "util/Function.h"
 #include "util/GameLog.h"
 
 using namespace engine;
@@ -89,6 +92,20 @@ void G1Board::coverAll() {
     }
 }
 
+void G1Board::showPickedFace(Block* block, bool right) {
+    if (!block) {
+        return;
+    }
+    if (right) {
+        block->shownColor = block->color;
+    }
+    block->showFace(block->shownColor);
+    if (!right) {
+        const Size size = block->getContentSize();
+        CREATE_SP(block, "main/error.png", Vec2(0.5f * size.width, 0.5f * size.height), 1.f);
+    }
+}
+
 G1Board::Block* G1Board::blockAt(const Vec2& point) const {
     for (Block* block : m_blocks) {
         // A block that already left the board cannot be touched.
@@ -132,7 +149,21 @@ void G1Board::reveal(bool allRight, const Block* wrong, G1Face asked, const G1Dr
     }
 }
 
+void G1Board::pick(Block* block, bool right) {
+    if (right) {
+        m_picked.push_back(block);
+    } else {
+        m_wrong = block;
+    }
+}
+
+bool G1Board::isPicked(const Block* block) const {
+    return std::find(m_picked.begin(), m_picked.end(), block) != m_picked.end();
+}
+
 void G1Board::clear() {
     removeAllChildren();
     m_blocks.clear();
+    m_picked.clear();
+    m_wrong = nullptr;
 }

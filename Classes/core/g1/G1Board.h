@@ -7,6 +7,8 @@
 // Ownership: the scene graph owns the board and its blocks; the board's list keeps the blocks
 // alive until clear() (a block that shrank away may still be asked about).
 
+#include <vector>
+
 #include "core/g1/G1Block.h"
 #include "core/g1/G1TaskBuilder.h"
 #include "engine/base/RetainedVector.h"
@@ -14,7 +16,7 @@
 
 class G1Board : public engine::Layer {
 public:
-    using Block = G1_MemoryFight::Block;
+    using Block = G1Block;
 
     static G1Board* create();
     ~G1Board() override;
@@ -25,6 +27,9 @@ public:
     bool build(const G1TaskPlan& plan, const G1Draw& draw);
     // The marked blocks turn back, covered, one after the other 0.03 s apart.
     void coverAll();
+    // A pick's flip reached its middle: a right pick shows its own face, a wrong one the face it
+    // shows with the error mark on it.
+    static void showPickedFace(Block* block, bool right);
     // The block under `point` (world coordinates) still on the board, or null.
     Block* blockAt(const engine::Vec2& point) const;
     // No block runs an action.
@@ -33,6 +38,13 @@ public:
     // face up, the other marked ones turn over still covered, and all shrink away later; the
     // plain ones and `wrong` (keeping its mark) last.
     void reveal(bool allRight, const Block* wrong, G1Face asked, const G1Draw& draw);
+    // The task's picks: the right ones in order, and the wrong one (at most one, kept marked by
+    // the reveal). build() and clear() forget them.
+    void pick(Block* block, bool right);
+    bool isPicked(const Block* block) const;
+    int rightPicks() const { return static_cast<int>(m_picked.size()); }
+    Block* wrongPick() const { return m_wrong; }
+
     // Every block off the board and out of the list.
     void clear();
 
@@ -40,4 +52,6 @@ public:
 
 private:
     engine::RetainedVector<Block> m_blocks;
+    std::vector<const Block*> m_picked;  // in m_blocks
+    Block* m_wrong = nullptr;
 };

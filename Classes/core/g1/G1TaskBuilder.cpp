@@ -27,6 +27,17 @@ long nonNegative(long value) { return value < 0 ? -value : value; }
 
 }  // namespace
 
+const char* g1MissionText(G1Face kind) {
+    switch (kind) {
+    case G1_Data::Green:
+        return "点击绿色的方块";
+    case G1_Data::Blue:
+        return "点击蓝色的方块";
+    default:
+        return "点击带有这些标志的方块";
+    }
+}
+
 int g1CombinedCount(int smaller, long draw) {
     // Below 2 the draw has no range; one block is still a task.
     if (smaller < 2) {

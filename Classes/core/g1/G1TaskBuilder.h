@@ -23,6 +23,9 @@ struct G1TaskPlan {
     std::vector<G1Face> faces;
 };
 
+// The banner's question for the mission kind: green, blue, or the marks shown.
+const char* g1MissionText(G1Face kind);
+
 // Largest board side a task may ask for; anything bigger cannot be laid out on the screen.
 constexpr int kG1MaxSide = 12;
 

@@ -4,36 +4,37 @@
 // block moves), the blocks turn back, and a banner asks for one kind. Picking the asked number of
 // right blocks ends the task right; the first wrong pick ends it wrong and reveals the rest.
 //
-// update() runs every 0.01 s and steps the state machine, in this order:
-//   1. nothing while any block still moves, or once the result layer exists;
-//   2. while m_pauseTime > 0, count it down and do nothing else;
+// update() runs every 0.01 s of play and steps the state machine, in this order:
+//   1. nothing while any block still moves;
+//   2. while m_taskWait > 0 (the wait after a decided task), count it down and do nothing else;
 //   3. by state: NewTask builds the board -> Memorize counts the look and covers the board ->
 //      WaitPick waits for touches -> JudgePick (set by a pick) judges once the board is still ->
-//      TaskDone clears into the next NewTask, or LevelDone after the seventh task, which sends
-//      the request to the host (once) and parks in WaitPick until the reply brings the card.
+//      TaskDone clears into the next NewTask, or LevelDone after the seventh task, which ends
+//      the level with the task row's outcome.
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/frame/PlayLayer.h"
+#include "core/g1/G1Board.h"
+#include "core/g1/G1Remain.h"
 #include "core/g1/G1TaskBuilder.h"
 #include "data/GameData.h"
+#include "engine/base/Create.h"
 
 namespace engine {
 class Event;
 class Label;
-class Layer;
 class Node;
 class Sprite;
 class Touch;
 }  // namespace engine
 
-class G1Board;
-
 class G1_MemoryFight : public PlayLayer {
 public:
-    class Block;
+    using Block = G1Block;
 
     enum State : int {
         WaitPick = 0,
@@ -45,16 +46,19 @@ public:
     };
 
     static constexpr int kTaskCount = 7;
+    static constexpr int kPassCount = 5;
 
     // The layer for `data` (shared with DataParse), autoreleased; null when the record cannot be
     // played (see G1Problems).
-    static G1_MemoryFight* create(std::shared_ptr<const G1_Data> data);
+    static G1_MemoryFight* create(std::shared_ptr<const G1_Data> data, int gate) {
+        return engine::create<G1_MemoryFight>(data, gate);
+    }
 
-    G1_MemoryFight();
+    G1_MemoryFight() : PlayLayer(1) {}
     ~G1_MemoryFight() override;
 
     using engine::Layer::init;
-    bool init(std::shared_ptr<const G1_Data> data);
+    bool init(std::shared_ptr<const G1_Data> data, int gate);
     const char* typeName() const override { return "G1_MemoryFight"; }
 
     void update(float dt) override;
@@ -64,18 +68,18 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void createBlock();
-    void changeAllBlock();
+    void changeAllBlock() { m_board->coverAll(); }
     void showMissionLayer();
     void removeMissionLayer();
-    Block* findBlockByPoint(const engine::Vec2& point) const;
+    Block* findBlockByPoint(const engine::Vec2& point) const { return m_board ? m_board->blockAt(point) : nullptr; }
     void clickBlock(Block* block);
-    bool checkClickRightBlock(const Block* block) const;
+    bool checkClickRightBlock(const Block* block) const { return block && block->color == m_missionColor; }
     void showRealityBlock(engine::Node* node);
     void calcClickResult();
     void showNotSelectBlock(bool allRight);
-    void refershUI();
-    bool allBlockHasStop() const;
-    void finishRequest();
+    void refershUI() { showTaskRow(); }
+    bool allBlockHasStop() const { return !m_board || m_board->allStill(); }
+    void finishRequest() { finishLevel(taskOutcome(kPassCount)); }
 
     State state() const { return m_state; }
 
@@ -83,16 +87,20 @@ protected:
     // The countdown's last tick: the state machine's clock and the touches. Task k (from 0)
     // seeds its draws from the clock in seconds, or with the pinned seed + k.
     void startPlay() override;
-    void onResultShown(const frame::ResultScreen& screen) override;
+    void onLevelEnded() override;
+    // The top bar was retitled: its labels went with its old children.
+    void onResultShown(const frame::ResultScreen&) override { m_remain.forget(); }
 
 private:
     void clearBlocks();
     void setRemainText();
-    void fadeRemain(bool in);
-    bool isPicked(const Block* block) const;
-    int rightCount() const;
-    void markNextAnswering();
-    long nextDraw();
+    bool picking() const;
+    void decideTask(bool right);
+    long nextDraw() { return lrand48(); }
+
+    static constexpr float kLookTime = 2.0f;
+    static constexpr float kWaitAfterWrong = 1.0f;
+    static constexpr float kWaitAfterRight = 0.3f;
 
     unsigned int m_taskIndex = 0;
     G1Board* m_board = nullptr;  // the task's blocks and their animations
@@ -101,16 +109,9 @@ private:
     State m_state = NewTask;
     int m_mission = 0;
     G1_Data::BlockColor m_missionColor = G1_Data::Normal;
-    std::vector<Block*> m_pickedBlocks;  // right picks of the task, not owned
-    int m_results[kTaskCount] = {-1, -1, -1, -1, -1, -1, -1};
-    bool m_wrongPick = false;
-    engine::Label* m_remainLabel = nullptr;
-    engine::Label* m_remainCaption = nullptr;
-    engine::Label* m_missionLabel = nullptr;
-    engine::Layer* m_resultLayer = nullptr;
+    G1Remain m_remain;
     Block* m_touchedBlock = nullptr;
-    Block* m_wrongBlock = nullptr;  // the wrong pick of the task, kept for the reveal
     float m_memorizeTime = 0.f;
-    float m_pauseTime = 0.f;
+    float m_taskWait = 0.f;  // the wait after a decided task, before the next one
     bool m_lastPickRight = false;
 };

@@ -21,14 +21,14 @@
 
 using namespace engine;
 
-G10_NumberStack* G10_NumberStack::create(std::shared_ptr<const G10_Data> data) {
-    return engine::create<G10_NumberStack>(data);
+G10_NumberStack* G10_NumberStack::create(std::shared_ptr<const G10_Data> data, int gate) {
+    return engine::create<G10_NumberStack>(data, gate);
 }
 
 G10_NumberStack::~G10_NumberStack() = default;
 
-bool G10_NumberStack::init(std::shared_ptr<const G10_Data> data) {
-    if (!playable(G10Problems(data.get())) || !initPlay(data.get())) {
+bool G10_NumberStack::init(std::shared_ptr<const G10_Data> data, int gate) {
+    if (!playable(G10Problems(data.get())) || !initPlay(data.get(), gate)) {
         return false;
     }
     m_data = data;
@@ -99,8 +99,8 @@ bool G10_NumberStack::onTouchBegan(Touch*, Event*) { return true; }
 void G10_NumberStack::onTouchMoved(Touch*, Event*) {}
 
 void G10_NumberStack::onTouchEnded(Touch* touch, Event*) {
-    // Once the level has ended the board no longer changes: the result was already sent.
-    if (!touch || hasEnded() || m_blockLayer->gameOver()) return;
+    // Once the board has overflowed it no longer changes: the result is on its way.
+    if (!touch || m_blockLayer->gameOver()) return;
     if (!cancelTouchTarget(touch)) isTouchTarget(touch);
     isClearTouchTarget();
 }

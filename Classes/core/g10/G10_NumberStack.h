@@ -28,13 +28,13 @@ class Event;
 class G10_NumberStack : public PlayLayer, public G10BoardListener {
 public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G10Problems refuses it.
-    static G10_NumberStack* create(std::shared_ptr<const G10_Data> data);
+    static G10_NumberStack* create(std::shared_ptr<const G10_Data> data, int gate);
 
     G10_NumberStack() : PlayLayer(10) {}
     ~G10_NumberStack() override;
 
     using GameLayer::init;
-    bool init(std::shared_ptr<const G10_Data> data);
+    bool init(std::shared_ptr<const G10_Data> data, int gate);
     const char* typeName() const override { return "G10_NumberStack"; }
 
     void initUI();
@@ -51,7 +51,8 @@ public:
     void finishRequest();
 
     // G10BoardListener
-    bool boardPaused() const override { return isPaused(); }
+    // The table's pause policy holds the spawns.
+    bool boardPaused() const override { return spawnsHeld(); }
     void boardOverflowed() override { finishRequest(); }
 
     // For tests and the result screen.

@@ -6,18 +6,18 @@
 #include "engine/base/Create.h"
 #include "util/GameLog.h"
 
-G3_ColorMixture* G3_ColorMixture::create(std::shared_ptr<const G3_Data> data) {
-    return engine::create<G3_ColorMixture>(data);
+G3_ColorMixture* G3_ColorMixture::create(std::shared_ptr<const G3_Data> data, int gate) {
+    return engine::create<G3_ColorMixture>(data, gate);
 }
 
 G3_ColorMixture::~G3_ColorMixture() = default;
 
-bool G3_ColorMixture::init(std::shared_ptr<const G3_Data> data) {
+bool G3_ColorMixture::init(std::shared_ptr<const G3_Data> data, int gate) {
     if (!playable(G3Problems(data.get()))) {
         return false;
     }
     m_data = data;
-    return initCardLevel(data.get(), YesNoLevelValues{data->task, data->target, data->time});
+    return initCardLevel(data.get(), gate, YesNoLevelValues{data->task, data->target, data->time});
 }
 
 shared::YesNoCard G3_ColorMixture::makeCard(int) {

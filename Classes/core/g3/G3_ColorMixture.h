@@ -14,13 +14,13 @@ class G3_Data;
 class G3_ColorMixture : public YesNoCardLevel {
 public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G3Problems refuses it.
-    static G3_ColorMixture* create(std::shared_ptr<const G3_Data> data);
+    static G3_ColorMixture* create(std::shared_ptr<const G3_Data> data, int gate);
 
     G3_ColorMixture() : YesNoCardLevel(3, "game3") {}
     ~G3_ColorMixture() override;
 
     using GameLayer::init;
-    bool init(std::shared_ptr<const G3_Data> data);
+    bool init(std::shared_ptr<const G3_Data> data, int gate);
     const char* typeName() const override { return "G3_ColorMixture"; }
 
 protected:

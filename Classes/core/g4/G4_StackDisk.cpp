@@ -2,7 +2,6 @@
 
 #include "core/g4/G4Problems.h"
 #include "core/g4/TouchDisk.h"
-#include "data/DataParse.h"
 #include "data/GameData.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -18,12 +17,14 @@
 
 using namespace engine;
 
-G4_StackDisk* G4_StackDisk::create(std::shared_ptr<const G4_Data> data) { return engine::create<G4_StackDisk>(data); }
+G4_StackDisk* G4_StackDisk::create(std::shared_ptr<const G4_Data> data, int gate) {
+    return engine::create<G4_StackDisk>(data, gate);
+}
 
 G4_StackDisk::~G4_StackDisk() = default;
 
-bool G4_StackDisk::init(std::shared_ptr<const G4_Data> data) {
-    if (!playable(G4Problems(data.get())) || !initPlay(data.get())) return false;
+bool G4_StackDisk::init(std::shared_ptr<const G4_Data> data, int gate) {
+    if (!playable(G4Problems(data.get())) || !initPlay(data.get(), gate)) return false;
     m_data = data;
     addResultLayer(m_bg);
     startCountdown();
@@ -63,8 +64,6 @@ bool G4_StackDisk::currentShape(g4::QuestionShape& shape) const {
 }
 
 void G4_StackDisk::createQuestion() {
-    // After the level's end the result is sent: a question drawn now could still change the count.
-    if (hasEnded()) return;
     g4::QuestionShape shape;
     if (!currentShape(shape)) {
         GAME_LOG_ERROR("game 4: question " + std::to_string(m_questionIndex + 1) + " has no catalogue entry");
@@ -97,7 +96,7 @@ bool G4_StackDisk::onTouchBegan(Touch*, Event*) { return true; }
 void G4_StackDisk::onTouchMoved(Touch*, Event*) {}
 
 void G4_StackDisk::onTouchEnded(Touch* touch, Event*) {
-    if (!touch || m_state != 1 || hasEnded()) return;
+    if (!touch || m_state != 1) return;
     const std::vector<TouchDisk*> hit = m_desk.optionsAt(touch->getLocation());
     if (hit.empty()) return;
     // The places never overlap; one touch answers once.
@@ -127,11 +126,11 @@ void G4_StackDisk::showPlayerAnswer(bool right) {
                                          clearDesk();
                                          mark->runAction(FadeOut::create(0.3f));
                                      }),
-                                     DelayTime::create(0.6f), CallFunc::create([this] { afterMark(); })));
+                                     DelayTime::create(0.6f), CallFunc::create([mark] { mark->setVisible(false); }),
+                                     CallFunc::create(untilEnded([this] { afterMark(); }))));
 }
 
 void G4_StackDisk::afterMark() {
-    if (Sprite* mark = m_desk.answerMark()) mark->setVisible(false);
     if (m_questionIndex < m_data->question_number) {
         createQuestion();
         return;
@@ -145,9 +144,11 @@ void G4_StackDisk::clearDesk() { m_desk.clearDesk(); }
 void G4_StackDisk::refershProgress() { m_progress.refresh(m_rightCount, m_data->question_number); }
 
 void G4_StackDisk::finishRequest() {
+    finishLevel(frame::outcomeOf(m_rightCount, m_data->question_number, m_data->stage_aim));
+}
+
+void G4_StackDisk::onLevelEnded() {
     m_state = 2;
-    if (hasEnded()) return;
     clearDesk();
     m_desk.setPanelsVisible(false);
-    finishLevel(frame::outcomeOf(m_rightCount, m_data->question_number, m_data->stage_aim));
 }

@@ -9,8 +9,8 @@
 // and the first question -> touch end on an option: shake, mark, next question ->
 // finishRequest (once) -> the host's reply -> the pass-info card.
 //
-// Once the level has ended no new question is drawn and no touch changes the count: the result
-// was already sent.
+// When the level ends the desk goes; a mark still showing fades as it would, but draws no new
+// question, and no touch changes the count once the result is out.
 
 #include <memory>
 #include <string>
@@ -19,7 +19,6 @@
 #include "core/g4/G4Desk.h"
 #include "core/g4/G4Questions.h"
 
-class DataParse;
 class G4_Data;
 
 namespace engine {
@@ -29,13 +28,13 @@ class Layer;
 class G4_StackDisk : public PlayLayer {
 public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G4Problems refuses it.
-    static G4_StackDisk* create(std::shared_ptr<const G4_Data> data);
+    static G4_StackDisk* create(std::shared_ptr<const G4_Data> data, int gate);
 
     G4_StackDisk() : PlayLayer(4) {}
     ~G4_StackDisk() override;
 
     using GameLayer::init;
-    bool init(std::shared_ptr<const G4_Data> data);
+    bool init(std::shared_ptr<const G4_Data> data, int gate);
     const char* typeName() const override { return "G4_StackDisk"; }
 
     void initUI();
@@ -63,6 +62,7 @@ public:
 protected:
     // Draws seeded once, from the clock in milliseconds (or the pinned seed).
     void startPlay() override;
+    void onLevelEnded() override;
 
 private:
     // The shape of the current question, from the catalogue entry questions_index names.

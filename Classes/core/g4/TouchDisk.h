@@ -7,11 +7,12 @@
 // the scene graph keeps it alive.
 
 #include "engine/scene/Sprite.h"
+#include "util/SpriteFile.h"
 
 class TouchDisk : public engine::Sprite {
 public:
     // An autoreleased area, or null when its image cannot be loaded.
-    static TouchDisk* create();
+    static TouchDisk* create() { return createFromFile<TouchDisk>("game4/blue_1_R.png"); }
 
     bool init() override { return true; }
     const char* typeName() const override { return "TouchDisk"; }

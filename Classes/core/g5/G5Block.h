@@ -7,11 +7,12 @@
 
 #include "data/GameData.h"
 #include "engine/scene/Sprite.h"
+#include "util/SpriteFile.h"
 
 class G5Block : public engine::Sprite {
 public:
     // An autoreleased tile drawn from `file`, or null when the image cannot be loaded.
-    static G5Block* create(const std::string& file);
+    static G5Block* create(const std::string& file) { return createFromFile<G5Block>(file); }
 
     using engine::Sprite::init;
     const char* typeName() const override { return "G5Block"; }

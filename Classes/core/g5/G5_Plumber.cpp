@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/frame/LevelNavigation.h"
 #include "core/frame/MissionBanner.h"
 #include "core/g5/G5Board.h"
 #include "core/g5/G5Problems.h"
@@ -22,10 +21,12 @@ constexpr float kSolvedSeconds = 1.5f;
 
 G5_Plumber::G5_Plumber() : PlayLayer(5) {}
 
-G5_Plumber* G5_Plumber::create(std::shared_ptr<const G5_Data> data) { return engine::create<G5_Plumber>(data); }
+G5_Plumber* G5_Plumber::create(std::shared_ptr<const G5_Data> data, int gate) {
+    return engine::create<G5_Plumber>(data, gate);
+}
 
-bool G5_Plumber::init(std::shared_ptr<const G5_Data> data) {
-    if (!playable(G5Problems(data.get())) || !initPlay(data.get())) return false;
+bool G5_Plumber::init(std::shared_ptr<const G5_Data> data, int gate) {
+    if (!playable(G5Problems(data.get())) || !initPlay(data.get(), gate)) return false;
     m_data = data;
     m_state = Idle;
     m_solved = 0;
@@ -38,12 +39,11 @@ bool G5_Plumber::init(std::shared_ptr<const G5_Data> data) {
     m_bg->addChild(m_blockLayer);
 
     buildTopBar(1334.f);
-    buildTaskIcons(kBoards);
+    buildTaskRow(kBoards);
 
     m_builtBoards = 0;
     m_currentMap = m_data->maps[0];
-    m_results = {{-1, -1, -1, -1}};
-    m_results[0] = 0;
+    setTaskState(0, frame::TaskState::InPlay);
     refershUI();
     startCountdown();
     return true;
@@ -63,13 +63,7 @@ void G5_Plumber::showMissionLayer() {
         frame::showMissionBanner(m_bg, {.text = "连接下边目标管道", .markImage = "", .fadeDelay = 0.f}).layer;
 }
 
-void G5_Plumber::refershUI() {
-    for (int i = 0; i < kBoards; ++i) {
-        const int result = m_results[static_cast<size_t>(i)];
-        GAME_LOG(std::to_string(i) + " " + std::to_string(result));
-        showTaskIcon(i, static_cast<frame::TaskState>(result));
-    }
-}
+void G5_Plumber::refershUI() { showTaskRow(); }
 
 void G5_Plumber::advanceCurrentMap() {
     ++m_builtBoards;
@@ -116,8 +110,8 @@ void G5_Plumber::switchNewGame() {
         m_state = EndLevel;
         return;
     }
-    m_results[static_cast<size_t>(m_solved - 1)] = 1;
-    m_results[static_cast<size_t>(m_solved)] = 0;
+    setTaskState(m_solved - 1, frame::TaskState::Right);
+    setTaskState(m_solved, frame::TaskState::InPlay);
     refershUI();
     m_blockLayer->switchBoard(m_currentMap);
     advanceCurrentMap();
@@ -154,14 +148,13 @@ void G5_Plumber::onTouchEnded(Touch* touch, Event*) {
 }
 
 void G5_Plumber::moveBlock(const Vec2& end) {
-    if (m_blockLayer->moveBlock(m_touchedBlock, m_touchStart, end, [this] { calcMoveResult(); })) {
+    if (m_blockLayer->moveBlock(m_touchedBlock, m_touchStart, end, untilEnded([this] { calcMoveResult(); }))) {
         m_state = Settling;
     }
 }
 
 void G5_Plumber::calcMoveResult() {
     m_touchedBlock = nullptr;
-    if (hasEnded()) return;
     if (m_blockLayer->calcMoveResult()) {
         m_solvedWait = kSolvedSeconds;
         m_state = ShowSolved;
@@ -171,42 +164,32 @@ void G5_Plumber::calcMoveResult() {
 }
 
 void G5_Plumber::finishRequest() {
-    if (hasEnded()) return;
+    const int stars = grade();
+    // The fourth board counts once solved, though its icon never turns (the top bar goes now).
+    if (m_solved == kBoards) setTaskState(kBoards - 1, frame::TaskState::Right);
+    frame::LevelOutcome outcome = taskOutcome(0);
+    outcome.stars = stars;
+    finishLevel(outcome);
+}
+
+void G5_Plumber::onLevelEnded() {
     if (m_missionLayer) {
         m_missionLayer->removeFromParent();
         m_missionLayer = nullptr;
     }
     m_touchedBlock = nullptr;
-    frame::LevelOutcome outcome = frame::outcomeOf(m_solved, kBoards, 0);
-    outcome.stars = grade();
-    for (int i = 0; i < kBoards; ++i) outcome.marks.push_back(i < m_solved);
-    finishLevel(outcome);
 }
 
 int G5_Plumber::grade() const {
     if (m_solved == kBoards) return timeIsUp() ? 1 : 3;
     // Out of time on the fourth board (or just after it was solved) is still a pass: the host
     // must learn of it, or the next launch locks the gate again.
-    return m_results[static_cast<size_t>(kBoards - 1)] == 0 ? 1 : 0;
+    return taskState(kBoards - 1) == frame::TaskState::InPlay ? 1 : 0;
 }
 
 void G5_Plumber::clearPlay() {
     if (m_blockLayer) {
         m_blockLayer->removeFromParent();
         m_blockLayer = nullptr;
-    }
-}
-
-void G5_Plumber::callNextGate(Ref* item) {
-    Node* node = dynamic_cast<Node*>(item);
-    if (!node || node->getTag() != 1) {
-        RestartGame();
-        return;
-    }
-    if (isLeaving()) return;
-    backSelectMap(item);
-    if (LevelNavigation* map = LevelNavigation::current()) {
-        map->refershGate();
-        map->callNext();
     }
 }

@@ -16,8 +16,8 @@
 // level ends with the boards solved so far. Four solved boards, or the clock running out on the fourth,
 // send a request to the host (grade 3 in time, else 1); a fail shows the result card at once.
 //
-// Ownership: the scene graph owns every node; node fields are non-owning. The level record is
-// DataParse's (the skeleton holds a share for the layer's life).
+// Ownership: the scene graph owns every node; node fields are non-owning. The layer holds a share
+// of its level record, so the record lives as long as the layer.
 
 #include <array>
 #include <memory>
@@ -41,17 +41,15 @@ public:
     enum State { Idle = 0, BuildBoard = 1, ShowSolved = 2, Settling = 3, NextBoard = 4, EndLevel = 5 };
 
     // The layer for `data` (shared with DataParse), autoreleased; null when it cannot be built.
-    static G5_Plumber* create(std::shared_ptr<const G5_Data> data);
+    static G5_Plumber* create(std::shared_ptr<const G5_Data> data, int gate);
 
     G5_Plumber();
     using GameLayer::init;
-    bool init(std::shared_ptr<const G5_Data> data);
+    bool init(std::shared_ptr<const G5_Data> data, int gate);
     const char* typeName() const override { return "G5_Plumber"; }
 
     void updateCore(float dt);
     void finishRequest();
-    // Result tag 1: the map comes back and is redrawn before the next gate's panel opens.
-    void callNextGate(engine::Ref* item) override;
 
     // Test hooks.
     int state() const { return m_state; }
@@ -60,6 +58,7 @@ public:
 
 protected:
     void startPlay() override;
+    void onLevelEnded() override;
     void clearPlay() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -83,7 +82,6 @@ private:
     engine::Node* m_missionLayer = nullptr;
     Block* m_touchedBlock = nullptr;
     engine::Vec2 m_touchStart;
-    std::array<int, 4> m_results{{-1, -1, -1, -1}};  // -1 not played, 0 in play, 1 solved
     float m_solvedWait = 0.f;
     int m_state = Idle;
     int m_solved = 0;

@@ -19,22 +19,23 @@ const uint8_t kTracedOpacity = 155;
 
 }  // namespace
 
-G6_AvoidBomb* G6_AvoidBomb::create(std::shared_ptr<const G6_Data> data) { return engine::create<G6_AvoidBomb>(data); }
+G6_AvoidBomb* G6_AvoidBomb::create(std::shared_ptr<const G6_Data> data, int gate) {
+    return engine::create<G6_AvoidBomb>(data, gate);
+}
 
 G6_AvoidBomb::G6_AvoidBomb() : PlayLayer(6) {}
 
 G6_AvoidBomb::~G6_AvoidBomb() = default;
 
-bool G6_AvoidBomb::init(std::shared_ptr<const G6_Data> data) {
-    if (!playable(G6Problems(data.get())) || !initPlay(data.get())) return false;
+bool G6_AvoidBomb::init(std::shared_ptr<const G6_Data> data, int gate) {
+    if (!playable(G6Problems(data.get())) || !initPlay(data.get(), gate)) return false;
     m_data = data;
     m_state = BuildBoard;
     m_taskIndex = 0;
-    m_results.assign(data->listStep.size(), -1);
-    m_results[0] = 0;
 
     buildTopBar(1334.f);
-    buildTaskIcons(static_cast<int>(m_results.size()));
+    buildTaskRow(static_cast<int>(taskCount()));
+    setTaskState(0, frame::TaskState::InPlay);
     // Game 6's countdown runs through at once: play starts inside init.
     startCountdown();
     refershUI();
@@ -83,11 +84,11 @@ void G6_AvoidBomb::createBlock(bool later) {
         // G6Problems refuses such records at the ready panel; should one get here, the level
         // ends with what was played instead of waiting for ever.
         GAME_LOG("board " + std::to_string(m_taskIndex) + " could not be built");
-        m_blockLayer = nullptr;
+        setBoard(nullptr);
         finishRequest();
         return;
     }
-    m_blockLayer = board;
+    setBoard(board);
     m_bg->addChild(board);
     seedDraws(m_taskIndex, ClockSeed::Seconds);
     board->layPath();
@@ -143,16 +144,15 @@ void G6_AvoidBomb::refershOpacity() {
 
 void G6_AvoidBomb::showAllBomb() {
     const bool right = m_blockLayer->showAllBomb(m_trace);
-    const size_t task = static_cast<size_t>(m_taskIndex - 1);
-    if (task < m_results.size()) m_results[task] = right ? 1 : 2;
-    if (task + 1 < m_results.size()) m_results[task + 1] = 0;
+    setTaskState(m_taskIndex - 1, right ? frame::TaskState::Right : frame::TaskState::Wrong);
+    setTaskState(m_taskIndex, frame::TaskState::InPlay);
     refershUI();
 }
 
 void G6_AvoidBomb::switchNewGame() {
     m_blockLayer->switchNewGame([this]() {
         if (static_cast<size_t>(m_taskIndex) >= taskCount()) {
-            m_blockLayer = nullptr;
+            setBoard(nullptr);
             finishRequest();
             return;
         }
@@ -160,30 +160,11 @@ void G6_AvoidBomb::switchNewGame() {
     });
 }
 
-void G6_AvoidBomb::refershUI() {
-    if (hasEnded()) return;
-    for (size_t i = 0; i < m_results.size(); ++i) {
-        showTaskIcon(static_cast<int>(i), static_cast<frame::TaskState>(m_results[i]));
-        GAME_LOG(std::to_string(i) + " " + std::to_string(m_results[i]));
-    }
+void G6_AvoidBomb::refershUI() { showTaskRow(); }
+
+void G6_AvoidBomb::setBoard(G6Board* board) {
+    m_blockLayer = board;
+    setPausedBoard(board);
 }
 
-int G6_AvoidBomb::rightCount() const {
-    int right = 0;
-    for (int r : m_results) right += r == 1 ? 1 : 0;
-    return right;
-}
-
-void G6_AvoidBomb::finishRequest() {
-    frame::LevelOutcome outcome = frame::outcomeOf(rightCount(), g6::kTaskCount, g6::kCardPassCount);
-    for (int r : m_results) outcome.marks.push_back(r == 1);
-    finishLevel(outcome);
-}
-
-void G6_AvoidBomb::ShowMenu(bool paused) {
-    PlayLayer::ShowMenu(paused);
-    if (!m_blockLayer) return;
-    // The board and its blocks: the bombs shown stay shown for the rest of their time.
-    for (engine::Node* node : m_blockLayer->getChildren()) paused ? node->pause() : node->resume();
-    paused ? m_blockLayer->pause() : m_blockLayer->resume();
-}
+void G6_AvoidBomb::finishRequest() { finishLevel(taskOutcome(g6::kCardPassCount)); }

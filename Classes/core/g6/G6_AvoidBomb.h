@@ -38,13 +38,13 @@ public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G6Problems
     // refuses it. Board k (from 1) seeds the generator from the clock in seconds, or with the
     // pinned seed + k.
-    static G6_AvoidBomb* create(std::shared_ptr<const G6_Data> data);
+    static G6_AvoidBomb* create(std::shared_ptr<const G6_Data> data, int gate);
 
     G6_AvoidBomb();
     ~G6_AvoidBomb() override;
 
     using PlayLayer::init;
-    bool init(std::shared_ptr<const G6_Data> data);
+    bool init(std::shared_ptr<const G6_Data> data, int gate);
     const char* typeName() const override { return "G6_AvoidBomb"; }
 
     void update(float dt) override;
@@ -55,11 +55,8 @@ public:
     void refershUI();
     void refershOpacity();
     void finishRequest();
-    // The pause panel holds the board: its display and flips wait under the panel.
-    void ShowMenu(bool paused) override;
 
     int state() const { return m_state; }
-    const std::vector<int>& results() const { return m_results; }
     G6Board* board() const { return m_blockLayer; }
 
 protected:
@@ -73,11 +70,11 @@ protected:
 private:
     int blockUnder(engine::Touch* touch) const;
     void dropTrace();
-    int rightCount() const;
     size_t taskCount() const;
+    // The board in play, which the pause panel freezes (the table's policy).
+    void setBoard(G6Board* board);
 
     std::shared_ptr<const G6_Data> m_data;
-    std::vector<int> m_results;  // -1 not played, 0 being played, 1 right, 2 wrong
     G6Board* m_blockLayer = nullptr;
     g6::G6Trace m_trace;
     int m_state = BuildBoard;

@@ -13,12 +13,14 @@
 
 using namespace engine;
 
-G7_SymbolRec* G7_SymbolRec::create(std::shared_ptr<const G7_Data> data) { return engine::create<G7_SymbolRec>(data); }
+G7_SymbolRec* G7_SymbolRec::create(std::shared_ptr<const G7_Data> data, int gate) {
+    return engine::create<G7_SymbolRec>(data, gate);
+}
 
 G7_SymbolRec::~G7_SymbolRec() = default;
 
-bool G7_SymbolRec::init(std::shared_ptr<const G7_Data> data) {
-    if (!playable(G7Problems(data.get())) || !initPlay(data.get())) return false;
+bool G7_SymbolRec::init(std::shared_ptr<const G7_Data> data, int gate) {
+    if (!playable(G7Problems(data.get())) || !initPlay(data.get(), gate)) return false;
     m_data = data;
     addResultLayer(m_bg);
     startCountdown();
@@ -55,17 +57,16 @@ bool G7_SymbolRec::onTouchBegan(Touch*, Event*) { return true; }
 void G7_SymbolRec::onTouchMoved(Touch*, Event*) {}
 
 void G7_SymbolRec::onTouchEnded(Touch* touch, Event*) {
-    if (!touch || hasEnded()) return;
+    if (!touch) return;
     m_desk.touchEnded(m_bg->convertToNodeSpace(touch->getLocation()));
 }
 
 void G7_SymbolRec::refershProgress() { m_progress.refresh(m_rightCount, m_data->task); }
 
-void G7_SymbolRec::finishRequest() {
-    if (hasEnded()) return;
-    m_desk.end();
-    finishLevel(frame::outcomeOf(m_rightCount, m_data->task, m_data->aim));
-}
+void G7_SymbolRec::finishRequest() { finishLevel(frame::outcomeOf(m_rightCount, m_data->task, m_data->aim)); }
+
+// The desk stops: a mark still showing draws no new question.
+void G7_SymbolRec::onLevelEnded() { m_desk.end(); }
 
 void G7_SymbolRec::questionAnswered(bool right) {
     if (right) {
@@ -76,7 +77,6 @@ void G7_SymbolRec::questionAnswered(bool right) {
 }
 
 void G7_SymbolRec::answerShown() {
-    if (hasEnded()) return;
     if (m_questionIndex < m_data->task) {
         m_desk.clearDesk();
         m_desk.createQuestion();

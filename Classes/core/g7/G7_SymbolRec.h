@@ -25,13 +25,13 @@ class Touch;
 class G7_SymbolRec : public PlayLayer, public G7DeskListener {
 public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G7Problems refuses it.
-    static G7_SymbolRec* create(std::shared_ptr<const G7_Data> data);
+    static G7_SymbolRec* create(std::shared_ptr<const G7_Data> data, int gate);
 
     G7_SymbolRec() : PlayLayer(7) {}
     ~G7_SymbolRec() override;
 
     using GameLayer::init;
-    bool init(std::shared_ptr<const G7_Data> data);
+    bool init(std::shared_ptr<const G7_Data> data, int gate);
     const char* typeName() const override { return "G7_SymbolRec"; }
 
     void initUI();
@@ -58,6 +58,7 @@ public:
 protected:
     // Draws seeded once, from the clock in milliseconds (or the pinned seed).
     void startPlay() override;
+    void onLevelEnded() override;
     void clearPlay() override;
 
 private:

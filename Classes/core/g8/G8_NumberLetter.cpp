@@ -8,18 +8,18 @@
 #include "engine/base/Create.h"
 #include "util/GameLog.h"
 
-G8_NumberLetter* G8_NumberLetter::create(std::shared_ptr<const G8_Data> data) {
-    return engine::create<G8_NumberLetter>(data);
+G8_NumberLetter* G8_NumberLetter::create(std::shared_ptr<const G8_Data> data, int gate) {
+    return engine::create<G8_NumberLetter>(data, gate);
 }
 
 G8_NumberLetter::~G8_NumberLetter() = default;
 
-bool G8_NumberLetter::init(std::shared_ptr<const G8_Data> data) {
+bool G8_NumberLetter::init(std::shared_ptr<const G8_Data> data, int gate) {
     if (!playable(G8Problems(data.get()))) {
         return false;
     }
     m_data = data;
-    return initCardLevel(data.get(), YesNoLevelValues{data->task, data->target, data->time});
+    return initCardLevel(data.get(), gate, YesNoLevelValues{data->task, data->target, data->time});
 }
 
 shared::YesNoCard G8_NumberLetter::makeCard(int) { return makeG8Card(*m_data, folder()); }

@@ -13,13 +13,13 @@ class G8_Data;
 class G8_NumberLetter : public YesNoCardLevel {
 public:
     // The layer for `data` (shared with DataParse), autoreleased; null when G8Problems refuses it.
-    static G8_NumberLetter* create(std::shared_ptr<const G8_Data> data);
+    static G8_NumberLetter* create(std::shared_ptr<const G8_Data> data, int gate);
 
     G8_NumberLetter() : YesNoCardLevel(8, "game8") {}
     ~G8_NumberLetter() override;
 
     using GameLayer::init;
-    bool init(std::shared_ptr<const G8_Data> data);
+    bool init(std::shared_ptr<const G8_Data> data, int gate);
     const char* typeName() const override { return "G8_NumberLetter"; }
 
 protected:

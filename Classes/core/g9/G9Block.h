@@ -7,11 +7,12 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
+#include "util/SpriteFile.h"
 
 class G9Block : public engine::Sprite {
 public:
     // An autoreleased block showing `file`, or null when the image cannot be read.
-    static G9Block* create(const std::string& file);
+    static G9Block* create(const std::string& file) { return createFromFile<G9Block>(file); }
 
     using engine::Sprite::init;
     const char* typeName() const override { return "G9Block"; }

@@ -26,19 +26,19 @@ constexpr float kAfterMap = 1.0f;
 
 }  // namespace
 
-G9_BlockCrash* G9_BlockCrash::create(std::shared_ptr<const G9_Data> data) {
-    return engine::create<G9_BlockCrash>(data);
+G9_BlockCrash* G9_BlockCrash::create(std::shared_ptr<const G9_Data> data, int gate) {
+    return engine::create<G9_BlockCrash>(data, gate);
 }
 
 G9_BlockCrash::~G9_BlockCrash() = default;
 
-bool G9_BlockCrash::init(std::shared_ptr<const G9_Data> data) {
-    if (!playable(G9Problems(data.get())) || !initPlay(data.get())) return false;
+bool G9_BlockCrash::init(std::shared_ptr<const G9_Data> data, int gate) {
+    if (!playable(G9Problems(data.get())) || !initPlay(data.get(), gate)) return false;
     m_data = data;
     m_mapIndex = 0;
     m_state = BuildMap;
     m_delay = 0.f;
-    m_results.assign(static_cast<size_t>(std::max(data->task, 0)), 0);
+    buildTaskRow(std::max(data->task, 0));
 
     m_gameLayer = Layer::create();
     m_bg->addChild(m_gameLayer);
@@ -54,8 +54,8 @@ bool G9_BlockCrash::init(std::shared_ptr<const G9_Data> data) {
 }
 
 void G9_BlockCrash::startPlay() {
-    // The map sequencer goes on under the pause panel, as it always has; it stops at the end.
-    schedule([this](float dt) { update(dt); }, kTick, kSequencerKey);
+    // The map sequencer is play time: it stands still under the pause panel and stops at the end.
+    schedulePlay([this](float dt) { update(dt); }, kTick, kSequencerKey);
     initUI();
     // The map in play when the time is up counts as not solved.
     startLevelClock(
@@ -64,16 +64,14 @@ void G9_BlockCrash::startPlay() {
 }
 
 void G9_BlockCrash::initUI() {
-    if (Sprite* topBar = buildTopBar(1334.f))
-        m_progress.build(topBar, m_data->target, static_cast<int>(m_results.size()), true);
+    if (Sprite* topBar = buildTopBar(1334.f)) m_progress.build(topBar, m_data->target, taskCount(), true);
 }
 
 int G9_BlockCrash::mapCount() const {
-    return std::min(static_cast<int>(m_results.size()), m_data ? static_cast<int>(m_data->maps.size()) : 0);
+    return std::min(taskCount(), m_data ? static_cast<int>(m_data->maps.size()) : 0);
 }
 
 void G9_BlockCrash::update(float dt) {
-    if (hasEnded()) return;
     // Whatever still falls on the play board finishes first; the wait counts only after that.
     if (m_boards.hasPlayBoard() && m_boards.anyMoving()) return;
     if (m_delay > 0.f) {
@@ -86,7 +84,7 @@ void G9_BlockCrash::update(float dt) {
         break;
     case MapDone:
         // A stage with fewer maps than tasks ends after its last map.
-        if (m_mapIndex >= static_cast<int>(m_results.size()) || m_mapIndex >= mapCount())
+        if (m_mapIndex >= taskCount() || m_mapIndex >= mapCount())
             finishRequest();
         else
             nextGate();
@@ -133,7 +131,7 @@ void G9_BlockCrash::nextGate() {
 }
 
 bool G9_BlockCrash::onTouchBegan(Touch* touch, Event*) {
-    if (m_state != Playing || hasEnded() || !touch || !m_gameLayer) return true;
+    if (m_state != Playing || !touch || !m_gameLayer) return true;
     if (Block* b = m_boards.blockAt(m_gameLayer->convertToNodeSpace(touch->getLocation()))) clickBlock(b);
     return true;
 }
@@ -149,7 +147,7 @@ void G9_BlockCrash::checkClickResult() {
     const size_t current = static_cast<size_t>(m_mapIndex - 1);
     const bool solved = verdict == g9::Verdict::Solved;
     if (solved) GAME_LOG("过了一小关");
-    if (current < m_results.size()) m_results[current] = solved ? 1 : 0;
+    setTaskState(static_cast<int>(current), solved ? frame::TaskState::Right : frame::TaskState::Wrong);
     m_delay = kAfterMap;
     m_state = MapDone;
     showMark(solved ? "game9/scuess.png" : "game9/error.png");
@@ -162,19 +160,15 @@ void G9_BlockCrash::showMark(const char* image) {
     mark->runAction(Sequence::create(DelayTime::create(1.f), FadeOut::create(0.3f), RemoveSelf::create(), nullptr));
 }
 
-int G9_BlockCrash::solvedCount() const { return static_cast<int>(std::count(m_results.begin(), m_results.end(), 1)); }
+int G9_BlockCrash::solvedCount() const { return taskOutcome(m_data->target).done; }
 
 void G9_BlockCrash::refershProgress() {
     const int done = solvedCount();
-    if (done == 0 || hasEnded()) return;
-    m_progress.refresh(done, static_cast<int>(m_results.size()));
+    if (done == 0) return;
+    m_progress.refresh(done, taskCount());
 }
 
-void G9_BlockCrash::finishRequest() {
-    // The sequencer has nothing left to build: it stops with the stage, not only idles.
-    unschedule(kSequencerKey);
-    finishLevel(frame::outcomeOf(solvedCount(), static_cast<int>(m_results.size()), m_data->target));
-}
+void G9_BlockCrash::finishRequest() { finishLevel(taskOutcome(m_data->target)); }
 
 void G9_BlockCrash::clearPlay() {
     m_boards.deleteBlocks();

@@ -34,13 +34,13 @@ public:
     enum State { BuildMap = 1, Playing = 3, MapDone = 5 };
 
     // The layer for `data` (shared with DataParse), autoreleased; null when G9Problems refuses it.
-    static G9_BlockCrash* create(std::shared_ptr<const G9_Data> data);
+    static G9_BlockCrash* create(std::shared_ptr<const G9_Data> data, int gate);
 
     G9_BlockCrash() : PlayLayer(9) {}
     ~G9_BlockCrash() override;
 
     using GameLayer::init;
-    bool init(std::shared_ptr<const G9_Data> data);
+    bool init(std::shared_ptr<const G9_Data> data, int gate);
     const char* typeName() const override { return "G9_BlockCrash"; }
 
     // The top bar with the progress bar (solved maps of `task`, pass mark at `target`).
@@ -78,7 +78,6 @@ private:
     engine::Sprite* m_playBoard = nullptr;
     engine::Sprite* m_targetBoard = nullptr;
     int m_state = BuildMap;
-    std::vector<unsigned char> m_results;  // per map: 1 solved
     int m_cols = 0;
     int m_rows = 0;
     G9Boards m_boards;  // both grids, the play board's groups, origin and cell size

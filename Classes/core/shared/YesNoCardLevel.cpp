@@ -1,26 +1,17 @@
 #include "core/shared/YesNoCardLevel.h"
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/actions/FadeTo.h"
-#include "engine/actions/Sequence.h"
-#include "engine/scene/Label.h"
+#include "core/frame/MissionBanner.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "util/GameLog.h"
 
 using namespace engine;
 
-namespace {
-
-const int kBannerTag = 2;
-
-}  // namespace
-
 YesNoCardLevel::YesNoCardLevel(int gameId, std::string folder) : PlayLayer(gameId), m_folder(std::move(folder)) {}
 
-bool YesNoCardLevel::initCardLevel(const void* record, const YesNoLevelValues& values) {
-    if (!initPlay(record)) {
+bool YesNoCardLevel::initCardLevel(const void* record, int gate, const YesNoLevelValues& values) {
+    if (!initPlay(record, gate)) {
         return false;
     }
     m_level = values;
@@ -49,22 +40,15 @@ void YesNoCardLevel::initUI() {
     if (!cards) {
         return;
     }
-    // The question banner fades after three seconds.
-    Label* question = Label::createWithSystemFont(bannerText(), "Thonburi", 30);
-    Scale9Sprite* banner = Scale9Sprite::create("game1/missionBg.png");
-    if (banner) {
-        banner->setPosition(375.f, 1067.2f);
-        cards->addChild(banner, 1, kBannerTag);
-        if (question) {
-            banner->setContentSize(Size(question->getContentSize().width + 60.f, banner->getContentSize().height));
-        }
-        banner->runAction(Sequence::create(DelayTime::create(3.f), FadeOut::create(1.f), nullptr));
-    }
-    if (question) {
-        question->setPosition(375.f, 1067.2f);
-        cards->addChild(question, 1);
-        question->runAction(Sequence::create(DelayTime::create(3.f), FadeOut::create(1.f), nullptr));
-    }
+    // The question banner, on the cards, fades after three seconds.
+    frame::showMissionBanner(cards, {.text = bannerText(),
+                                     .fadeDelay = 3.f,
+                                     .fontSize = 30,
+                                     .ownLayer = false,
+                                     .textBeside = true,
+                                     .textZ = 1,
+                                     .textTag = Node::INVALID_TAG,
+                                     .fade = frame::BannerFade::OutLater});
 
     if (Sprite* bar = buildTopBar(1334.f)) {
         m_progress.build(bar, m_level.target, m_stack.total(), true, m_folder);
@@ -76,14 +60,14 @@ void YesNoCardLevel::initUI() {
 
 void YesNoCardLevel::refershProgress() { m_progress.refresh(m_stack.rightCount(), m_stack.total()); }
 
+// The clock and the last wrong answer may both get here: the first one ends the level.
 void YesNoCardLevel::requestFinish() {
-    // The clock and the last wrong answer may both get here: the first one ends the level.
-    if (hasEnded() || isLeaving()) {
-        return;
-    }
-    GAME_LOG("requestFinish");
-    m_stack.hideButtons();
     finishLevel(frame::outcomeOf(m_stack.rightCount(), m_stack.total(), m_level.target));
+}
+
+void YesNoCardLevel::onLevelEnded() {
+    GAME_LOG("requestFinish");
+    m_stack.end();
 }
 
 void YesNoCardLevel::clearPlay() { m_stack.removeCardLayer(); }
@@ -91,9 +75,7 @@ void YesNoCardLevel::clearPlay() { m_stack.removeCardLayer(); }
 // The pass-bar card's gate line, filed under the card's step of the flow.
 void YesNoCardLevel::onResultShown(const frame::ResultScreen& screen) { GAME_LOG_AS("finish", screen.gateLine); }
 
-bool YesNoCardLevel::acceptsAnswers() const { return !m_paused && !hasEnded() && !isLeaving(); }
-
-bool YesNoCardLevel::levelOver() const { return hasEnded() || isLeaving(); }
+bool YesNoCardLevel::acceptsAnswers() const { return playRuns(); }
 
 void YesNoCardLevel::onRightAnswer(bool lastCard) {
     if (lastCard) {

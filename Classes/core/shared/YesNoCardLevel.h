@@ -38,7 +38,7 @@ protected:
 
     // The game's init: the skeleton's first step for `record`, the card layer for the level's
     // values, the countdown. False when the record is null or the screen cannot be built.
-    bool initCardLevel(const void* record, const YesNoLevelValues& values);
+    bool initCardLevel(const void* record, int gate, const YesNoLevelValues& values);
 
     // Card `index` of the level (0-based, creation order), drawn when play starts.
     virtual shared::YesNoCard makeCard(int index) = 0;
@@ -48,11 +48,11 @@ protected:
 
 private:
     void startPlay() override;
+    void onLevelEnded() override;
     void clearPlay() override;
     void onResultShown(const frame::ResultScreen& screen) override;
 
     bool acceptsAnswers() const override;
-    bool levelOver() const override;
     void onRightAnswer(bool lastCard) override;
     void onLastWrongAnswerShown() override;
 

@@ -189,7 +189,7 @@ void YesNoStack::addErrorHint(Sprite* card, float duration) {
 
 void YesNoStack::continueGame(Node*) {
     // The clock may have ended the level during the wrong-answer animation.
-    if (m_host->levelOver()) {
+    if (m_ended) {
         return;
     }
     if (m_remainCount == 0) {
@@ -233,6 +233,11 @@ void YesNoStack::setButtonsEnabled(bool enabled) {
     if (m_yesItem) {
         m_yesItem->setEnabled(enabled);
     }
+}
+
+void YesNoStack::end() {
+    m_ended = true;
+    hideButtons();
 }
 
 void YesNoStack::hideButtons() {

@@ -42,10 +42,8 @@ using YesNoCardMaker = std::function<YesNoCard(int index)>;
 class YesNoStackHost {
 public:
     virtual ~YesNoStackHost() = default;
-    // Presses count only while this holds (not paused, the level not over).
+    // Presses count only while this holds (play time runs: not paused, not over).
     virtual bool acceptsAnswers() const = 0;
-    // The level has ended or is leaving: a wrong answer's animation changes nothing more.
-    virtual bool levelOver() const = 0;
     // A right answer; `lastCard` when it answered the last card (the level ends at once).
     virtual void onRightAnswer(bool lastCard) = 0;
     // The last card was answered wrongly and its animation has reached the fly-off.
@@ -72,7 +70,8 @@ public:
     // Moves the stack up one place.
     void refershBlockHeight();
 
-    // The level ended: the buttons go.
+    // The level ended: the buttons go, and a wrong answer's animation changes nothing more.
+    void end();
     void hideButtons();
     // The result screen replaces the stack: the card layer leaves the scene.
     void removeCardLayer();
@@ -100,6 +99,7 @@ private:
     engine::Layer* m_cardLayer = nullptr;
     engine::MenuItemSprite* m_noItem = nullptr;
     engine::MenuItemSprite* m_yesItem = nullptr;
+    bool m_ended = false;
 };
 
 }  // namespace shared

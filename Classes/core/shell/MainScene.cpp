@@ -21,7 +21,7 @@ MainScene* MainScene::create() {
 bool MainScene::init() {
     GAME_LOG("");
     if (!Layer::init()) return false;
-    m_selectMap = SelectMap::create(Size(750.f, 1334.f));
+    m_selectMap = SelectMap::create(Size(750.f, 1334.f), s_gameId);
     if (!m_selectMap) return false;
     m_selectMap->refershGate();
     m_selectMap->setPosition(0.f, 0.f);

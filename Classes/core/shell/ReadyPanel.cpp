@@ -2,7 +2,6 @@
 
 #include "core/shell/GameRegistry.h"
 #include "core/shell/ReadyPanelTable.h"
-#include "core/shell/SelectMap.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
@@ -24,8 +23,9 @@ const char* const kNoRecord = "关卡数据读取失败";
 
 }  // namespace
 
-ReadyPanel* ReadyPanel::create(int gameId, int gate, const DataParse& data) {
+ReadyPanel* ReadyPanel::create(int gameId, int gate, const DataParse& data, ReadyPanelActions actions) {
     ReadyPanel* panel = new ReadyPanel();
+    panel->m_actions = std::move(actions);
     if (!panel->initPanel(gameId, gate, data)) {
         delete panel;
         return nullptr;
@@ -38,6 +38,7 @@ bool ReadyPanel::initPanel(int gameId, int gate, const DataParse& data) {
     const ReadyPanelValues* values = readyPanelValues(gameId);
     if (!values || !Node::init()) return false;
     m_gameId = gameId;
+    m_gate = gate;
     const bool yesNo = values->layout == PanelLayout::YesNo;
 
     if (yesNo) {
@@ -52,7 +53,7 @@ bool ReadyPanel::initPanel(int gameId, int gate, const DataParse& data) {
     CREATE_SP(this, "main/line.png", Vec2(375.f, 613.64f), 1.f);
     CREATE_SP(this, "main/line2.png", Vec2(375.f, 1200.6f), 1.f);
 
-    CREATE_LB(this, values->title, 40, Vec2(375.f, 1240.62f), kFont);
+    CREATE_LB(this, gamePanelTitle(gameId), 40, Vec2(375.f, 1240.62f), kFont);
     CREATE_LB(this, readyPanelGateLine(values->gateLine, gate), 30, Vec2(375.f, 1133.9f), kFont);
     CREATE_LB(this, values->instruction, 30, Vec2(375.f, yesNo ? 673.67f : 700.35f), kFont);
     CREATE_LB(this, "通关目标", 30, Vec2(375.f, 533.6f), kFont);
@@ -124,7 +125,7 @@ void ReadyPanel::leave() {
     runAction(Sequence::create(MoveTo::create(kSlideTime, Vec2(750.f, 0.f)), RemoveSelf::create(), nullptr));
 }
 
-void ReadyPanel::onStart(Ref* sender) {
+void ReadyPanel::onStart(Ref*) {
     if (m_leaving) return;
     if (!m_refusal.empty()) {
         GAME_LOG("game " + std::to_string(m_gameId) + ": level refused: " + m_refusal);
@@ -136,12 +137,12 @@ void ReadyPanel::onStart(Ref* sender) {
         showMessage(kNotAvailable);
         return;
     }
-    if (SelectMap* map = SelectMap::getInstance()) map->startGame(sender);
+    if (m_actions.start) m_actions.start(m_gate);
 }
 
-void ReadyPanel::onBack(Ref* sender) {
+void ReadyPanel::onBack(Ref*) {
     if (m_leaving) return;
-    if (SelectMap* map = SelectMap::getInstance()) map->backSelectLayer(sender);
+    if (m_actions.back) m_actions.back();
 }
 
 void ReadyPanel::showMessage(const std::string& text) {

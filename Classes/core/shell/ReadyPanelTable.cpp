@@ -1,12 +1,11 @@
 #include "core/shell/ReadyPanelTable.h"
 
-#include "util/GameIds.h"
-
 #include <cstdio>
 
 #include "data/DataParse.h"
 #include "data/GameData.h"
 #include "util/Function.h"
+#include "util/GameIds.h"
 
 namespace {
 
@@ -32,55 +31,55 @@ const char* const kYesNo = "根据问题选择是和否";
 
 const ReadyPanelValues kRows[kGameCount + 1] = {
     {},
-    {"强力记忆", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromLeft,
+    {kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromLeft,
      [](const DataParse&) { return square(1); },
      [](const DataParse&) { return std::string("至少完成5个任务方可过关"); },
      [](const DataParse& d) { return d.record<G1_Data>() != nullptr; }},
-    {"滚球", "关注第一次出现的球", GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
+    {"关注第一次出现的球", GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
      [](const DataParse&) { return square(2); }, [](const DataParse&) { return std::string("最少给出4个正确答案"); },
      [](const DataParse& d) { return d.record<G2_Data>() != nullptr; }},
-    {"颜色混淆", kYesNo, GateLineForm::ChineseNumerals, PanelLayout::YesNo, PanelEntry::Placed, colourQuestionPicture,
+    {kYesNo, GateLineForm::ChineseNumerals, PanelLayout::YesNo, PanelEntry::Placed, colourQuestionPicture,
      [](const DataParse& d) {
          const std::shared_ptr<const G3_Data> r = d.record<G3_Data>();
          return format("在%d秒内最少给出%d个正确答案", r ? r->time : 0, r ? r->target : 0);
      },
      [](const DataParse& d) { return d.record<G3_Data>() != nullptr; }},
-    {"堆叠圆盘", "选择与侧视图匹配的顶视图", GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
+    {"选择与侧视图匹配的顶视图", GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
      [](const DataParse&) { return square(4); }, [](const DataParse&) { return std::string("最后给出5个正确答案"); },
      [](const DataParse& d) { return d.record<G4_Data>() != nullptr; }},
-    {"管道工", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
+    {kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::Placed,
      [](const DataParse&) { return square(5); },
      [](const DataParse& d) {
          const std::shared_ptr<const G5_Data> r = d.record<G5_Data>();
          return format("在%d秒内完成任务方可过关", r ? r->timeLimit : 0);
      },
      [](const DataParse& d) { return d.record<G5_Data>() != nullptr; }},
-    {"躲避炸弹", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
+    {kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
      [](const DataParse&) { return square(6); },
      [](const DataParse& d) {
          const std::shared_ptr<const G6_Data> r = d.record<G6_Data>();
          return format("至少完成%d个任务方可过关", r ? r->task : 0);
      },
      [](const DataParse& d) { return d.record<G6_Data>() != nullptr; }},
-    {"符号识别", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
+    {kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
      [](const DataParse&) { return square(7); },
      [](const DataParse& d) {
          const std::shared_ptr<const G7_Data> r = d.record<G7_Data>();
          return format("在%d秒内至少完成%d个任务方可过关", r ? r->time : 0, r ? r->task : 0);
      },
      [](const DataParse& d) { return d.record<G7_Data>() != nullptr; }},
-    {"数字与字母", kYesNo, GateLineForm::ChineseNumerals, PanelLayout::YesNo, PanelEntry::Placed,
+    {kYesNo, GateLineForm::ChineseNumerals, PanelLayout::YesNo, PanelEntry::Placed,
      [](const DataParse&) { return square(8); },
      [](const DataParse& d) {
          const std::shared_ptr<const G8_Data> r = d.record<G8_Data>();
          return format("在%d秒内最少给出%d个正确答案", r ? r->time : 0, r ? r->target : 0);
      },
      [](const DataParse& d) { return d.record<G8_Data>() != nullptr; }},
-    {"消除方块", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
+    {kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
      [](const DataParse&) { return square(9); },
      [](const DataParse&) { return std::string("至少完成5个任务方可过关"); },
      [](const DataParse& d) { return d.record<G9_Data>() != nullptr; }},
-    {"数字排排坐", kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
+    {kChoose, GateLineForm::Decimal, PanelLayout::Standard, PanelEntry::SlideFromRight,
      [](const DataParse&) { return square(10); },
      [](const DataParse& d) {
          const std::shared_ptr<const G10_Data> r = d.record<G10_Data>();

@@ -1,6 +1,7 @@
 #pragma once
-// What differs per game on the ready panel: title, picture, gate line, instruction, goal and how
-// the panel comes in when opened by a result screen's next-gate button. One row per game.
+// What differs per game on the ready panel: picture, gate line, instruction, goal and how the
+// panel comes in when opened by a result screen's next-gate button. One row per game; the title
+// is the game's own (gamePanelTitle).
 
 #include <string>
 
@@ -23,7 +24,6 @@ enum class GateLineForm {
 };
 
 struct ReadyPanelValues {
-    const char* title;
     const char* instruction;
     GateLineForm gateLine;
     PanelLayout layout;

@@ -1,11 +1,7 @@
 #include "core/shell/SelectMap.h"
 
-#include "util/GameIds.h"
-
 #include "core/shell/GameRegistry.h"
-#include "core/shell/MainScene.h"
 #include "core/shell/ReadyPanel.h"
-#include "core/shell/ReadyPanelTable.h"
 #include "data/DataParse.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/core/Director.h"
@@ -15,6 +11,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"
+#include "util/GameIds.h"
 #include "util/GameLog.h"
 
 using namespace engine;
@@ -39,35 +36,15 @@ GateLook gateLook(int state) {
     return {"main/pass.png", true, Color3B(136, 61, 3)};
 }
 
-// The map's title and ready-panel function per game; index 0 unused.
-struct MapRow {
-    const char* title;
-    void (SelectMap::*showReady)(Ref*);
-};
-
-const MapRow kMapRows[kGameCount + 1] = {
-    {"", nullptr},
-    {"强力记忆", &SelectMap::callShowReady_1},
-    {"滚球", &SelectMap::callShowReady_2},
-    {"颜色混淆", &SelectMap::callShowReady_3},
-    {"堆叠圆盘", &SelectMap::callShowReady_4},
-    {"管道工", &SelectMap::callShowReady_5},
-    {"连线避炸弹", &SelectMap::callShowReady_6},
-    {"符号识别", &SelectMap::callShowReady_7},
-    {"数字与字母", &SelectMap::callShowReady_8},
-    {"消除方块", &SelectMap::callShowReady_9},
-    {"数字排排坐", &SelectMap::callShowReady_10},
-};
-
-const MapRow* mapRow(int gameId) {
-    if (!isGameId(gameId)) return nullptr;
-    return &kMapRows[gameId];
+int gateOf(Ref* sender) {
+    Node* node = dynamic_cast<Node*>(sender);
+    return node ? node->getTag() : 0;
 }
 
 }  // namespace
 
-SelectMap* SelectMap::create(const Size&) {
-    SelectMap* map = new SelectMap();
+SelectMap* SelectMap::create(const Size&, int gameId) {
+    SelectMap* map = new SelectMap(gameId);
     s_instance = map;
     map->registerNavigation();
     if (!map->init()) {
@@ -83,8 +60,6 @@ SelectMap* SelectMap::create(const Size&) {
 SelectMap* SelectMap::getInstance() { return s_instance; }
 
 SelectMap::~SelectMap() {
-    for (Ref* item : m_items) item->release();
-    m_items.clear();
     if (s_instance == this) s_instance = nullptr;
     unregisterNavigation();
 }
@@ -105,14 +80,13 @@ bool SelectMap::init() {
 void SelectMap::refershGate() {
     m_content->removeAllChildren();
     m_fromMap = true;
-    if (const MapRow* row = mapRow(MainScene::s_gameId)) {
-        void (SelectMap::*showReady)(Ref*) = row->showReady;
-        initUI(row->title, "", [this, showReady](Ref* sender) { (this->*showReady)(sender); });
+    if (isGameId(m_gameId)) {
+        initUI(gameTitle(m_gameId), [this](Ref* sender) { showReady(m_gameId, gateOf(sender)); });
     }
     setKeyboardEnabled(true);
 }
 
-void SelectMap::initUI(std::string title, std::string, std::function<void(Ref*)> onGate) {
+void SelectMap::initUI(const std::string& title, std::function<void(Ref*)> onGate) {
     Sprite* bg = CREATE_SP(m_content, "main/selectBg.png", Vec2(0.f, 0.f), 1.f);
     if (bg) {
         bg->setAnchorPoint(Vec2(0.f, 0.f));
@@ -174,30 +148,29 @@ void SelectMap::hide() {
 
 void SelectMap::hideBg(bool hide) { m_content->setVisible(!hide); }
 
-void SelectMap::callShowReady_1(Ref* sender) { showReady(1, sender); }
-void SelectMap::callShowReady_2(Ref* sender) { showReady(2, sender); }
-void SelectMap::callShowReady_3(Ref* sender) { showReady(3, sender); }
-void SelectMap::callShowReady_4(Ref* sender) { showReady(4, sender); }
-void SelectMap::callShowReady_5(Ref* sender) { showReady(5, sender); }
-void SelectMap::callShowReady_6(Ref* sender) { showReady(6, sender); }
-void SelectMap::callShowReady_7(Ref* sender) { showReady(7, sender); }
-void SelectMap::callShowReady_8(Ref* sender) { showReady(8, sender); }
-void SelectMap::callShowReady_9(Ref* sender) { showReady(9, sender); }
-void SelectMap::callShowReady_10(Ref* sender) { showReady(10, sender); }
+void SelectMap::callShowReady_1(Ref* sender) { showReady(1, gateOf(sender)); }
+void SelectMap::callShowReady_2(Ref* sender) { showReady(2, gateOf(sender)); }
+void SelectMap::callShowReady_3(Ref* sender) { showReady(3, gateOf(sender)); }
+void SelectMap::callShowReady_4(Ref* sender) { showReady(4, gateOf(sender)); }
+void SelectMap::callShowReady_5(Ref* sender) { showReady(5, gateOf(sender)); }
+void SelectMap::callShowReady_6(Ref* sender) { showReady(6, gateOf(sender)); }
+void SelectMap::callShowReady_7(Ref* sender) { showReady(7, gateOf(sender)); }
+void SelectMap::callShowReady_8(Ref* sender) { showReady(8, gateOf(sender)); }
+void SelectMap::callShowReady_9(Ref* sender) { showReady(9, gateOf(sender)); }
+void SelectMap::callShowReady_10(Ref* sender) { showReady(10, gateOf(sender)); }
 
-void SelectMap::showReady(int gameId, Ref* sender) {
+void SelectMap::showReady(int gameId, int gate) {
     if (m_readyPanel) return;
-    Node* gateNode = dynamic_cast<Node*>(sender);
     Node* parent = getParent();
-    if (!gateNode || !parent) return;
-    const int gate = gateNode->getTag();
+    if (!parent) return;
     if (gate < 1 || gate > kGateCount) {
         GAME_LOG("no gate " + std::to_string(gate));
         return;
     }
     m_curGate = gate;
-    DataParse::getInstance()->parseGameData(MainScene::s_gameId, m_curGate);
-    ReadyPanel* panel = ReadyPanel::create(gameId, gate, *DataParse::getInstance());
+    DataParse::getInstance()->parseGameData(m_gameId, gate);
+    ReadyPanelActions actions{[this](int panelGate) { startGate(panelGate); }, [this]() { backSelectLayer(nullptr); }};
+    ReadyPanel* panel = ReadyPanel::create(gameId, gate, *DataParse::getInstance(), std::move(actions));
     if (!panel) {
         GAME_LOG("ready panel of game " + std::to_string(gameId) + " not created");
         return;
@@ -208,19 +181,20 @@ void SelectMap::showReady(int gameId, Ref* sender) {
     panel->enter(m_fromMap);
 }
 
-void SelectMap::startGame(Ref*) {
-    const GameRegistryEntry& entry = gameRegistryEntry(MainScene::s_gameId);
+void SelectMap::startGame(Ref*) { startGate(m_curGate); }
+
+void SelectMap::startGate(int gate) {
+    const GameRegistryEntry& entry = gameRegistryEntry(m_gameId);
     if (!entry.create) {
-        GAME_LOG("game " + std::to_string(MainScene::s_gameId) + " is not available");
+        GAME_LOG("game " + std::to_string(m_gameId) + " is not available");
         return;
     }
     Node* parent = getParent();
     if (!parent) return;
     m_gameLayer = nullptr;
-    Layer* layer = entry.create(*DataParse::getInstance());
+    Layer* layer = entry.create(*DataParse::getInstance(), gate);
     if (!layer) {
-        GAME_LOG("game " + std::to_string(MainScene::s_gameId) + " gate " + std::to_string(m_curGate) +
-                 ": level not created");
+        GAME_LOG("game " + std::to_string(m_gameId) + " gate " + std::to_string(gate) + ": level not created");
         // Without a panel (a restart) the player would face an empty screen: bring the map back.
         if (!m_readyPanel) show();
         return;
@@ -245,21 +219,17 @@ bool SelectMap::isChildOfParent(const Node* node) const {
 void SelectMap::restartGame() {
     if (isChildOfParent(m_gameLayer)) m_gameLayer->removeFromParent();
     m_gameLayer = nullptr;
-    // Game 5 reads its level again on a restart: every load moves its stored map window on.
-    if (MainScene::s_gameId == 5) DataParse::getInstance()->parseGameData(MainScene::s_gameId, m_curGate);
-    startGame(nullptr);
+    if (gameRegistryEntry(m_gameId).reloadOnRestart) DataParse::getInstance()->parseGameData(m_gameId, m_curGate);
+    startGate(m_curGate);
 }
 
 void SelectMap::callNext() {
-    if (m_curGate > kGateCount - 1) return;
-    const MapRow* row = mapRow(MainScene::s_gameId);
-    if (!row) return;
+    // The grid drawn once more from the progress the reply just changed (the game's row says so).
+    if (gameRegistryEntry(m_gameId).nextGate == NextGateKind::RedrawThenPanel) refershGate();
+    if (m_curGate > kGateCount - 1 || !isGameId(m_gameId)) return;
     hideBg(true);
     m_fromMap = false;
-    Node* next = Node::create();
-    if (!next) return;
-    next->setTag(m_curGate + 1);
-    (this->*(row->showReady))(next);
+    showReady(m_gameId, m_curGate + 1);
 }
 
 void SelectMap::backSelectLayer(Ref*) {

@@ -157,14 +157,14 @@ Check playG5(GameSession& session, int, const RequestCount& requests) {
 
 // Games 6 and 9 draw their first board while the layer is made (their countdown runs at once or
 // not at all): the seed goes in through the factory.
-engine::Layer* createG6(DataParse& data) {
-    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>());
+engine::Layer* createG6(DataParse& data, int gate) {
+    G6_AvoidBomb* layer = G6_AvoidBomb::create(data.record<G6_Data>(), gate);
     if (layer && s_layerSeed != kOwnSeed) layer->pinDraws(s_layerSeed);
     return layer;
 }
 
-engine::Layer* createG9(DataParse& data) {
-    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>());
+engine::Layer* createG9(DataParse& data, int gate) {
+    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>(), gate);
     if (layer && s_layerSeed != kOwnSeed) layer->pinDraws(s_layerSeed);
     return layer;
 }
