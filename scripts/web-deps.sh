@@ -7,7 +7,7 @@
 #   scripts/web-deps.sh OUT [JOBS]
 #
 # Each library is built once per version: OUT/prefix/.built-<package>-<version> marks it done, so
-# a second run does nothing. RapidJSON is headers only and is used from the native package.
+# a second run does nothing. RapidJSON is headers only: the native package's, linked in.
 set -euo pipefail
 
 out=${1:?usage: web-deps.sh OUT [JOBS]}
@@ -102,4 +102,11 @@ build libpng libpng-dev cmake -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -
 build freetype libfreetype-dev cmake -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
 build box2d libbox2d-dev cmake -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+# RapidJSON is headers only: the native package's, seen from the prefix so that the web build does
+# not put the machine's /usr/include on its path.
+if [ ! -f /usr/include/rapidjson/document.h ]; then
+  echo "web-deps: RapidJSON's headers are missing (run scripts/install-deps.sh)" >&2
+  exit 1
+fi
+ln -sfn /usr/include/rapidjson "$prefix/include/rapidjson"
 echo "web-deps: zlib, libpng, FreeType and Box2D ready in $prefix"
