@@ -48,6 +48,12 @@ EMSCRIPTEN_KEEPALIVE const char* mg_command(const char* line) {
     return lastAnswer().c_str();
 }
 
+// The scene dump, read without taking the clock from live play.
+EMSCRIPTEN_KEEPALIVE const char* mg_dump() {
+    lastAnswer() = session() ? session()->dump() : "";
+    return lastAnswer().c_str();
+}
+
 // The canvas now has `width` x `height` pixels.
 EMSCRIPTEN_KEEPALIVE void mg_resize(int width, int height) {
     if (session()) session()->resize(width, height);
@@ -56,6 +62,13 @@ EMSCRIPTEN_KEEPALIVE void mg_resize(int width, int height) {
 // The browser's back button.
 EMSCRIPTEN_KEEPALIVE void mg_back() {
     if (session()) session()->backKey();
+}
+
+// Frames run and drawn so far, as "RUN DRAWN" (the protocol's stats without taking the clock).
+EMSCRIPTEN_KEEPALIVE const char* mg_frame_stats() {
+    const player::FrameStats stats = session() ? session()->frameStats() : player::FrameStats();
+    lastAnswer() = std::to_string(stats.run) + " " + std::to_string(stats.drawn);
+    return lastAnswer().c_str();
 }
 
 // The slowest frame since the last call, in milliseconds.

@@ -11,6 +11,11 @@ namespace web::page {
 void resultLine(const std::string& json);
 // The game's progress text, to keep in localStorage.
 void storeProgress(int gameId, const std::string& progressText);
+// One line of the engine's log on the browser's console: the engine's own reports ("GLUE: ...",
+// "TEXTURE: ...") and the game's "[error]" lines as errors, "[warn]" as warnings, the rest as logs.
+void logLine(const std::string& line);
+// The first picture was drawn (the page times its start by it).
+void firstFrame();
 // The application asked to end (back on the map): the page shows its chooser.
 void ended();
 

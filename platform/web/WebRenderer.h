@@ -16,4 +16,7 @@ void resizeRenderer(engine::Renderer& renderer, int width, int height);
 // The context is gone: the renderer forgets its GL objects and makes them again on the next frame.
 void forgetContext(engine::Renderer& renderer);
 
+// Deletes the renderer's GL objects while the context is still current (before it is destroyed).
+void releaseRenderer(engine::Renderer& renderer);
+
 }  // namespace web

@@ -13,7 +13,10 @@
 #include "PlatformInterface.h"
 #include "WebPage.h"
 #include "WebRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "engine/platform/Glue.h"
+#include "engine/render/Renderer.h"
 
 namespace web {
 
@@ -28,10 +31,12 @@ WebSession::WebSession() : m_runner(*this, m_out) {}
 WebSession::~WebSession() {
     if (m_timer) emscripten_clear_timeout(m_timer);
     if (m_started) engine::glue::shutdown();
+    engine::setLogSink(nullptr);
     if (PlatformInterface::hostChannel() == m_host.get()) PlatformInterface::setHostChannel(nullptr);
     m_application.reset();
     if (m_context) {
         emscripten_webgl_make_context_current(m_context);
+        if (m_renderer) releaseRenderer(*m_renderer);
         m_renderer.reset();
         emscripten_webgl_destroy_context(m_context);
     }
@@ -39,6 +44,7 @@ WebSession::~WebSession() {
 
 bool WebSession::start(const SessionConfig& config) {
     if (m_started) return false;
+    engine::setLogSink([](const std::string& line) { page::logLine(line); });
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 1;  // WebGL 1 is OpenGL ES 2
@@ -98,7 +104,7 @@ bool WebSession::runFrame(float dt) {
     const bool drew = engine::glue::frame(dt);
     m_slowestMs = std::max(m_slowestMs, emscripten_get_now() - before);
     ++m_stats.run;
-    if (drew) ++m_stats.drawn;
+    if (drew && ++m_stats.drawn == 1) page::firstFrame();
     if (m_host) m_host->update(dt);
     if (m_host) m_host->takeNewRequests();  // the page already has each one as a results line
     checkEnded();
