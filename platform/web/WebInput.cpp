@@ -1,10 +1,21 @@
 #include "WebInput.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <array>
 
 #include "WebSession.h"
+
+// clang-format off
+// The canvas's top-left corner in the page's client coordinates (CSS pixels).
+EM_JS(void, mgweb_canvas_origin, (const char* selector, double* x, double* y), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    var rect = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0 };
+    HEAPF64[x >> 3] = rect.left;
+    HEAPF64[y >> 3] = rect.top;
+});
+// clang-format on
 
 namespace web {
 
@@ -93,8 +104,11 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
         s.mouseDown = false;
         phase = 2;
     }
-    const float x = static_cast<float>(event->targetX * s.pixelRatio);
-    const float y = static_cast<float>(event->targetY * s.pixelRatio);
+    // Moves and the release are heard on the document: positions from the client area.
+    double left = 0.0, top = 0.0;
+    mgweb_canvas_origin(s.canvas.c_str(), &left, &top);
+    const float x = static_cast<float>((event->clientX - left) * s.pixelRatio);
+    const float y = static_cast<float>((event->clientY - top) * s.pixelRatio);
     s.session->touchPixels(phase, 0, x, y);
     return EM_TRUE;
 }

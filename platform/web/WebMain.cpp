@@ -26,14 +26,16 @@ std::string& lastAnswer() {
 extern "C" {
 
 // Starts `gameId` on the canvas of `width` x `height` pixels with the browser's stored progress
-// ("" when there is none). 1 when the game runs, 0 otherwise (the log says why).
-EMSCRIPTEN_KEEPALIVE int mg_start(int gameId, const char* progressText, int width, int height) {
+// ("" when there is none); `scripted`: frames run only through protocol commands, from the first.
+// 1 when the game runs, 0 otherwise (the log says why).
+EMSCRIPTEN_KEEPALIVE int mg_start(int gameId, const char* progressText, int width, int height, int scripted) {
     if (session()) return 0;
     web::SessionConfig config;
     config.gameId = gameId;
     config.progressText = progressText ? progressText : "";
     config.width = width;
     config.height = height;
+    config.scripted = scripted != 0;
     auto running = std::make_unique<web::WebSession>();
     if (!running->start(config)) return 0;
     web::listenForInput(*running, config.canvas);

@@ -79,6 +79,7 @@ bool WebSession::start(const SessionConfig& config) {
     glue.resourceDirs = {"/Resources"};
     glue.writablePath = kDataDir;
     glue.renderer = m_renderer.get();
+    m_scripted = config.scripted;
     m_started = true;  // shut the engine down even when the launch fails halfway
     if (!engine::glue::start(glue)) {
         std::fprintf(stderr, "web: the application failed to launch\n");
@@ -190,7 +191,7 @@ void WebSession::hidden(bool isHidden) {
 
 void WebSession::resize(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    resizeRenderer(*m_renderer, width, height);
+    if (m_renderer) resizeRenderer(*m_renderer, width, height);
     engine::glue::resize(width, height);
     wake();
 }

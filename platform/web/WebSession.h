@@ -31,6 +31,7 @@ struct SessionConfig {
     int width = 750;           // canvas pixels
     int height = 1334;
     std::string canvas = "#canvas";
+    bool scripted = false;  // no live frames at all: a script runs every frame from the first
 };
 
 class WebSession : public player::ScriptTarget {

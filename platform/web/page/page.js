@@ -109,8 +109,10 @@
       },
       onRuntimeInitialized() {
         const progress = storage((s) => s.getItem(progressKey(game))) || "";
-        const ok = Module.ccall("mg_start", "number", ["number", "string", "number", "number"],
-                                [game, progress, canvas.width, canvas.height]);
+        // ?script=1: a test drives every frame through protocol commands, from the first.
+        const scripted = new URLSearchParams(location.search).get("script") === "1" ? 1 : 0;
+        const ok = Module.ccall("mg_start", "number", ["number", "string", "number", "number", "number"],
+                                [game, progress, canvas.width, canvas.height, scripted]);
         if (!ok) {
           fail("start failed");
           return;

@@ -74,7 +74,7 @@ describe("the map", () => {
     fs.writeFileSync(path.join(dir, "script"), `wait 0.5\nscreenshot "${shot}"\nquit\n`);
     execFileSync(PLAYER, ["--headless", "--size", "750x1334", "--game", "3", "--data-dir", path.join(dir, "data"),
       "--script", path.join(dir, "script")], { stdio: ["ignore", "ignore", "pipe"] });
-    const { game, context } = await freshGame("?game=3");
+    const { game, context } = await freshGame("?game=3&script=1");
     await game.wait(0.5);
     const web = await game.canvasShot();
     fs.writeFileSync(path.join(dir, "web.png"), web);
@@ -110,7 +110,7 @@ describe("the map", () => {
   ];
   for (const fit of fits) {
     it(`keeps the design screen's shape, sharp, in ${fit.name}; the mouse is finger 0`, async () => {
-      const { game, context } = await freshGame("?game=3", { width: fit.width, height: fit.height, scale: fit.scale });
+      const { game, context } = await freshGame("?game=3&script=1", { width: fit.width, height: fit.height, scale: fit.scale });
       const box = await game.page.evaluate(() => {
         const c = document.getElementById("canvas");
         const r = c.getBoundingClientRect();
@@ -132,8 +132,8 @@ describe("the map", () => {
 });
 
 describe("input", () => {
-  it("takes a real touch, Escape and the browser's back button", async () => {
-    const { game, context } = await freshGame("?game=3", { width: 375, height: 667, scale: 2, touch: true });
+  it("takes a real touch on the canvas", async () => {
+    const { game, context } = await freshGame("?game=3&script=1", { width: 375, height: 667, scale: 2, touch: true });
     await game.wait(0.2);
     const [x, y] = await game.pagePoint(...centre(gateOnMap(await game.dump(), 1).node));
     const cdp = await game.page.createCDPSession();
@@ -141,23 +141,32 @@ describe("input", () => {
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await game.wait(0.5);
     assert.ok((await game.dump()).some((n) => n.type === "ReadyPanel"), "the touch opened gate 1's panel");
-
-    await game.page.keyboard.press("Escape");
-    await game.wait(0.5);
-    assert.ok(!(await game.dump()).some((n) => n.type === "ReadyPanel"), "Escape closed the panel");
-
-    await openGate(game, 1);
-    await game.page.evaluate(() => history.back());
-    await sleep(300);  // popstate arrives after the history moved
-    await game.wait(0.5);
-    assert.ok(!(await game.dump()).some((n) => n.type === "ReadyPanel"), "the back button closed the panel");
-    assert.equal(new URL(game.page.url()).search, "?game=3", "the page stayed");
     assert.deepEqual(game.problems, []);
     await context.close();
   });
 
+  const backKeys = [
+    { name: "Escape", press: (game) => game.page.keyboard.press("Escape") },
+    { name: "the browser's back button", press: (game) => game.page.evaluate(() => history.back()) },
+  ];
+  for (const back of backKeys) {
+    it(`${back.name} is the back key: in a level it opens the pause panel`, async () => {
+      const { game, context } = await freshGame("?game=3&script=1");
+      await game.wait(0.2);
+      await enterGate(game, 1);
+      assert.equal(findText(await game.dump(), "游戏暂停"), null, "no pause panel while playing");
+      await back.press(game);
+      await sleep(300);  // popstate comes after the history has moved
+      await game.wait(0.2);
+      assert.notEqual(findText(await game.dump(), "游戏暂停"), null, "the pause panel is open");
+      assert.equal(new URL(game.page.url()).search, "?game=3&script=1", "the page stayed");
+      assert.deepEqual(game.problems, []);
+      await context.close();
+    });
+  }
+
   it("a second finger during the first does not disturb it", async () => {
-    const { game, context } = await freshGame("?game=3", { width: 375, height: 667, scale: 2, touch: true });
+    const { game, context } = await freshGame("?game=3&script=1", { width: 375, height: 667, scale: 2, touch: true });
     await game.wait(0.2);
     const [x, y] = await game.pagePoint(...centre(gateOnMap(await game.dump(), 1).node));
     const [ox, oy] = await game.pagePoint(375, 200);
@@ -172,7 +181,7 @@ describe("input", () => {
   });
 
   it("a hidden page is the app in the background: the pause panel opens", async () => {
-    const { game, context } = await freshGame("?game=3");
+    const { game, context } = await freshGame("?game=3&script=1");
     await game.wait(0.2);
     await enterGate(game, 1);
     assert.equal(findText(await game.dump(), "游戏暂停"), null, "no pause panel while playing");
@@ -192,7 +201,7 @@ describe("input", () => {
 describe("game 3's gate 1 to full score", () => {
   it("sends grade 3 to the web host, opens gate 2, keeps it over a reload and posts the results line", async () => {
     const before = resultsFolder();
-    const { game, context } = await freshGame("?game=3");
+    const { game, context } = await freshGame("?game=3&script=1");
     await game.wait(0.2);
     await enterGate(game, 1);
     const answers = await playRight(game, colourTable(RESOURCES));
@@ -210,6 +219,8 @@ describe("game 3's gate 1 to full score", () => {
     assert.deepEqual(page.results, [requests[0].slice("request ".length)], "the results line is the request");
     assert.equal(page.stored, page.results[0] + "\n", "kept for the download");
     assert.ok(page.progress.startsWith("4,2,1,"), `stored progress ${page.progress}`);
+    await game.page.waitForFunction(() => window.mindgates.posted.length === 1, { timeout: 10000 });
+    assert.deepEqual(await game.page.evaluate(() => window.mindgates.posted), [204], "the server took the line");
 
     await game.tap(...centre(itemWithImage(await game.dump(), "main/backSelect.png")));
     await game.wait(1);
@@ -217,7 +228,7 @@ describe("game 3's gate 1 to full score", () => {
     assert.deepEqual([gateOnMap(map, 1).state, gateOnMap(map, 2).state, gateOnMap(map, 3).state], [4, 2, 1]);
 
     await game.page.reload({ waitUntil: "load" });
-    await game.page.waitForFunction(() => window.mindgates.firstFrameAt !== null, { timeout: 60000 });
+    await game.waitForStart(true);
     await game.wait(0.2);
     map = await game.dump();
     assert.deepEqual([gateOnMap(map, 1).state, gateOnMap(map, 2).state], [4, 2], "after the reload");
@@ -259,7 +270,7 @@ describe("the results server", () => {
 describe("every game", () => {
   for (let g = 1; g <= 10; g += 1) {
     it(`game ${g}'s gate 1 starts and draws with no console error`, async () => {
-      const { game, context } = await freshGame(`?game=${g}`);
+      const { game, context } = await freshGame(`?game=${g}&script=1`);
       await game.wait(0.2);
       await enterGate(game, 1);
       await game.wait(1);

@@ -67,11 +67,16 @@ class GamePage {
     page.on("requestfailed", (request) => this.problems.push(`failed: ${request.url()}`));
   }
 
-  // Opens `query` ("?game=3") and waits for the game to run and draw its first picture.
+  // Opens `query` ("?game=3") and waits for the game to run and draw its first picture; with
+  // "&script=1" in it, only for the game to start (its frames wait for commands).
   async open(url, query) {
     await this.page.goto(url + query, { waitUntil: "load" });
-    await this.page.waitForFunction(() => window.mindgates && window.mindgates.firstFrameAt !== null,
-      { timeout: 60000 });
+    await this.waitForStart(query.includes("script=1"));
+  }
+
+  async waitForStart(scripted) {
+    await this.page.waitForFunction((s) => window.mindgates && window.mindgates.started &&
+      (s || window.mindgates.firstFrameAt !== null), { timeout: 60000 }, scripted);
   }
 
   async command(line) {

@@ -69,6 +69,9 @@ async function playRight(game, table) {
     const button = itemWithImage(nodes, yesIsRight(table, card) ? "game3/shi.png" : "game3/fou.png");
     await game.tap(...centre(button));
     answers += 1;
+    // The answered card flies off before the next one can be read (as the native bot waits).
+    await game.wait(0.35);
+    waited += 0.35;
   }
   throw new Error("game 3's level did not end within a minute");
 }

@@ -1,0 +1,163 @@
+// The web build's figures, in one run (make web-figures): download size (total and per file), time
+// from page load to the map's first frame, the busiest frame of games 2, 9 and 10 in the browser
+// against the native release player, frames drawn over ten seconds on the still map, and the
+// page's memory after 30 gates played in a row. Prints them; asserts nothing.
+"use strict";
+
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const zlib = require("zlib");
+
+const { required, startServer, launchBrowser, newGamePage } = require("./kit/browser");
+const { centre, itemWithImage } = require("./kit/dump");
+const { enterGate } = require("./kit/flow");
+
+const SITE = required("MG_SITE");
+const PLAYER = required("MG_PLAYER");
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const ALL_OPEN = Array(30).fill(2).join(",");
+// Gate 30 of a game played for PLAY_SECONDS after its countdown.
+const PLAY_SECONDS = 20;
+
+function downloadSizes() {
+  console.log("download (bytes as served; gzip -9 in brackets):");
+  let total = 0;
+  let zipped = 0;
+  for (const name of fs.readdirSync(SITE).sort()) {
+    const data = fs.readFileSync(path.join(SITE, name));
+    const gz = zlib.gzipSync(data, { level: 9 }).length;
+    total += data.length;
+    zipped += gz;
+    console.log(`  ${name.padEnd(16)} ${String(data.length).padStart(9)}  (${gz})`);
+  }
+  console.log(`  ${"total".padEnd(16)} ${String(total).padStart(9)}  (${zipped})`);
+}
+
+async function open(browser, url, query, progress) {
+  const context = await browser.createBrowserContext();
+  const game = await newGamePage(context);
+  if (progress) {
+    await game.page.evaluateOnNewDocument((p) => {
+      for (let g = 1; g <= 10; g += 1) localStorage.setItem("mindgates.progress.game" + g, p);
+    }, progress);
+  }
+  await game.open(url, query);
+  return { game, context };
+}
+
+async function firstFrameTimes(browser, url) {
+  const times = [];
+  for (let i = 0; i < 3; i += 1) {
+    const { game, context } = await open(browser, url, "?game=3");
+    times.push(await game.page.evaluate(() => window.mindgates.firstFrameAt));
+    await context.close();
+  }
+  console.log(`page load to the map's first frame (ms, fresh profile each): ${times.map((t) => t.toFixed(0)).join(", ")}`);
+}
+
+async function stillMap(browser, url) {
+  const { game, context } = await open(browser, url, "?game=3");
+  await sleep(2000);
+  const before = await game.page.evaluate(() => [window.mgAnimationFrames, window.mindgates.frameStats().drawn]);
+  await sleep(10000);
+  const afterwards = await game.page.evaluate(() => [window.mgAnimationFrames, window.mindgates.frameStats().drawn]);
+  console.log(`still map over ten seconds: ${afterwards[1] - before[1]} frames drawn, ` +
+    `${afterwards[0] - before[0]} animation frames asked for`);
+  await context.close();
+}
+
+function nativeSlowest(gameId) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mg-native-"));
+  const script = path.join(dir, "script");
+  // The same steps as the browser's: gate 30 opened, started, the countdown, then play.
+  fs.writeFileSync(script, `wait 0.2\n`);
+  const out = execFileSync(PLAYER, ["--headless", "--size", "750x1334", "--game", String(gameId), "--progress", ALL_OPEN,
+    "--data-dir", path.join(dir, "data"), "--frame-stats", "--script", "-"], {
+    input: nativeScript(), encoding: "utf8", stdio: ["pipe", "pipe", "ignore"] });
+  fs.rmSync(dir, { recursive: true, force: true });
+  const found = /slowest_ms=([\d.e+-]+)/.exec(out);
+  return found ? Number(found[1]) : NaN;
+}
+
+// Gate 30's place on the map and the start button's, as the browser run found them.
+let gatePoint = null;
+let startPoint = null;
+function nativeScript() {
+  return `wait 0.2\ntap ${gatePoint.join(" ")}\nwait 0.5\ntap ${startPoint.join(" ")}\nwait 3.5\nwait ${PLAY_SECONDS}\nquit\n`;
+}
+
+async function busiestFrames(browser, url) {
+  console.log(`busiest frame, gate 30 played ${PLAY_SECONDS} s (ms; browser draws with WebGL, native runs headless):`);
+  for (const g of [2, 9, 10]) {
+    const { game, context } = await open(browser, url, `?game=${g}`, ALL_OPEN);
+    await game.wait(0.2);
+    const { gateOnMap, findText } = require("./kit/dump");
+    gatePoint = centre(gateOnMap(await game.dump(), 30).node);
+    await game.tap(...gatePoint);
+    await game.wait(0.5);
+    startPoint = centre(findText(await game.dump(), "开   始"));
+    await game.tap(...startPoint);
+    await game.wait(3.5);
+    await game.page.evaluate(() => window.mindgates.slowestFrameMs());
+    const started = Date.now();
+    await game.wait(PLAY_SECONDS);
+    const wall = Date.now() - started;
+    const web = await game.page.evaluate(() => window.mindgates.slowestFrameMs());
+    const native = nativeSlowest(g);
+    console.log(`  game ${g}: browser ${web.toFixed(2)}, native ${native.toFixed(2)} (${(web / native).toFixed(1)}x); ` +
+      `browser mean ${(wall / (PLAY_SECONDS * 60)).toFixed(2)} ms a frame with the page's overhead`);
+    await context.close();
+  }
+}
+
+async function memoryAfterThirtyGates(browser, url) {
+  const { game, context } = await open(browser, url, "?game=3", ALL_OPEN);
+  const cdp = await game.page.createCDPSession();
+  await cdp.send("Performance.enable");
+  const heap = async () => {
+    await cdp.send("HeapProfiler.collectGarbage");
+    const { metrics } = await cdp.send("Performance.getMetrics");
+    const js = metrics.find((m) => m.name === "JSHeapUsedSize").value;
+    const wasm = await game.page.evaluate(() => (window.Module && Module.HEAPU8 ? Module.HEAPU8.length : 0));
+    return { js, wasm };
+  };
+  await game.wait(0.2);
+  const start = await heap();
+  const started = Date.now();
+  for (let gate = 1; gate <= 30; gate += 1) {
+    await enterGate(game, gate);
+    await game.wait(60);  // the level runs out of time (no answers) and its result shows
+    const back = itemWithImage(await game.dump(), "main/backSelect.png");
+    if (!back) throw new Error(`gate ${gate}: no way back to the map`);
+    await game.tap(...centre(back));
+    await game.wait(1);
+  }
+  const end = await heap();
+  const mb = (b) => (b / 1048576).toFixed(1);
+  console.log(`memory, 30 gates of game 3 in a row (${((Date.now() - started) / 1000).toFixed(0)} s): ` +
+    `JS heap ${mb(start.js)} -> ${mb(end.js)} MiB, WebAssembly memory ${mb(start.wasm)} -> ${mb(end.wasm)} MiB`);
+  await context.close();
+}
+
+async function main() {
+  const server = await startServer(SITE);
+  const browser = await launchBrowser();
+  try {
+    downloadSizes();
+    await firstFrameTimes(browser, server.url);
+    await stillMap(browser, server.url);
+    await busiestFrames(browser, server.url);
+    await memoryAfterThirtyGates(browser, server.url);
+  } finally {
+    await browser.close();
+    server.stop();
+    fs.rmSync(server.results, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
