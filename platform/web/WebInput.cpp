@@ -69,10 +69,18 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
     InputState& s = input();
     int phase = 0;
     switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: phase = 0; break;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE: phase = 1; break;
-        case EMSCRIPTEN_EVENT_TOUCHEND: phase = 2; break;
-        default: phase = 3; break;
+    case EMSCRIPTEN_EVENT_TOUCHSTART:
+        phase = 0;
+        break;
+    case EMSCRIPTEN_EVENT_TOUCHMOVE:
+        phase = 1;
+        break;
+    case EMSCRIPTEN_EVENT_TOUCHEND:
+        phase = 2;
+        break;
+    default:
+        phase = 3;
+        break;
     }
     if (phase == 0) canvasRatio();
     for (int i = 0; i < event->numTouches; ++i) {

@@ -22,7 +22,7 @@ namespace web {
 
 namespace {
 constexpr float kScriptFrame = 1.0f / 60.0f;
-constexpr double kLongestFrameMs = 250.0;  // after a stall (tab throttled, debugger) time jumps no further
+constexpr double kLongestFrameMs = 250.0;   // after a stall (tab throttled, debugger) time jumps no further
 const char* const kDataDir = "/mindgates";  // in-memory: the stand-in's own files
 }  // namespace
 

@@ -79,7 +79,10 @@
   function postResult(line, index) {
     if (location.protocol !== "http:" && location.protocol !== "https:") return;
     fetch("results", { method: "POST", headers: { "Content-Type": "text/plain" }, body: line })
-      .then((response) => { api.posted[index] = response.status; })
+      .then((response) => {
+        api.posted[index] = response.status;
+        return response.text();  // read to the end, so a reload right after aborts nothing
+      })
       .catch(() => { api.posted[index] = 0; });  // no server (a plain copy of the page): kept locally
   }
 

@@ -64,7 +64,8 @@ class GamePage {
       if (message.type() === "error") this.problems.push(`console: ${message.text()}`);
     });
     page.on("pageerror", (error) => this.problems.push(`page error: ${error.message}`));
-    page.on("requestfailed", (request) => this.problems.push(`failed: ${request.url()}`));
+    page.on("requestfailed", (request) =>
+      this.problems.push(`failed: ${request.url()} (${request.failure() ? request.failure().errorText : "?"})`));
   }
 
   // Opens `query` ("?game=3") and waits for the game to run and draw its first picture; with
