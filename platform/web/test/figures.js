@@ -11,7 +11,7 @@ const path = require("path");
 const zlib = require("zlib");
 
 const { required, startServer, launchBrowser, newGamePage } = require("./kit/browser");
-const { centre, itemWithImage } = require("./kit/dump");
+const { centre, findText, gateOnMap, itemWithImage } = require("./kit/dump");
 const { enterGate } = require("./kit/flow");
 
 const SITE = required("MG_SITE");
@@ -70,9 +70,6 @@ async function stillMap(browser, url) {
 
 function nativeSlowest(gameId) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mg-native-"));
-  const script = path.join(dir, "script");
-  // The same steps as the browser's: gate 30 opened, started, the countdown, then play.
-  fs.writeFileSync(script, `wait 0.2\n`);
   const out = execFileSync(PLAYER, ["--headless", "--size", "750x1334", "--game", String(gameId), "--progress", ALL_OPEN,
     "--data-dir", path.join(dir, "data"), "--frame-stats", "--script", "-"], {
     input: nativeScript(), encoding: "utf8", stdio: ["pipe", "pipe", "ignore"] });
@@ -81,7 +78,8 @@ function nativeSlowest(gameId) {
   return found ? Number(found[1]) : NaN;
 }
 
-// Gate 30's place on the map and the start button's, as the browser run found them.
+// Gate 30's place on the map and the start button's, as the browser run found them: the same
+// steps as the browser's (gate 30 opened, started, the countdown, then play).
 let gatePoint = null;
 let startPoint = null;
 function nativeScript() {
@@ -91,9 +89,8 @@ function nativeScript() {
 async function busiestFrames(browser, url) {
   console.log(`busiest frame, gate 30 played ${PLAY_SECONDS} s (ms; browser draws with WebGL, native runs headless):`);
   for (const g of [2, 9, 10]) {
-    const { game, context } = await open(browser, url, `?game=${g}`, ALL_OPEN);
+    const { game, context } = await open(browser, url, `?game=${g}&script=1`, ALL_OPEN);
     await game.wait(0.2);
-    const { gateOnMap, findText } = require("./kit/dump");
     gatePoint = centre(gateOnMap(await game.dump(), 30).node);
     await game.tap(...gatePoint);
     await game.wait(0.5);
@@ -113,7 +110,7 @@ async function busiestFrames(browser, url) {
 }
 
 async function memoryAfterThirtyGates(browser, url) {
-  const { game, context } = await open(browser, url, "?game=3", ALL_OPEN);
+  const { game, context } = await open(browser, url, "?game=3&script=1", ALL_OPEN);
   const cdp = await game.page.createCDPSession();
   await cdp.send("Performance.enable");
   const heap = async () => {

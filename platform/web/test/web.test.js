@@ -7,7 +7,7 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const { after, before, describe, it } = require("node:test");
+const { after, afterEach, before, describe, it } = require("node:test");
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
@@ -37,9 +37,16 @@ after(async () => {
   if (server) server.stop();
 });
 
+// Every test's browser contexts close after it, passed or failed, so no WebGL context is left over.
+const openContexts = [];
+afterEach(async () => {
+  while (openContexts.length) await openContexts.pop().close().catch(() => {});
+});
+
 // A page of its own storage (progress, results) opened on `query`.
 async function freshGame(query, viewport) {
   const context = await browser.createBrowserContext();
+  openContexts.push(context);
   const game = await newGamePage(context, viewport);
   await game.open(server.url, query);
   return { game, context };
@@ -68,27 +75,27 @@ async function settledFrameRequests(game, quietMs = 600, limitMs = 15000) {
 }
 
 describe("the map", () => {
-  it("draws the desktop player's picture of the same scene", async () => {
+  it("draws the desktop player's picture of the same scene", async (t) => {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mg-web-map-"));
     const shot = path.join(dir, "desktop.png");
     fs.writeFileSync(path.join(dir, "script"), `wait 0.5\nscreenshot "${shot}"\nquit\n`);
     execFileSync(PLAYER, ["--headless", "--size", "750x1334", "--game", "3", "--data-dir", path.join(dir, "data"),
       "--script", path.join(dir, "script")], { stdio: ["ignore", "ignore", "pipe"] });
-    const { game, context } = await freshGame("?game=3&script=1");
+    const { game } = await freshGame("?game=3&script=1");
     await game.wait(0.5);
     const web = await game.canvasShot();
     fs.writeFileSync(path.join(dir, "web.png"), web);
     const diff = await compareImages(browser, fs.readFileSync(shot), web);
+    t.diagnostic(`against the desktop player: ${JSON.stringify(diff)}`);
     assert.ok(diff.sameSize, `sizes differ: ${JSON.stringify(diff.sizes)}`);
     assert.ok(diff.meanDifference < 3, `mean difference ${diff.meanDifference} per channel (pictures in ${dir})`);
     assert.ok(diff.differingShare < 0.02, `${(diff.differingShare * 100).toFixed(2)}% of pixels differ (in ${dir})`);
     assert.deepEqual(game.problems, []);
-    await context.close();
     fs.rmSync(dir, { recursive: true, force: true });
   });
 
   it("asks for no animation frame while it stands still", async () => {
-    const { game, context } = await freshGame("?game=3");
+    const { game } = await freshGame("?game=3");
     const before = await settledFrameRequests(game);
     const drawn = (await game.page.evaluate(() => window.mindgates.frameStats())).drawn;
     await sleep(2000);
@@ -100,7 +107,6 @@ describe("the map", () => {
     await settledFrameRequests(game);
     assert.ok((await game.page.evaluate(() => window.mgAnimationFrames)) > before, "the tap asked for frames");
     assert.ok(await game.page.evaluate(() => window.mindgates.command("dump")).then((d) => d.includes("ReadyPanel")));
-    await context.close();
   });
 
   const fits = [
@@ -110,7 +116,7 @@ describe("the map", () => {
   ];
   for (const fit of fits) {
     it(`keeps the design screen's shape, sharp, in ${fit.name}; the mouse is finger 0`, async () => {
-      const { game, context } = await freshGame("?game=3&script=1", { width: fit.width, height: fit.height, scale: fit.scale });
+      const { game } = await freshGame("?game=3&script=1", { width: fit.width, height: fit.height, scale: fit.scale });
       const box = await game.page.evaluate(() => {
         const c = document.getElementById("canvas");
         const r = c.getBoundingClientRect();
@@ -126,14 +132,13 @@ describe("the map", () => {
       await game.page.mouse.click(x, y);
       await game.wait(0.5);
       assert.ok((await game.dump()).some((n) => n.type === "ReadyPanel"), "a click on gate 1 opens its panel");
-      await context.close();
-    });
+      });
   }
 });
 
 describe("input", () => {
   it("takes a real touch on the canvas", async () => {
-    const { game, context } = await freshGame("?game=3&script=1", { width: 375, height: 667, scale: 2, touch: true });
+    const { game } = await freshGame("?game=3&script=1", { width: 375, height: 667, scale: 2, touch: true });
     await game.wait(0.2);
     const [x, y] = await game.pagePoint(...centre(gateOnMap(await game.dump(), 1).node));
     const cdp = await game.page.createCDPSession();
@@ -142,7 +147,6 @@ describe("input", () => {
     await game.wait(0.5);
     assert.ok((await game.dump()).some((n) => n.type === "ReadyPanel"), "the touch opened gate 1's panel");
     assert.deepEqual(game.problems, []);
-    await context.close();
   });
 
   const backKeys = [
@@ -151,7 +155,7 @@ describe("input", () => {
   ];
   for (const back of backKeys) {
     it(`${back.name} is the back key: in a level it opens the pause panel`, async () => {
-      const { game, context } = await freshGame("?game=3&script=1");
+      const { game } = await freshGame("?game=3&script=1");
       await game.wait(0.2);
       await enterGate(game, 1);
       assert.equal(findText(await game.dump(), "游戏暂停"), null, "no pause panel while playing");
@@ -161,12 +165,11 @@ describe("input", () => {
       assert.notEqual(findText(await game.dump(), "游戏暂停"), null, "the pause panel is open");
       assert.equal(new URL(game.page.url()).search, "?game=3&script=1", "the page stayed");
       assert.deepEqual(game.problems, []);
-      await context.close();
-    });
+      });
   }
 
   it("a second finger during the first does not disturb it", async () => {
-    const { game, context } = await freshGame("?game=3&script=1", { width: 375, height: 667, scale: 2, touch: true });
+    const { game } = await freshGame("?game=3&script=1", { width: 375, height: 667, scale: 2, touch: true });
     await game.wait(0.2);
     const [x, y] = await game.pagePoint(...centre(gateOnMap(await game.dump(), 1).node));
     const [ox, oy] = await game.pagePoint(375, 200);
@@ -177,7 +180,6 @@ describe("input", () => {
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await game.wait(0.5);
     assert.equal((await game.dump()).filter((n) => n.type === "ReadyPanel").length, 1, "gate 1's panel, once");
-    await context.close();
   });
 
   it("a hidden page is the app in the background: the pause panel opens", async () => {
@@ -194,14 +196,13 @@ describe("input", () => {
     await game.wait(0.2);
     assert.notEqual(findText(await game.dump(), "游戏暂停"), null, "the pause panel is open");
     assert.deepEqual(game.problems, []);
-    await context.close();
   });
 });
 
 describe("game 3's gate 1 to full score", () => {
   it("sends grade 3 to the web host, opens gate 2, keeps it over a reload and posts the results line", async () => {
     const before = resultsFolder();
-    const { game, context } = await freshGame("?game=3&script=1");
+    const { game } = await freshGame("?game=3&script=1");
     await game.wait(0.2);
     await enterGate(game, 1);
     const answers = await playRight(game, colourTable(RESOURCES));
@@ -243,13 +244,12 @@ describe("game 3's gate 1 to full score", () => {
       path.join(server.results, added[0][0])], { encoding: "utf8" });
     assert.match(read, /\(3, 1, 3, None\)/);
     assert.deepEqual(game.problems, []);
-    await context.close();
   });
 });
 
 describe("the results server", () => {
   it("refuses each bad post from the page with its status and writes nothing", async () => {
-    const { game, context } = await freshGame("?game=3");
+    const { game } = await freshGame("?game=3");
     const before = resultsFolder();
     const cases = [
       ["over the size limit", "results", JSON.stringify({ user: "", game: "3", gate: "1", stars: 3, extra: "x".repeat(5000) }), 413],
@@ -263,14 +263,13 @@ describe("the results server", () => {
       assert.equal(got, status, name);
       assert.deepEqual(resultsFolder(), before, `${name}: the folder is unchanged`);
     }
-    await context.close();
   });
 });
 
 describe("every game", () => {
   for (let g = 1; g <= 10; g += 1) {
     it(`game ${g}'s gate 1 starts and draws with no console error`, async () => {
-      const { game, context } = await freshGame(`?game=${g}&script=1`);
+      const { game } = await freshGame(`?game=${g}&script=1`);
       await game.wait(0.2);
       await enterGate(game, 1);
       await game.wait(1);
@@ -279,7 +278,6 @@ describe("every game", () => {
       const colours = await colourCount(browser, await game.canvasShot());
       assert.ok(colours >= 16, `the canvas shows ${colours} colours`);
       assert.deepEqual(game.problems, []);
-      await context.close();
-    });
+      });
   }
 });
