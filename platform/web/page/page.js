@@ -6,12 +6,13 @@
 (function () {
   const DESIGN_WIDTH = 750;
   const DESIGN_HEIGHT = 1334;
-  // The titles the games show on their maps.
-  const TITLES = ["强力记忆", "滚球", "颜色混淆", "堆叠圆盘", "管道工", "躲避炸弹", "符号识别", "数字与字母", "消除方块", "数字排排坐"];
+  // The titles the games show on their maps (the tests hold each to its map).
+  const TITLES = ["强力记忆", "滚球", "颜色混淆", "堆叠圆盘", "管道工", "连线避炸弹", "符号识别", "数字与字母", "消除方块", "数字排排坐"];
   const RESULTS_KEY = "mindgates.results";
   const progressKey = (game) => "mindgates.progress.game" + game;
 
   const api = {
+    titles: TITLES,
     game: 0,
     started: false,
     firstFrameAt: null,  // performance.now() of the first picture drawn

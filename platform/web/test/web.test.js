@@ -88,8 +88,8 @@ describe("the map", () => {
     const diff = await compareImages(browser, fs.readFileSync(shot), web);
     t.diagnostic(`against the desktop player: ${JSON.stringify(diff)}`);
     assert.ok(diff.sameSize, `sizes differ: ${JSON.stringify(diff.sizes)}`);
-    assert.ok(diff.meanDifference < 3, `mean difference ${diff.meanDifference} per channel (pictures in ${dir})`);
-    assert.ok(diff.differingShare < 0.02, `${(diff.differingShare * 100).toFixed(2)}% of pixels differ (in ${dir})`);
+    assert.ok(diff.meanDifference < 1.5, `mean difference ${diff.meanDifference} per channel (pictures in ${dir})`);
+    assert.ok(diff.differingShare < 0.015, `${(diff.differingShare * 100).toFixed(2)}% of pixels differ (in ${dir})`);
     assert.deepEqual(game.problems, []);
     fs.rmSync(dir, { recursive: true, force: true });
   });
@@ -244,6 +244,32 @@ describe("game 3's gate 1 to full score", () => {
       path.join(server.results, added[0][0])], { encoding: "utf8" });
     assert.match(read, /\(3, 1, 3, None\)/);
     assert.deepEqual(game.problems, []);
+
+    // The chooser lists the games by their titles and offers the kept lines as a download.
+    await game.page.goto(server.url, { waitUntil: "load" });
+    const chooser = await game.page.evaluate(async () => {
+      const link = document.getElementById("download");
+      link.click();
+      const text = await (await fetch(link.href)).text();
+      return { titles: [...document.querySelectorAll("#games a")].map((a) => [a.textContent, a.getAttribute("href")]),
+        shown: !link.hidden && link.offsetHeight > 0, file: link.getAttribute("download"), text };
+    });
+    assert.deepEqual(chooser.titles.map(([title]) => title),
+      ["强力记忆", "滚球", "颜色混淆", "堆叠圆盘", "管道工", "连线避炸弹", "符号识别", "数字与字母", "消除方块", "数字排排坐"]);
+    assert.deepEqual(chooser.titles.map(([, href]) => href), Array.from({ length: 10 }, (_, i) => `?game=${i + 1}`));
+    assert.ok(chooser.shown, "the download is offered");
+    assert.equal(chooser.text, page.results[0] + "\n", `downloaded ${chooser.file}`);
+  });
+});
+
+describe("the chooser", () => {
+  it("offers no download before any level was played", async () => {
+    const context = await browser.createBrowserContext();
+    openContexts.push(context);
+    const page = await context.newPage();
+    await page.goto(server.url, { waitUntil: "load" });
+    assert.equal(await page.evaluate(() => document.querySelectorAll("#games a").length), 10);
+    assert.equal(await page.evaluate(() => document.getElementById("download").offsetHeight), 0);
   });
 });
 
@@ -271,6 +297,9 @@ describe("every game", () => {
     it(`game ${g}'s gate 1 starts and draws with no console error`, async () => {
       const { game } = await freshGame(`?game=${g}&script=1`);
       await game.wait(0.2);
+      const title = (await game.dump()).find((n) => n.type === "Label" && n.values.pos === "375,1200.6");
+      assert.equal(await game.page.evaluate((i) => window.mindgates.titles[i], g - 1), title && title.values.text,
+        "the chooser names the game as its map does");
       await enterGate(game, 1);
       await game.wait(1);
       const nodes = await game.dump();
