@@ -19,6 +19,7 @@ import functools
 import http.server
 import json
 import os
+import socket
 import sys
 import threading
 
@@ -133,6 +134,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     do_DELETE = do_PATCH = do_PUT
 
 
+def lan_address():
+    """This machine's address on its local network ("" when it has none): the source address a
+    datagram to a documentation-only address would leave from (nothing is sent)."""
+    try:
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+            probe.connect(("192.0.2.1", 9))
+            return probe.getsockname()[0]
+    except OSError:
+        return ""
+
+
 def make_server(site, results_dir, host, port, quiet=False):
     results = ResultsFile(results_dir)
     handler = functools.partial(Handler, directory=site, results=results, quiet=quiet)
@@ -158,8 +170,10 @@ def main():
     shown = "localhost" if host == "127.0.0.1" else host
     print(f"serve: the games at http://{shown}:{port}/  (results lines go to {results.path})", flush=True)
     if host == "0.0.0.0":
-        print("serve: listening on every network of this machine: phones on the same network reach it "
-              "through this machine's address", flush=True)
+        lan = lan_address()
+        where = f"http://{lan}:{port}/" if lan else "this machine's address"
+        print(f"serve: listening on every network of this machine; phones on the same network open {where}",
+              flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -1,7 +1,8 @@
 // The web build's figures, in one run (make web-figures): download size (total and per file), time
 // from page load to the map's first frame, the busiest frame of games 2, 9 and 10 in the browser
 // against the native release player, frames drawn over ten seconds on the still map, and the
-// page's memory after 30 gates played in a row. Prints them; asserts nothing.
+// page's memory after 30 gates of game 3 played in a row by the dump-reading bot (their results
+// lines stay in the server's folder, printed at the end). Prints the figures; asserts nothing.
 "use strict";
 
 const { execFileSync } = require("child_process");
@@ -13,9 +14,11 @@ const zlib = require("zlib");
 const { required, startServer, launchBrowser, newGamePage } = require("./kit/browser");
 const { centre, findText, gateOnMap, itemWithImage } = require("./kit/dump");
 const { enterGate } = require("./kit/flow");
+const { colourTable, playRight } = require("./kit/g3bot");
 
 const SITE = required("MG_SITE");
 const PLAYER = required("MG_PLAYER");
+const RESOURCES = required("MG_RESOURCES");
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const ALL_OPEN = Array(30).fill(2).join(",");
 // Gate 30 of a game played for PLAY_SECONDS after its countdown.
@@ -123,9 +126,11 @@ async function memoryAfterThirtyGates(browser, url) {
   await game.wait(0.2);
   const start = await heap();
   const started = Date.now();
+  const table = colourTable(RESOURCES);
   for (let gate = 1; gate <= 30; gate += 1) {
     await enterGate(game, gate);
-    await game.wait(60);  // the level runs out of time (no answers) and its result shows
+    await playRight(game, table);
+    await game.wait(1.5);  // the result card and the host's reply
     const back = itemWithImage(await game.dump(), "main/backSelect.png");
     if (!back) throw new Error(`gate ${gate}: no way back to the map`);
     await game.tap(...centre(back));
@@ -133,6 +138,8 @@ async function memoryAfterThirtyGates(browser, url) {
   }
   const end = await heap();
   const mb = (b) => (b / 1048576).toFixed(1);
+  const lines = await game.page.evaluate(() => window.mindgates.results);
+  console.log(`  ${lines.length} results lines; stars: ${lines.map((l) => JSON.parse(l).stars).join(",")}`);
   console.log(`memory, 30 gates of game 3 in a row (${((Date.now() - started) / 1000).toFixed(0)} s): ` +
     `JS heap ${mb(start.js)} -> ${mb(end.js)} MiB, WebAssembly memory ${mb(start.wasm)} -> ${mb(end.wasm)} MiB`);
   await context.close();
@@ -150,7 +157,7 @@ async function main() {
   } finally {
     await browser.close();
     server.stop();
-    fs.rmSync(server.results, { recursive: true, force: true });
+    console.log(`results lines of this run: ${server.results}`);
   }
 }
 
