@@ -89,25 +89,28 @@ function nativeScript() {
   return `wait 0.2\ntap ${gatePoint.join(" ")}\nwait 0.5\ntap ${startPoint.join(" ")}\nwait 3.5\nwait ${PLAY_SECONDS}\nquit\n`;
 }
 
+// Live, as a player sees it: animation frames at the display's pace, input as real mouse clicks.
+// (Scripted frames would run 30 frames in one task and wait on the GPU process behind them.)
 async function busiestFrames(browser, url) {
-  console.log(`busiest frame, gate 30 played ${PLAY_SECONDS} s (ms; browser draws with WebGL, native runs headless):`);
+  console.log(`busiest frame of gate 30 over ${PLAY_SECONDS} s of play (ms of the engine's frame(); the ` +
+    "browser's draws through WebGL, the native player's runs headless without pixels):");
   for (const g of [2, 9, 10]) {
-    const { game, context } = await open(browser, url, `?game=${g}&script=1`, ALL_OPEN);
-    await game.wait(0.2);
-    gatePoint = centre(gateOnMap(await game.dump(), 30).node);
-    await game.tap(...gatePoint);
-    await game.wait(0.5);
-    startPoint = centre(findText(await game.dump(), "开   始"));
-    await game.tap(...startPoint);
-    await game.wait(3.5);
+    const { game, context } = await open(browser, url, `?game=${g}`, ALL_OPEN);
+    await sleep(500);
+    gatePoint = centre(gateOnMap(await game.dumpLive(), 30).node);
+    await game.page.mouse.click(...(await game.pagePoint(...gatePoint)));
+    await sleep(800);
+    startPoint = centre(findText(await game.dumpLive(), "开   始"));
+    await game.page.mouse.click(...(await game.pagePoint(...startPoint)));
+    await sleep(3600);
     await game.page.evaluate(() => window.mindgates.slowestFrameMs());
-    const started = Date.now();
-    await game.wait(PLAY_SECONDS);
-    const wall = Date.now() - started;
+    const before = await game.page.evaluate(() => window.mindgates.frameStats());
+    await sleep(PLAY_SECONDS * 1000);
     const web = await game.page.evaluate(() => window.mindgates.slowestFrameMs());
+    const after = await game.page.evaluate(() => window.mindgates.frameStats());
     const native = nativeSlowest(g);
     console.log(`  game ${g}: browser ${web.toFixed(2)}, native ${native.toFixed(2)} (${(web / native).toFixed(1)}x); ` +
-      `browser mean ${(wall / (PLAY_SECONDS * 60)).toFixed(2)} ms a frame with the page's overhead`);
+      `${after.run - before.run} frames run in the browser, ${after.drawn - before.drawn} drawn`);
     await context.close();
   }
 }
