@@ -71,26 +71,28 @@ async function stillMap(browser, url) {
   await context.close();
 }
 
+// The native release player's slowest frame() (headless: the engine without pixels) over the same
+// steps, as --frame-stats reports it for a whole run: once up to the end of the countdown and once
+// with the play, so the play's busiest frame shows when it beats the start's.
 function nativeSlowest(gameId) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mg-native-"));
-  const out = execFileSync(PLAYER, ["--headless", "--size", "750x1334", "--game", String(gameId), "--progress", ALL_OPEN,
-    "--data-dir", path.join(dir, "data"), "--frame-stats", "--script", "-"], {
-    input: nativeScript(), encoding: "utf8", stdio: ["pipe", "pipe", "ignore"] });
-  fs.rmSync(dir, { recursive: true, force: true });
-  const found = /slowest_ms=([\d.e+-]+)/.exec(out);
-  return found ? Number(found[1]) : NaN;
+  const run = (playSeconds) => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mg-native-"));
+    const script = `wait 0.2\ntap ${gatePoint.join(" ")}\nwait 0.5\ntap ${startPoint.join(" ")}\nwait 3.5\n` +
+      `wait ${playSeconds}\nquit\n`;
+    const out = execFileSync(PLAYER, ["--headless", "--size", "750x1334", "--game", String(gameId), "--progress",
+      ALL_OPEN, "--data-dir", path.join(dir, "data"), "--frame-stats", "--script", "-"],
+    { input: script, encoding: "utf8", stdio: ["pipe", "pipe", "ignore"] });
+    fs.rmSync(dir, { recursive: true, force: true });
+    const found = /slowest_ms=([\d.e+-]+)/.exec(out);
+    return found ? Number(found[1]) : NaN;
+  };
+  return { start: run(0), whole: run(PLAY_SECONDS) };
 }
 
-// Gate 30's place on the map and the start button's, as the browser run found them: the same
-// steps as the browser's (gate 30 opened, started, the countdown, then play).
+// Gate 30's place on the map and the start button's, as the browser run found them.
 let gatePoint = null;
 let startPoint = null;
-function nativeScript() {
-  return `wait 0.2\ntap ${gatePoint.join(" ")}\nwait 0.5\ntap ${startPoint.join(" ")}\nwait 3.5\nwait ${PLAY_SECONDS}\nquit\n`;
-}
 
-// Live, as a player sees it: animation frames at the display's pace, input as real mouse clicks.
-// (Scripted frames would run 30 frames in one task and wait on the GPU process behind them.)
 async function busiestFrames(browser, url) {
   console.log(`busiest frame of gate 30 over ${PLAY_SECONDS} s of play (ms of the engine's frame(); the ` +
     "browser's draws through WebGL, the native player's runs headless without pixels):");
@@ -109,7 +111,9 @@ async function busiestFrames(browser, url) {
     const web = await game.page.evaluate(() => window.mindgates.slowestFrameMs());
     const after = await game.page.evaluate(() => window.mindgates.frameStats());
     const native = nativeSlowest(g);
-    console.log(`  game ${g}: browser ${web.toFixed(2)}, native ${native.toFixed(2)} (${(web / native).toFixed(1)}x); ` +
+    const play = native.whole > native.start ? native.whole.toFixed(2) : `<= ${native.whole.toFixed(2)}`;
+    console.log(`  game ${g}: browser ${web.toFixed(2)}; native play ${play} (up to the countdown's end ` +
+      `${native.start.toFixed(2)}); browser / native ${(web / native.whole).toFixed(1)}x; ` +
       `${after.run - before.run} frames run in the browser, ${after.drawn - before.drawn} drawn`);
     await context.close();
   }
