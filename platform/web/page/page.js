@@ -118,7 +118,7 @@
         const ok = Module.ccall("mg_start", "number", ["number", "string", "number", "number", "number"],
                                 [game, progress, canvas.width, canvas.height, scripted]);
         if (!ok) {
-          fail("start failed");
+          fail("启动失败");  // the console says why
           return;
         }
         api.started = true;
@@ -142,7 +142,7 @@
     };
     const script = document.createElement("script");
     script.src = "mindgates.js";
-    script.onerror = () => fail("mindgates.js could not be loaded");
+    script.onerror = () => fail("加载失败");
     document.body.appendChild(script);
   }
 
