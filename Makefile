@@ -11,7 +11,7 @@ ALL_GATES_GAME := $(if $(filter command line environment,$(origin GAME)),--game 
 # `make screens [GAME=N]`: every game's screens (or game N's) into screenshots/.
 SCREENS_GAME := $(if $(filter command line environment,$(origin GAME)),$(GAME),all)
 
-.PHONY: help deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench \
+.PHONY: help deps-web web-build web test-web web-figures deps play screens gallery all-gates difficulty rates test release test-build fuzz-build fuzz monkey bench \
   clean deps-arm64 release-arm64 test-arm64
 
 # `make help`: every target, one line each.
@@ -33,6 +33,11 @@ help:
 	@echo "make deps                     the Debian packages the build needs (scripts/install-deps.sh)"
 	@echo "make deps-arm64               the packages and the arm64 JRE the arm64 suite needs"
 	@echo "make release-arm64            the aarch64 library for the arm64 suite's JVM test"
+	@echo "make web [WEB_HOST=0.0.0.0]  the browser build, served on localhost (or the local network)"
+	@echo "make test-web                 the browser build in a real headless chromium"
+	@echo "make web-figures              the browser build's download, start, frame and memory figures"
+	@echo "make web-build                the browser build alone, into build/web"
+	@echo "make deps-web                 the packages the browser build needs"
 	@echo "make clean                    removes build/"
 
 deps:
@@ -131,3 +136,48 @@ bench: release
 
 clean:
 	rm -rf $(BUILD)
+
+# The web build: `make web` builds the library and the web host to WebAssembly with Debian's
+# emscripten (dependencies from Debian's sources, built once into $(WEB_BUILD)/deps) and serves it
+# on localhost (WEB_HOST=0.0.0.0 for the local network), results lines into WEB_RESULTS.
+# `make test-web` runs the browser tests in Debian's chromium (platform/web/test).
+WEB_BUILD := $(BUILD)/web
+WEB_SITE := $(WEB_BUILD)/cmake/site
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+WEB_RESULTS ?= $(WEB_BUILD)/results
+# Debian's emscripten runs its JavaScript tools with the machine's node, which finds Debian's acorn
+# only through NODE_PATH.
+WEB_ENV := NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH),)
+WEB_JOBS ?= 5
+
+deps-web:
+	@scripts/install-deps.sh web
+
+web-build: deps-web
+	scripts/web-deps.sh $(WEB_BUILD)/deps $(WEB_JOBS)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DMG_WEB_DEPS=$(CURDIR)/$(WEB_BUILD)/deps/prefix >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD)/cmake -j $(WEB_JOBS)
+
+web: web-build
+	/usr/bin/python3 platform/web/server/serve.py --site $(WEB_SITE) --results $(WEB_RESULTS) \
+	  --host $(WEB_HOST) --port $(WEB_PORT)
+
+# The test client (puppeteer-core, pinned by platform/web/test/package-lock.json) goes to the build folder.
+$(WEB_BUILD)/client/node_modules/.package-lock.json: platform/web/test/package.json platform/web/test/package-lock.json
+	mkdir -p $(WEB_BUILD)/client
+	cp platform/web/test/package.json platform/web/test/package-lock.json $(WEB_BUILD)/client/
+	cd $(WEB_BUILD)/client && npm ci --ignore-scripts --no-audit --no-fund
+
+WEB_TEST_ENV = MG_SITE=$(CURDIR)/$(WEB_SITE) MG_PLAYER=$(CURDIR)/$(BUILD)/release/platform/desktop/mindgates-player \
+  MG_RESOURCES=$(CURDIR)/Resources NODE_PATH=$(CURDIR)/$(WEB_BUILD)/client/node_modules
+
+test-web: web-build release $(WEB_BUILD)/client/node_modules/.package-lock.json
+	$(WEB_TEST_ENV) node --test --test-reporter=spec --test-concurrency=1 platform/web/test/web.test.js
+
+# The figures of the web build, in one run: download sizes, time to the map's first frame, the
+# busiest frames of games 2, 9 and 10 against the native release build, frames drawn on the still
+# map, memory after 30 gates in a row.
+web-figures: web-build release $(WEB_BUILD)/client/node_modules/.package-lock.json
+	$(WEB_TEST_ENV) node platform/web/test/figures.js

@@ -7,13 +7,17 @@
 # need: the cross compiler, qemu-user, and the arm64 development packages of our libraries through
 # multiarch (the arm64 architecture is added to dpkg first). It never lets apt remove a package to
 # make room for an arm64 one: the host's own toolchain stays as it is.
+#
+# `install-deps.sh web` adds what the WebAssembly build and its browser tests need: emscripten,
+# Debian's JavaScript modules it runs on (acorn), chromium, npm for the test client, and a deb-src
+# entry so the build can fetch the Debian sources of our libraries (scripts/web-deps.sh).
 set -euo pipefail
 
 mode=${1:-host}
 case "$mode" in
-  host | arm64) ;;
+  host | arm64 | web) ;;
   *)
-    echo "usage: scripts/install-deps.sh [arm64]" >&2
+    echo "usage: scripts/install-deps.sh [arm64|web]" >&2
     exit 2
     ;;
 esac
@@ -43,6 +47,12 @@ if [ "$mode" = arm64 ]; then
   )
 fi
 
+if [ "$mode" = web ]; then
+  # dpkg-dev unpacks what apt-get source fetches; npm only when the machine's node lacks its own.
+  packages+=(emscripten node-acorn chromium dpkg-dev)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
+
 # Runs a command as root: directly, through passwordless sudo, or not at all (returns 1).
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -65,7 +75,7 @@ fi
 
 install_missing() {
   echo "install-deps: missing packages: ${missing[*]}"
-  install=(apt-get install -y --no-install-recommends "${missing[@]}")
+  install=(apt-get install -y -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}")
   if ! as_root true; then
     echo "install-deps: run this as root, then try again:"
     echo "  apt-get update && apt-get install -y ${missing[*]}"
@@ -128,8 +138,39 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The source packages of the libraries the web build compiles itself: the same suites as the
+# binary packages, so `apt-get source` fetches the versions the native build links.
+SOURCES_ENTRY=/etc/apt/sources.list.d/mindgates-src.sources
+add_source_entry() {
+  if [ -f "$SOURCES_ENTRY" ]; then
+    return 0
+  fi
+  if ! as_root true; then
+    echo "install-deps: run this as root to add $SOURCES_ENTRY (deb-src of bookworm)"
+    exit 1
+  fi
+  echo "install-deps: adding $SOURCES_ENTRY"
+  as_root tee "$SOURCES_ENTRY" >/dev/null <<'ENTRY'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+ENTRY
+  as_root apt-get update -qq -o DPkg::Lock::Timeout=600
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   install_missing
+fi
+if [ "$mode" = web ]; then
+  add_source_entry
 fi
 if [ "$mode" = arm64 ]; then
   install_arm64_jre

@@ -102,7 +102,11 @@ bool PlayerSession::runFrame(float dt) {
         m_input.deviceLost = false;
         if (m_renderer) m_renderer->contextLost();
     }
+    const uint64_t before = SDL_GetPerformanceCounter();
     const bool drew = engine::glue::frame(dt);
+    const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - before) /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    m_slowestFrameMs = std::max(m_slowestFrameMs, ms);
     ++m_stats.run;
     if (drew) ++m_stats.drawn;
     if (HostPort* port = m_app.host()) port->update(dt);
@@ -112,7 +116,7 @@ bool PlayerSession::runFrame(float dt) {
 
 std::string PlayerSession::frameStatsLine() const {
     std::ostringstream line;
-    line << "frames=" << m_stats.run << " drawn=" << m_stats.drawn;
+    line << "frames=" << m_stats.run << " drawn=" << m_stats.drawn << " slowest_ms=" << m_slowestFrameMs;
     return line.str();
 }
 

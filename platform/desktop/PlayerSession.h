@@ -58,7 +58,8 @@ public:
     FrameStats frameStats() const override { return m_stats; }
     void afterCommand() override { printNewRequests(); }
 
-    // "frames=N drawn=M": what --frame-stats prints when the player ends.
+    // "frames=N drawn=M slowest_ms=S": what --frame-stats prints when the player ends (S: the
+    // longest frame() call, for comparing hosts).
     std::string frameStatsLine() const;
 
 private:
@@ -87,6 +88,7 @@ private:
     WindowInputState m_input;
     uint64_t m_nextFrameAt = 0;  // performance-counter ticks
     FrameStats m_stats;
+    double m_slowestFrameMs = 0.0;
 };
 
 }  // namespace player
