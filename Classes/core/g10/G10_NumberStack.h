@@ -53,6 +53,7 @@ public:
     // G10BoardListener
     bool boardPaused() const override { return isPaused(); }
     void boardOverflowed() override { finishRequest(); }
+    void boardLanded() override;
 
     // For tests and the result screen.
     int doneCount() const { return m_doneCount; }
