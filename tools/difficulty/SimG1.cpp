@@ -18,9 +18,8 @@ namespace sim {
 
 namespace {
 
-constexpr double kLoadPerExtraKind = 0.5;  // binding a kind to a place (Luck & Vogel 1997)
-constexpr double kSlip = 0.02;             // a slip of the finger or a lapse, at any load
-constexpr double kCellPoints = 150.0;      // a block on screen, about; the reach is a board's width
+constexpr double kSlip = 0.02;         // a slip of the finger or a lapse, at any load
+constexpr double kCellPoints = 150.0;  // a block on screen, about; the reach is a board's width
 constexpr double kReachPoints = 450.0;
 
 }  // namespace
@@ -39,8 +38,8 @@ std::string playG1(Level& level) {
         int kinds = 0;
         for (int u : task.units) kinds += u > 0 ? 1 : 0;
         cells = task.size[0] * task.size[1];
-        const double load = marked + kLoadPerExtraKind * std::max(0, kinds - 2);
-        if (!person.chance(holds(load, kPatternMemory * person.skill(), kSlip))) {
+        const double load = marked + person(kExtraKindLoad) * std::max(0, kinds - 2);
+        if (!person.chance(holds(load, kPatternMemory * person.skill(), kSlip, person(kMemorySlope)))) {
             wrong.insert(static_cast<int>(t));
         }
     }

@@ -1,7 +1,11 @@
 // Game 6, avoid the bombs: the bombs are shown, then hidden, and the path is traced from memory.
-// A task is right when every bomb place is held in pattern memory; the trace is a plan (a choice
-// among the board's blocks) and an aimed move per block.
+// Each bomb is held while the bombs fit pattern memory (beyond it, each with the share that fits),
+// and a held one is now and then recalled a cell off. A person routes round the bombs they hold,
+// so a forgotten or misplaced bomb loses the task only when the way chosen crosses it (about the
+// path's share of the free cells); a trace also cuts the corner at a bend beside a bomb now and
+// then. The trace is a plan (a choice among the board's blocks) and an aimed move per block.
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -48,7 +52,20 @@ std::string playG6(Level& level) {
     for (size_t t = 0; t < record->listStep.size(); ++t) {
         const G6_Data::_data& task = *record->listStep[t];
         size = task.size;
-        if (!person.chance(holds(task.bomb, kPatternMemory * person.skill(), kSlip))) {
+        const int cells = task.size * task.size;
+        const double held = std::min(1.0, kPatternMemory * person.skill() / std::max(1, task.bomb));
+        const double onPath = std::min(1.0, (2.0 * task.size - 1.0) / std::max(1, cells - task.bomb));
+        bool right = !person.chance(kSlip);
+        for (int b = 0; b < task.bomb && right; ++b) {
+            const bool lost = !person.chance(held) || person.chance(person(kBombMisplaced) / person.skill());
+            if (lost && person.chance(onPath)) right = false;
+        }
+        // Bends beside a bomb: about one per row crossed, while there are bombs to sit there.
+        const int bends = std::min(task.bomb, task.size - 1);
+        for (int b = 0; b < bends && right; ++b) {
+            if (person.chance(person(kCornerCut))) right = false;
+        }
+        if (!right) {
             wrong.insert(static_cast<int>(t));
         }
     }
