@@ -98,6 +98,10 @@ enum AssumedIndex {
     iDivideTime,
     iSlideGuessError,
     iExtraKindLoad,
+    iDiskPlace,
+    iOptionCheck,
+    iReadCard,
+    iCompareNames,
     kAssumedCount
 };
 
@@ -128,8 +132,9 @@ constexpr Assumed kDisksMissSalient{iDisksMissSalient, 0.01};
 // chances shrink by this factor (feedback learning of a discrimination).
 constexpr Assumed kDisksMarksTeach{iDisksMarksTeach, 0.6};
 
-// Game 6. Recalled locations drift: a bomb held is put one cell off with this chance
-// (Huttenlocher, Hedges & Duncan 1991: location memory errs by a fraction of a category).
+// Game 6. Recalled locations drift: a bomb held is put one cell off with this chance at a load
+// equal to pattern memory, in proportion below it (Huttenlocher, Hedges & Duncan 1991: location
+// memory errs by a fraction of a category, more as more is held).
 constexpr Assumed kBombMisplaced{iBombMisplaced, 0.06};
 // A finger trace cuts the corner at a bend with a bomb beside it.
 constexpr Assumed kCornerCut{iCornerCut, 0.02};
@@ -170,14 +175,24 @@ constexpr Assumed kSlideGuessError{iSlideGuessError, 0.05};
 // feature binding, our reading).
 constexpr Assumed kExtraKindLoad{iExtraKindLoad, 0.5};
 
+// Games 3, 4 and 8: the pace their clocks are set against. Placing one disk of the side view in
+// the top view (mental rotation runs ~ 1 s per 60 degrees, Shepard & Metzler 1971; a quarter turn
+// of a flat disk is quicker), comparing one option's rings with it, finding the part of a card the
+// question is about, holding one colour name against another.
+constexpr Assumed kDiskPlace{iDiskPlace, 0.45};
+constexpr Assumed kOptionCheck{iOptionCheck, 0.6};
+constexpr Assumed kReadCard{iReadCard, 0.25};
+constexpr Assumed kCompareNames{iCompareNames, 0.30};
+
 // Names in the report's design table, in index order.
 constexpr const char* kAssumedNames[kAssumedCount] = {
-    "memory slope",           "tracking half speed",    "tracking slope",           "crowding per joining ball",
-    "distinct balls",         "disks: missed order",    "disks: missed size",       "disks: missed salient mark",
-    "disks: marks teach",     "bombs: misplaced",       "bombs: corner cut",        "symbols: motion factor",
-    "symbols: variety",       "symbols: absent check",  "cards: practice exponent", "blocks: label help",
-    "blocks: legible points", "sums: search per block", "sums: division slip",      "sums: division time",
-    "pipes: guess error",     "memory: extra kind load"};
+    "memory slope",           "tracking half speed",     "tracking slope",           "crowding per joining ball",
+    "distinct balls",         "disks: missed order",     "disks: missed size",       "disks: missed salient mark",
+    "disks: marks teach",     "bombs: misplaced",        "bombs: corner cut",        "symbols: motion factor",
+    "symbols: variety",       "symbols: absent check",   "cards: practice exponent", "blocks: label help",
+    "blocks: legible points", "sums: search per block",  "sums: division slip",      "sums: division time",
+    "pipes: guess error",     "memory: extra kind load", "disks: placing a disk",    "disks: checking an option",
+    "cards: reading a card",  "words: comparing names"};
 
 // --- Skill ----------------------------------------------------------------------------------------
 // Spread of ability between adults: lognormal, sigma 0.15 (capacities ~ +-15% across people, as in

@@ -19,10 +19,6 @@ namespace sim {
 namespace {
 
 constexpr double kSizeShare[4] = {0.0, 0.0, 0.5, 0.25};  // wrong options that differ by size, per class
-constexpr double kPerDisk = 0.45;                        // placing one disk in the top view (mental rotation,
-                                                         // Shepard & Metzler 1971: ~ 1 s per 60 degrees; a
-                                                         // quarter turn of a flat disk is quicker)
-constexpr double kPerOptionCheck = 0.6;                  // comparing one option's rings with the top view
 constexpr double kSlip = 0.01;                           // a tap on the wrong option for no reason
 
 // Chance of missing the difference of one wrong option of class `cls`.
@@ -31,6 +27,7 @@ double missChance(const Player& person, int cls) {
     const double size = kSizeShare[cls];
     return size * person(kDisksMissSize) + (1.0 - size) * person(kDisksMissSalient);
 }
+
 constexpr double kOptionPoints = 200.0, kReachPoints = 350.0;
 
 }  // namespace
@@ -53,7 +50,7 @@ std::string playG4(Level& level) {
         seen = g4bot::readQuestion(eyes.dump());
         const int disks = static_cast<int>(seen.stack.size());
         const int options = static_cast<int>(seen.options.size());
-        return person.time(kPerDisk * disks + kPerOptionCheck * options + hick(options) +
+        return person.time(person(kDiskPlace) * disks + person(kOptionCheck) * options + hick(options) +
                            fitts(kReachPoints, kOptionPoints));
     };
     int answered = 0;

@@ -6,6 +6,7 @@
 // then. The trace is a plan (a choice among the board's blocks) and an aimed move per block.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -19,7 +20,7 @@ namespace sim {
 
 namespace {
 
-constexpr double kSlip = 0.02;
+constexpr double kSlip = 0.01;
 constexpr double kPathPlan = 0.6;  // recalling the bombs near the ends and choosing a way round
 constexpr double kBlockPoints = 110.0;
 
@@ -55,16 +56,16 @@ std::string playG6(Level& level) {
         const int cells = task.size * task.size;
         const double held = std::min(1.0, kPatternMemory * person.skill() / std::max(1, task.bomb));
         const double onPath = std::min(1.0, (2.0 * task.size - 1.0) / std::max(1, cells - task.bomb));
+        // Drift grows with the load on pattern memory.
+        const double misplaced = person(kBombMisplaced) * task.bomb / (kPatternMemory * person.skill());
         bool right = !person.chance(kSlip);
         for (int b = 0; b < task.bomb && right; ++b) {
-            const bool lost = !person.chance(held) || person.chance(person(kBombMisplaced) / person.skill());
+            const bool lost = !person.chance(held) || person.chance(misplaced);
             if (lost && person.chance(onPath)) right = false;
         }
-        // Bends beside a bomb: about one per row crossed, while there are bombs to sit there.
-        const int bends = std::min(task.bomb, task.size - 1);
-        for (int b = 0; b < bends && right; ++b) {
-            if (person.chance(person(kCornerCut))) right = false;
-        }
+        // Bends with a bomb beside them: about half the bombs next to the way.
+        const double bends = 0.5 * task.bomb * onPath;
+        if (right && person.chance(1.0 - std::pow(1.0 - person(kCornerCut), bends))) right = false;
         if (!right) {
             wrong.insert(static_cast<int>(t));
         }

@@ -18,7 +18,6 @@ namespace sim {
 
 namespace {
 
-constexpr double kReadCard = 0.25;     // finding the part of the card the question is about
 constexpr double kSwitchError = 0.02;  // switch trials are more error-prone (Monsell 2003)
 constexpr double kButtonGap = 300.0, kButtonPoints = 180.0;
 
@@ -38,7 +37,8 @@ std::string playG8(Level& level) {
     Player& person = level.player;
     const double switches = switchShare(record->maptype);
     const double practice = std::pow(static_cast<double>(level.gate), -person(kPracticeExponent));
-    const double typical = practice * (hick(2) + kReadCard + kCategoryJudgement + fitts(kButtonGap, kButtonPoints));
+    const double typical =
+        practice * (hick(2) + person(kReadCard) + kCategoryJudgement + fitts(kButtonGap, kButtonPoints));
     const double error = kChoiceError + switches * kSwitchError;
     const int wrong = std::binomial_distribution<int>(record->task, error / person.skill())(person.rng());
     Hand hand;
