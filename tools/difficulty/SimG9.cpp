@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/g9/G9_BlockCrash.h"
+#include "core/shell/GameRegistry.h"
 #include "data/DataParse.h"
 #include "tests/kit/FindNode.h"
 #include "tests/kit/bots/G9Bot.h"
@@ -28,7 +29,24 @@ constexpr double kCellCompare = 0.06;    // comparing one cell of the two boards
 constexpr double kBlockPoints = 100.0, kReachPoints = 350.0;
 constexpr double kLabelPointsAtOneColumn = 84.0;  // the label's height is about this over the columns
 
+// Every round of a level seeds from the one given to the layer (round k: it + k): the level's,
+// so the same person meets the same boards in every run.
+long g_levelSeed = 1;
+
+engine::Layer* createPinned(DataParse& data) {
+    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>());
+    if (layer) layer->pinDraws(g_levelSeed);
+    return layer;
+}
+
 }  // namespace
+
+void prepareG9(Level& level) {
+    // The game's own factory, with the level's draws pinned from the moment the layer exists.
+    static const std::unique_ptr<GameRegistryOverride> pinned =
+        std::make_unique<GameRegistryOverride>(9, GameRegistryEntry{createPinned, gameRegistryEntry(9).problems});
+    g_levelSeed = level.seed;
+}
 
 std::string playG9(Level& level) {
     const std::shared_ptr<const G9_Data> record = DataParse::getInstance()->record<G9_Data>();
@@ -36,7 +54,6 @@ std::string playG9(Level& level) {
     if (!record || !game) {
         return "game 9: no running level";
     }
-    game->pinDraws(level.seed);
     Player& person = level.player;
     std::vector<int> fail;
     double cells = 9.0;

@@ -43,7 +43,7 @@ def _real(ax, real, key, colour, label):
 
 def game_chart(game, rows, path, title_extra="", bands=None, real=None):
     gates = sorted(rows)
-    fig, ax = plt.subplots(figsize=(8, 4.6), dpi=100)
+    fig, ax = plt.subplots(figsize=(8, 5.4), dpi=100)
     _band(ax, gates, rows, "pass", PASS_COLOUR, "pass % (95% interval)")
     _band(ax, gates, rows, "full", FULL_COLOUR, "full score % (95% interval)")
     if bands:
@@ -74,7 +74,7 @@ def game_chart(game, rows, path, title_extra="", bands=None, real=None):
         handles, labels = handles + h2, labels + l2
     n = min(rows[g]["n"] for g in gates)
     ax.set_title(f"Game {game}, {GAME_NAMES.get(game, '')}{title_extra} (at least {n} levels per gate)")
-    ax.legend(handles, labels, loc="lower left", fontsize=7)
+    ax.legend(handles, labels, loc="upper center", bbox_to_anchor=(0.5, -0.13), ncol=3, fontsize=7, frameon=False)
     fig.tight_layout()
     fig.savefig(path)
     plt.close(fig)
