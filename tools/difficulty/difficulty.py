@@ -276,8 +276,8 @@ def main():
     p_run.add_argument("--resources", default="", help="content folder to play (default: the built-in one)")
     p_run.add_argument("--variants", type=int, default=6,
                        help="variants of the model's assumed constants for the band (default 6; 0: no band)")
-    p_run.add_argument("--variant-players", type=int, default=40,
-                       help="people per gate under each variant (default 40, the first of the main run's)")
+    p_run.add_argument("--variant-players", type=int, default=25,
+                       help="people per gate under each variant (default 25, the first of the main run's)")
     p_report = sub.add_parser("report", help="redraw the report from OUT/summary.json")
     for p in (p_run, p_report):
         p.add_argument("--out", default=os.path.join(HERE, "..", "..", "docs", "difficulty"), help="report folder")

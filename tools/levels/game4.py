@@ -31,7 +31,7 @@ TABLE = [
     {"gate": 20, "class": 2, "units_lo": 5, "units_hi": 6, "options_lo": 3, "options_hi": 4,
      "colors": 5, "questions": 7, "time": 40},
     {"gate": 21, "class": 3, "units_lo": 4, "units_hi": 6, "options_lo": 3, "options_hi": 4,
-     "colors": 4, "questions": 7, "time": 40},
+     "colors": 4, "questions": 7, "time": 37},
     {"gate": 30, "class": 3, "units_lo": 6, "units_hi": 7, "options_lo": 4, "options_hi": 4,
      "colors": 6, "questions": 6, "time": 35},
 ]

@@ -23,8 +23,8 @@ TABLE = [
     {"gate": 10, "map_type": 1, "kinds": 3, "units": 14, "task": 10, "aim": 7, "slack": 1.45},
     {"gate": 11, "map_type": 2, "kinds": 2, "units": 10, "task": 10, "aim": 7, "slack": 1.43},
     {"gate": 20, "map_type": 2, "kinds": 4, "units": 20, "task": 12, "aim": 9, "slack": 1.2},
-    {"gate": 21, "map_type": 3, "kinds": 3, "units": 14, "task": 12, "aim": 9, "slack": 1.19},
-    {"gate": 30, "map_type": 3, "kinds": 6, "units": 30, "task": 12, "aim": 9, "slack": 1.09},
+    {"gate": 21, "map_type": 3, "kinds": 3, "units": 14, "task": 12, "aim": 9, "slack": 1.10},
+    {"gate": 30, "map_type": 3, "kinds": 6, "units": 26, "task": 11, "aim": 9, "slack": 1.15},
 ]
 
 
