@@ -43,14 +43,14 @@ rates: release
 all-gates: release
 	$(BUILD)/release/tests/kit/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
 
-# `make difficulty`: simulated people play every gate (PLAYERS per gate, default 200, on
+# `make difficulty`: simulated people play every gate (PLAYERS per gate, default 100, on
 # DIFFICULTY_JOBS processes side by side, default every core), and the first VARIANT_PLAYERS of
 # them again under each of VARIANTS variants of the model's assumed constants (the band); the
 # report goes to docs/difficulty/. RESULTS="play.jsonl playtest/" also draws the player's --results
 # files, or every file of a folder, over the simulation (and alone in docs/difficulty/results/).
-PLAYERS ?= 200
+PLAYERS ?= 100
 VARIANTS ?= 6
-VARIANT_PLAYERS ?= 25
+VARIANT_PLAYERS ?= 20
 DIFFICULTY_JOBS ?= $(shell nproc)
 RESULTS ?=
 difficulty: release

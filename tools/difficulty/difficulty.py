@@ -268,7 +268,7 @@ def main():
     sub = parser.add_subparsers(dest="command", required=True)
     p_run = sub.add_parser("run", help="simulate, then write the report")
     p_run.add_argument("--build", required=True, help="build folder holding tools/difficulty/mg-difficulty")
-    p_run.add_argument("--players", type=int, default=200, help="simulated people per gate (default 200)")
+    p_run.add_argument("--players", type=int, default=100, help="simulated people per gate (default 100)")
     p_run.add_argument("--workers", type=int, default=0, help="processes side by side (default: every core)")
     p_run.add_argument("--games", default="", help="comma-separated games (default: all ten)")
     p_run.add_argument("--max-seconds", type=float, default=0,
@@ -276,8 +276,8 @@ def main():
     p_run.add_argument("--resources", default="", help="content folder to play (default: the built-in one)")
     p_run.add_argument("--variants", type=int, default=6,
                        help="variants of the model's assumed constants for the band (default 6; 0: no band)")
-    p_run.add_argument("--variant-players", type=int, default=25,
-                       help="people per gate under each variant (default 25, the first of the main run's)")
+    p_run.add_argument("--variant-players", type=int, default=20,
+                       help="people per gate under each variant (default 20, the first of the main run's)")
     p_report = sub.add_parser("report", help="redraw the report from OUT/summary.json")
     for p in (p_run, p_report):
         p.add_argument("--out", default=os.path.join(HERE, "..", "..", "docs", "difficulty"), help="report folder")
