@@ -185,7 +185,7 @@ constexpr Assumed kReadCard{iReadCard, 0.25};
 constexpr Assumed kCompareNames{iCompareNames, 0.30};
 
 // Names in the report's design table, in index order.
-constexpr const char* kAssumedNames[kAssumedCount] = {
+constexpr const char* kAssumedNames[] = {
     "memory slope",           "tracking half speed",     "tracking slope",           "crowding per joining ball",
     "distinct balls",         "disks: missed order",     "disks: missed size",       "disks: missed salient mark",
     "disks: marks teach",     "bombs: misplaced",        "bombs: corner cut",        "symbols: motion factor",
@@ -193,6 +193,7 @@ constexpr const char* kAssumedNames[kAssumedCount] = {
     "blocks: legible points", "sums: search per block",  "sums: division slip",      "sums: division time",
     "pipes: guess error",     "memory: extra kind load", "disks: placing a disk",    "disks: checking an option",
     "cards: reading a card",  "words: comparing names"};
+static_assert(sizeof(kAssumedNames) / sizeof(kAssumedNames[0]) == kAssumedCount, "one name per assumed constant");
 
 // --- Skill ----------------------------------------------------------------------------------------
 // Spread of ability between adults: lognormal, sigma 0.15 (capacities ~ +-15% across people, as in

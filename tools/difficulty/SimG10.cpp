@@ -57,7 +57,7 @@ void groupCost(const Player& person, const std::string& text, double& seconds, d
     switch (op) {
     case '/':
         seconds = person(kDivideTime);
-        slip = a % b != 0 ? person(kDivideSlip) : kOneDigitFactError;
+        slip = (b != 0 && a % b != 0) ? person(kDivideSlip) : kOneDigitFactError;
         break;
     case '-':
         seconds = a >= 10 ? kSubtractTwoDigit : kMultiplyFact;
