@@ -69,14 +69,19 @@ rates: release
 all-gates: release
 	$(BUILD)/release/tools/allgates/mg-all-gates $(ALL_GATES_GAME) 2>$(BUILD)/all-gates.log
 
-# `make difficulty`: simulated people play every gate (PLAYERS per gate, default 200, on
-# DIFFICULTY_JOBS processes side by side, default every core); the report goes to docs/difficulty/.
-# RESULTS="a.jsonl b.jsonl" also charts the player's --results files (docs/difficulty/results/).
-PLAYERS ?= 200
+# `make difficulty`: simulated people play every gate (PLAYERS per gate, default 100, on
+# DIFFICULTY_JOBS processes side by side, default every core), and the first VARIANT_PLAYERS of
+# them again under each of VARIANTS variants of the model's assumed constants (the band); the
+# report goes to docs/difficulty/. RESULTS="play.jsonl playtest/" also draws the player's --results
+# files, or every file of a folder, over the simulation (and alone in docs/difficulty/results/).
+PLAYERS ?= 100
+VARIANTS ?= 6
+VARIANT_PLAYERS ?= 20
 DIFFICULTY_JOBS ?= $(shell nproc)
 RESULTS ?=
 difficulty: release
 	/usr/bin/python3 tools/difficulty/difficulty.py run --build $(BUILD)/release --players $(PLAYERS) \
+	  --variants $(VARIANTS) --variant-players $(VARIANT_PLAYERS) \
 	  --workers $(DIFFICULTY_JOBS) --out docs/difficulty $(if $(RESULTS),--results $(RESULTS),)
 
 test-build: release

@@ -3,6 +3,7 @@
 // board into the running scene and reads it through the board's API.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -24,6 +25,7 @@ class G10BoardTest : public mgtest::GameHarness, public G10BoardListener {
 protected:
     bool boardPaused() const override { return m_pausedFlag; }
     void boardOverflowed() override { ++m_overflows; }
+    void boardLanded() override { ++m_landings; }
 
     // A board in the running scene that has not started: new blocks enter the grid at once and
     // stay where they are made until startGravity().
@@ -67,6 +69,7 @@ protected:
 
     bool m_pausedFlag = false;
     int m_overflows = 0;
+    int m_landings = 0;
 };
 
 }  // namespace
@@ -313,7 +316,7 @@ TEST_F(G10BoardTest, SelectionTakesRestingTouchableBlocksOnly) {
     EXPECT_EQ(board->blockAt(1, 0), stop);
 }
 
-TEST_F(G10BoardTest, TargetsAreDrawnFromTheBlocksAPlayerCanPick) {
+TEST_F(G10BoardTest, TargetsAreDrawnFromTheValuesTheBoardWillHold) {
     G10Board* board = makeBoard(3);
     ASSERT_NE(board, nullptr);
     G10Sprite* five = board->createBlock(0, 0, false);
@@ -328,12 +331,39 @@ TEST_F(G10BoardTest, TargetsAreDrawnFromTheBlocksAPlayerCanPick) {
     ASSERT_TRUE(falling->m_moving);
     ASSERT_TRUE(board->isTouchTarget(worldCentre(seven)));
 
-    // The selected, the falling and the untouchable blocks are not there to pick.
-    EXPECT_EQ(board->settledValues(), std::vector<int>({five->getResult()}));
+    // A player can pick only the resting, unselected blocks now; once the board settles the
+    // falling one rests too and the selected one can be given back, so the draw counts both.
+    EXPECT_EQ(board->settledValues(), std::vector<int>({5}));
+    std::vector<int> values = board->boardValues();
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, std::vector<int>({5, 7, 9})) << "the stop block has no value to pick";
     for (long seed = 1; seed <= 50; ++seed) {
         srand48(seed);
         const int target = board->drawTarget(3);
         srand48(seed);
-        EXPECT_EQ(target, nextTargetFor(3, {5})) << "seed " << seed;
+        EXPECT_EQ(target, nextTargetFor(3, {5, 7, 9})) << "seed " << seed;
+        EXPECT_TRUE(board->canMakeTarget(target)) << "seed " << seed << " target " << target;
     }
+    EXPECT_TRUE(board->canMakeTarget(21));
+    EXPECT_FALSE(board->canMakeTarget(8));
+}
+
+TEST_F(G10BoardTest, EveryLandingIsToldUntilTheLevelEnds) {
+    G10Board* board = makeBoard();
+    ASSERT_NE(board, nullptr);
+    board->createBlock(2, 0, false);
+    board->createBlock(3, 1, false);
+    board->startGravity();
+    wait(1.7f);  // both fell, 0.5 s a row
+    EXPECT_EQ(m_landings, 2);
+    EXPECT_FALSE(board->gameOver());
+
+    // The tenth block of a column ends the level: that landing and any later one are not told.
+    for (int r = 0; r < 9; ++r) board->createBlock(r, 4, false);  // resting: no fall, no landing
+    board->createBlock(10, 4, false);
+    G10Sprite* late = board->createBlock(4, 5, false);
+    wait(3.f);
+    EXPECT_TRUE(board->gameOver());
+    EXPECT_FLOAT_EQ(late->getPositionY(), 0.f) << "its fall finished after the end";
+    EXPECT_EQ(m_landings, 2);
 }

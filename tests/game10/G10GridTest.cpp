@@ -343,27 +343,51 @@ TEST(G10Rules, CanMakeATargetFromSettledValues) {
 }
 
 TEST(G10Rules, NextTargetIsRedrawnWhileTheBoardCannotMakeIt) {
-    // Replays the plain draws: the first one the blocks can make, or the last of kTargetDraws.
-    const std::vector<std::vector<int>> boards = {{5, 5, 17}, {}, {1, 2, 4, 8}, {25}};
-    for (const std::vector<int>& values : boards) {
+    // Replays the plain draws: the first one the blocks can make within kTargetDraws; when all of
+    // those miss, one more draw picks among the makeable targets of the range; when there are
+    // none, the last draw stands.
+    struct Case {
+        std::vector<int> values;
+        std::vector<int> makeable[3];  // per type 1, 2, 3
+    };
+    const std::vector<Case> cases = {
+        {{5, 5, 17}, {{5, 10, 17}, {5, 10, 17, 22}, {5, 10, 17, 22}}},
+        {{}, {{}, {}, {}}},
+        {{1, 2}, {{3}, {3}, {3}}},
+        {{25}, {{}, {25}, {25}}},
+        {{1, 2, 4, 8},
+         {{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+          {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+          {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}},
+    };
+    int fallbacks = 0;
+    for (const Case& c : cases) {
         for (int type = 1; type <= 3; ++type) {
+            const std::vector<int>& makeable = c.makeable[type - 1];
+            EXPECT_EQ(makeableTargets(type, c.values), makeable) << "type " << type << " blocks " << c.values.size();
             for (long seed = 1; seed <= 200; ++seed) {
                 srand48(seed);
                 int expected = 0;
-                for (int draw = 0; draw < kTargetDraws; ++draw) {
+                bool found = false;
+                for (int draw = 0; draw < kTargetDraws && !found; ++draw) {
                     expected = nextTarget(type);
-                    if (canMake(values, expected)) break;
+                    found = canMake(c.values, expected);
                 }
-                srand48(seed);
-                const int got = nextTargetFor(type, values);
-                ASSERT_EQ(got, expected) << "type " << type << " seed " << seed << " blocks " << values.size();
+                const std::vector<int> all = makeableTargets(type, c.values);
+                if (!found && !all.empty()) {
+                    expected = all[static_cast<size_t>(lrand48() % static_cast<long>(all.size()))];
+                    ++fallbacks;
+                }
                 const int after = static_cast<int>(lrand48());
                 srand48(seed);
-                for (int draw = 0; draw < kTargetDraws; ++draw) {
-                    if (canMake(values, nextTarget(type))) break;
-                }
+                const int got = nextTargetFor(type, c.values);
+                ASSERT_EQ(got, expected) << "type " << type << " seed " << seed << " blocks " << c.values.size();
                 EXPECT_EQ(static_cast<int>(lrand48()), after) << "no draws beyond the ones used";
+                if (!all.empty()) {
+                    EXPECT_TRUE(canMake(c.values, got)) << "a makeable target exists: one is drawn";
+                }
             }
         }
     }
+    EXPECT_GT(fallbacks, 0) << "the cases reach the draw among the makeable targets";
 }

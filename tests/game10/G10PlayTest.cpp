@@ -11,6 +11,7 @@
 
 #include "core/g10/G10Board.h"
 #include "core/g10/G10Problems.h"
+#include "core/g10/G10Rules.h"
 #include "core/g10/G10Sprite.h"
 #include "core/g10/G10_NumberStack.h"
 #include "data/DataParse.h"
@@ -168,6 +169,42 @@ TEST_F(G10PlayTest, MatchingSelectionClearsAndAMismatchWaitsForADeselect) {
     // Touching empty space or the strip selects nothing; the sum box still shows the sum.
     tap(700.f, 50.f);
     EXPECT_EQ(seen().sum, 0);
+}
+
+TEST_F(G10PlayTest, ATargetNoBlockCanMakeIsRedrawnWhenABlockLands) {
+    ASSERT_TRUE(start(10, mgtest::progressText({2})));
+    G10_NumberStack* game = enter(1);
+    ASSERT_NE(game, nullptr);
+    G10Board* board = game->board();
+    wait(4.5f);
+    // Every block on the board worth 1, one of them selected, and a target of 18: none of them,
+    // and no block of 1..9 landing next to them, can make it while the board holds under nine.
+    std::vector<G10Sprite*> all = board->blocks();
+    ASSERT_GE(all.size(), 7u);
+    for (G10Sprite* b : all) setValue(b, 1);
+    G10Sprite* picked = board->blockAt(0, 0);
+    ASSERT_NE(picked, nullptr);
+    tapBlock(picked);
+    ASSERT_TRUE(picked->m_selected);
+    game->targetLabel()->setString("18");
+    ASSERT_EQ(seen().target, 18);
+    ASSERT_FALSE(board->canMakeTarget(18));
+
+    // The next block comes to rest (its landing spawns the one after).
+    const int spawns = board->spawnCount();
+    for (int i = 0; i < 600 && board->spawnCount() == spawns; ++i) frames(1);
+    ASSERT_GT(board->spawnCount(), spawns) << "no block landed";
+    const g10bot::SeenBoard after = seen();
+    std::vector<int> values;
+    for (const g10bot::SeenBlock& b : after.blocks) values.push_back(b.value);
+    EXPECT_TRUE(g10::canMake(values, after.target)) << "target " << after.target << "\n" << boardPicture();
+    if (all.size() + 9 < 18) {
+        EXPECT_NE(after.target, 18) << "an unmakeable target was left standing";
+    }
+    EXPECT_TRUE(after.target >= 3 && after.target <= 18) << after.target;
+    EXPECT_EQ(after.sum, 1) << "the selection and its sum stay";
+    EXPECT_TRUE(picked->m_selected);
+    EXPECT_EQ(game->doneCount(), 0);
 }
 
 TEST_F(G10PlayTest, PauseLetsFallsGoOnAndTheNextBlockComesAfterResume) {

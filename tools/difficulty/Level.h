@@ -22,6 +22,8 @@ struct Level {
     // The game's own count where it has one that thresholds are set on (game 10: targets cleared),
     // -1 otherwise.
     int score = -1;
+    // Game 10: the longest a target stood that no selection of the resting blocks could make.
+    double deadSeconds = 0.0;
 };
 
 // True once the running level has ended (or no level runs): what a person sees as the end.

@@ -62,13 +62,13 @@ double playerSkill(int player) {
     return std::exp(std::normal_distribution<double>(0.0, kSkillSpread)(rng));
 }
 
-LevelResult playLevelOnce(mgtest::GameSession& session, int gameId, int gate, int player) {
+LevelResult playLevelOnce(mgtest::GameSession& session, int gameId, int gate, int player, const Assumptions& assumed) {
     LevelResult result;
     const GameSim& game = gameSim(gameId);
     const unsigned long long seed =
         mix(mix(static_cast<unsigned long long>(gameId), static_cast<unsigned long long>(gate)),
             static_cast<unsigned long long>(player));
-    Player person(seed, playerSkill(player));
+    Player person(seed, playerSkill(player), assumed);
     Level level{session, person, gate, static_cast<long>(seed % 1000000007ull) + 1, -1};
     if (game.prepare) {
         game.prepare(level);
@@ -88,6 +88,7 @@ LevelResult playLevelOnce(mgtest::GameSession& session, int gameId, int gate, in
     const unsigned int start = frameNow() - 24;  // pressStart waited 0.4 s after the tap
     result.fault = game.play(level);
     result.score = level.score;
+    result.deadSeconds = level.deadSeconds;
     int verdict = -1;
     for (int i = 0; i < 200; ++i) {
         if (session.host().requests().size() > requestsBefore) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/g1/G1_MemoryFight.h"
+#include "core/shell/GameRegistry.h"
 #include "data/DataParse.h"
 #include "tests/kit/bots/G1Bot.h"
 #include "tools/difficulty/Hand.h"
@@ -18,12 +19,28 @@ namespace sim {
 
 namespace {
 
-constexpr double kLoadPerExtraKind = 0.5;  // binding a kind to a place (Luck & Vogel 1997)
-constexpr double kSlip = 0.02;             // a slip of the finger or a lapse, at any load
-constexpr double kCellPoints = 150.0;      // a block on screen, about; the reach is a board's width
+constexpr double kSlip = 0.02;         // a slip of the finger or a lapse, at any load
+constexpr double kCellPoints = 150.0;  // a block on screen, about; the reach is a board's width
 constexpr double kReachPoints = 450.0;
 
+// Every round of a level seeds from the one given to the layer (round k: it + k): the level's,
+// so the same person meets the same boards in every run.
+long g_levelSeed = 1;
+
+engine::Layer* createPinned(DataParse& data) {
+    G1_MemoryFight* layer = G1_MemoryFight::create(data.record<G1_Data>());
+    if (layer) layer->pinDraws(g_levelSeed);
+    return layer;
+}
+
 }  // namespace
+
+void prepareG1(Level& level) {
+    // The game's own factory, with the level's draws pinned from the moment the layer exists.
+    static const std::unique_ptr<GameRegistryOverride> pinned =
+        std::make_unique<GameRegistryOverride>(1, GameRegistryEntry{createPinned, gameRegistryEntry(1).problems});
+    g_levelSeed = level.seed;
+}
 
 std::string playG1(Level& level) {
     const std::shared_ptr<const G1_Data> record = DataParse::getInstance()->record<G1_Data>();
@@ -39,8 +56,8 @@ std::string playG1(Level& level) {
         int kinds = 0;
         for (int u : task.units) kinds += u > 0 ? 1 : 0;
         cells = task.size[0] * task.size[1];
-        const double load = marked + kLoadPerExtraKind * std::max(0, kinds - 2);
-        if (!person.chance(holds(load, kPatternMemory * person.skill(), kSlip))) {
+        const double load = marked + person(kExtraKindLoad) * std::max(0, kinds - 2);
+        if (!person.chance(holds(load, kPatternMemory * person.skill(), kSlip, person(kMemorySlope)))) {
             wrong.insert(static_cast<int>(t));
         }
     }

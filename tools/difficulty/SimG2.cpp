@@ -1,6 +1,8 @@
 // Game 2, rolling balls: multiple-object tracking. A task is tracked right when its balls to
-// follow fit the tracking capacity at the task's top speed, crowded a little by the balls that
-// join them; a lost task taps a neighbour instead of one of its targets (the usual swap).
+// follow fit the tracking capacity at the task's top speed (about 8 at the slowest, falling
+// towards one as they speed up; larger for balls that look distinct), crowded a little by the
+// balls that join them after the first seconds; a lost task taps a neighbour instead of one of
+// its targets (the usual swap).
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +23,6 @@ namespace {
 
 constexpr double kPointsPerSpeedUnit = 4.6;  // a speed of 20 in the level file rolls ~ 92 points/s
 constexpr double kSlip = 0.02;
-constexpr double kTrackSlope = 0.5;  // tracking breaks down within about half a ball beyond capacity
 constexpr double kBallPoints = 90.0;
 constexpr double kReachPoints = 400.0;
 constexpr double kRecall = 0.3;  // finding the remembered place again after the covers came on
@@ -40,9 +41,10 @@ std::string playG2(Level& level) {
     for (size_t t = 0; t < record->listStep.size(); ++t) {
         const G2_Data::_data& task = *record->listStep[t];
         const double top = *std::max_element(task.speed.begin(), task.speed.end()) * kPointsPerSpeedUnit;
-        const double capacity = kTrackSlow * person.skill() / (1.0 + top / kTrackHalfSpeed);
-        const double load = task.first_units + kTrackPerDistractor * task.second_units;
-        if (!person.chance(holds(load, capacity, kSlip, kTrackSlope))) {
+        const double capacity =
+            person(kDistinctBalls) * person.skill() * (1.0 + (kTrackMax - 1.0) / (1.0 + top / person(kTrackHalfSpeed)));
+        const double load = task.first_units + person(kTrackPerDistractor) * task.second_units;
+        if (!person.chance(holds(load, capacity, kSlip, person(kTrackSlope)))) {
             lost.insert(static_cast<int>(t));
         }
     }

@@ -14,7 +14,6 @@ namespace sim {
 
 namespace {
 
-constexpr double kCompare = 0.30;          // holding one name against the other
 constexpr double kNamePicture = 0.15;      // naming a picture (kind 2)
 constexpr double kSecondWord = 0.35;       // reading a second word and its ink (kind 3)
 constexpr double kSecondWordError = 0.03;  // crossed meaning and ink between two words
@@ -29,7 +28,7 @@ std::string playG3(Level& level) {
     }
     Player& person = level.player;
     const int kind = record->maptype;
-    const double typical = hick(2) + kCompare + kStroopCost + (kind == 2 ? kNamePicture : 0.0) +
+    const double typical = hick(2) + person(kCompareNames) + kStroopCost + (kind == 2 ? kNamePicture : 0.0) +
                            (kind == 3 ? kSecondWord : 0.0) + fitts(kButtonGap, kButtonPoints);
     // About half the cards match (congruent: few errors), half do not (Stroop errors).
     const double extra = kind == 3 ? kSecondWordError : 0.0;

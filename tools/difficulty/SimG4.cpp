@@ -18,14 +18,16 @@ namespace sim {
 
 namespace {
 
-constexpr double kInSight = 4.5;    // the picture stays in sight: looking again stands in for holding
-constexpr double kPerOption = 0.5;  // each option beyond two is one more picture to check
-constexpr double kClassLoad[4] = {0.0, 0.0, 1.0, 1.5};  // classes 2 and 3: look-alike distractors
-constexpr double kPerDisk = 0.45;                       // placing one disk in the top view (mental rotation,
-                                                        // Shepard & Metzler 1971: ~ 1 s per 60 degrees; a
-                                                        // quarter turn of a flat disk is quicker)
-constexpr double kPerOptionCheck = 0.6;                 // comparing one option's rings with the top view
-constexpr double kSlip = 0.03;
+constexpr double kSizeShare[4] = {0.0, 0.0, 0.5, 0.25};  // wrong options that differ by size, per class
+constexpr double kSlip = 0.01;                           // a tap on the wrong option for no reason
+
+// Chance of missing the difference of one wrong option of class `cls`.
+double missChance(const Player& person, int cls) {
+    if (cls == 1) return person(kDisksMissOrder);
+    const double size = kSizeShare[cls];
+    return size * person(kDisksMissSize) + (1.0 - size) * person(kDisksMissSalient);
+}
+
 constexpr double kOptionPoints = 200.0, kReachPoints = 350.0;
 
 }  // namespace
@@ -48,14 +50,19 @@ std::string playG4(Level& level) {
         seen = g4bot::readQuestion(eyes.dump());
         const int disks = static_cast<int>(seen.stack.size());
         const int options = static_cast<int>(seen.options.size());
-        return person.time(kPerDisk * disks + kPerOptionCheck * options + hick(options) +
+        return person.time(person(kDiskPlace) * disks + person(kOptionCheck) * options + hick(options) +
                            fitts(kReachPoints, kOptionPoints));
     };
+    int answered = 0;
     hand.aim = [&](float& x, float& y) {
-        const int disks = static_cast<int>(seen.stack.size());
         const int options = static_cast<int>(seen.options.size());
-        const double load = disks + kPerOption * std::max(0, options - 2) + kClassLoad[cls];
-        if (options < 2 || person.chance(holds(load, (kObjectMemory + kInSight) * person.skill(), kSlip))) {
+        const double miss = missChance(person, cls) * (answered > 0 ? person(kDisksMarksTeach) : 1.0) / person.skill();
+        ++answered;
+        // The wrong options that look like the right one; the pick is one of those or the right one.
+        int alike = 0;
+        for (int o = 1; o < options; ++o) alike += person.chance(miss) ? 1 : 0;
+        const bool right = person.chance(1.0 - kSlip) && person.below(alike + 1) == 0;
+        if (options < 2 || right) {
             return;
         }
         // A wrong pick: one of the other options.

@@ -37,7 +37,7 @@ std::string playG5(Level& level) {
         const double beyond = std::max(0.0, static_cast<double>(rest.slides.size()) - kPlanDepth * person.skill());
         eyes.wait(static_cast<float>(person.time(kSecondsPerSlide * (1.0 + kFarPlanCost * beyond))));
         g5bot::Swipe s = asked;
-        if (person.chance(std::min(kMaxGuessError, kSlideGuessError * beyond))) {
+        if (person.chance(std::min(kMaxGuessError, person(kSlideGuessError) * beyond))) {
             s.x2 = 2.f * s.x1 - s.x2;  // the other way
             s.y2 = 2.f * s.y1 - s.y2;
         }

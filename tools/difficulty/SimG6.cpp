@@ -1,7 +1,12 @@
 // Game 6, avoid the bombs: the bombs are shown, then hidden, and the path is traced from memory.
-// A task is right when every bomb place is held in pattern memory; the trace is a plan (a choice
-// among the board's blocks) and an aimed move per block.
+// Each bomb is held while the bombs fit pattern memory (beyond it, each with the share that fits),
+// and a held one is now and then recalled a cell off. A person routes round the bombs they hold,
+// so a forgotten or misplaced bomb loses the task only when the way chosen crosses it (about the
+// path's share of the free cells); a trace also cuts the corner at a bend beside a bomb now and
+// then. The trace is a plan (a choice among the board's blocks) and an aimed move per block.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -15,7 +20,7 @@ namespace sim {
 
 namespace {
 
-constexpr double kSlip = 0.02;
+constexpr double kSlip = 0.01;
 constexpr double kPathPlan = 0.6;  // recalling the bombs near the ends and choosing a way round
 constexpr double kBlockPoints = 110.0;
 
@@ -48,7 +53,20 @@ std::string playG6(Level& level) {
     for (size_t t = 0; t < record->listStep.size(); ++t) {
         const G6_Data::_data& task = *record->listStep[t];
         size = task.size;
-        if (!person.chance(holds(task.bomb, kPatternMemory * person.skill(), kSlip))) {
+        const int cells = task.size * task.size;
+        const double held = std::min(1.0, kPatternMemory * person.skill() / std::max(1, task.bomb));
+        const double onPath = std::min(1.0, (2.0 * task.size - 1.0) / std::max(1, cells - task.bomb));
+        // Drift grows with the load on pattern memory.
+        const double misplaced = person(kBombMisplaced) * task.bomb / (kPatternMemory * person.skill());
+        bool right = !person.chance(kSlip);
+        for (int b = 0; b < task.bomb && right; ++b) {
+            const bool lost = !person.chance(held) || person.chance(misplaced);
+            if (lost && person.chance(onPath)) right = false;
+        }
+        // Bends with a bomb beside them: about half the bombs next to the way.
+        const double bends = 0.5 * task.bomb * onPath;
+        if (right && person.chance(1.0 - std::pow(1.0 - person(kCornerCut), bends))) right = false;
+        if (!right) {
             wrong.insert(static_cast<int>(t));
         }
     }

@@ -1,8 +1,11 @@
-// Game 7, symbols: find the one symbol without a twin. That is a serial search over the board's
-// symbols (self-terminating: half of them on average), slower where symbols spin (variants 2 and
-// 3: motion to compare as well as shape), then an aimed tap. Errors grow with the distractor
-// kinds to tell apart.
+// Game 7, symbols: find the one symbol without a twin. The rules name no target, so a person
+// looks over the symbols for one whose twin is missing (self-terminating: half of them on
+// average) and then checks the candidate has no twin anywhere, an exhaustive target-absent
+// search at about twice the slope. Both are slower where symbols spin (variants 2 and 3: motion
+// to compare as well as shape) and with more kinds of distractor to tell apart; then an aimed
+// tap. Errors grow with the distractor kinds.
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <set>
@@ -21,7 +24,6 @@ namespace {
 
 constexpr double kPerKindError = 0.01;  // each look-alike kind is one more chance of a false match
 constexpr double kSymbolPoints = 80.0, kReachPoints = 400.0;
-constexpr double kConfirm = 0.35;  // checking the candidate has no twin before tapping
 
 }  // namespace
 
@@ -33,9 +35,11 @@ std::string playG7(Level& level) {
     }
     game->pinDraws(level.seed);
     Player& person = level.player;
-    const double slope = kSearchPerItem * (record->map_type >= 2 ? kSearchMotionFactor : 1.0);
+    const double slope = kSearchPerItem * (record->map_type >= 2 ? person(kSearchMotionFactor) : 1.0) *
+                         (1.0 + person(kDistractorVariety) * std::max(0, record->units_kind - 1));
+    const double n = record->units_number;
     const double typical =
-        kHickBase + slope * 0.5 * record->units_number + kConfirm + fitts(kReachPoints, kSymbolPoints);
+        kHickBase + slope * (0.5 * n + person(kAbsentCheck) * n) + fitts(kReachPoints, kSymbolPoints);
     std::set<int> wrong;
     const double error = (kChoiceError + kPerKindError * record->units_kind) / person.skill();
     for (int q = 0; q < record->task; ++q) {

@@ -1,7 +1,9 @@
 // Game 8, numbers and letters: a category judgement per card (parity of the number, vowel or
 // consonant of the letter). Kind 1 asks one question; kinds 2 and 3 mix them, and a card that asks
-// something else than the one before costs a task switch.
+// something else than the one before costs a task switch. Practice speeds the answers as the
+// power law has it: at gate G a person has answered about G gates' worth of cards.
 
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -16,7 +18,6 @@ namespace sim {
 
 namespace {
 
-constexpr double kReadCard = 0.25;     // finding the part of the card the question is about
 constexpr double kSwitchError = 0.02;  // switch trials are more error-prone (Monsell 2003)
 constexpr double kButtonGap = 300.0, kButtonPoints = 180.0;
 
@@ -35,13 +36,15 @@ std::string playG8(Level& level) {
     game->pinDraws(level.seed);
     Player& person = level.player;
     const double switches = switchShare(record->maptype);
-    const double typical = hick(2) + kReadCard + kCategoryJudgement + fitts(kButtonGap, kButtonPoints);
+    const double practice = std::pow(static_cast<double>(level.gate), -person(kPracticeExponent));
+    const double typical =
+        practice * (hick(2) + person(kReadCard) + kCategoryJudgement + fitts(kButtonGap, kButtonPoints));
     const double error = kChoiceError + switches * kSwitchError;
     const int wrong = std::binomial_distribution<int>(record->task, error / person.skill())(person.rng());
     Hand hand;
     hand.over = levelOver;
-    hand.think = [&person, typical, switches](float, float) {
-        return person.time(typical + (person.chance(switches) ? kSwitchCost : 0.0));
+    hand.think = [&person, typical, switches, practice](float, float) {
+        return person.time(typical + (person.chance(switches) ? practice * kSwitchCost : 0.0));
     };
     G8Bot bot(withHand(level.session.botDriver(), hand));
     if (!bot.waitForLevelStart(0.4f)) {

@@ -1,7 +1,9 @@
 """Reads the player's --results files: one JSON object per line with game, gate and stars (the
 end-of-level requests a host receives). A line that is not such an object is reported with its
-file and line number and skipped."""
+file and line number and skipped. A folder stands for every file in it (a playtest's results:
+one file per player or per day), in name order; hidden files and sub-folders are left out."""
 import json
+import os
 
 STARS = (0, 1, 3)
 
@@ -41,11 +43,32 @@ def parse_line(text):
     return (fields["game"], fields["gate"], fields["stars"]), None
 
 
-def read_results(paths, warn):
-    """Outcomes (game, gate, stars, None) of every good line of `paths`; `warn(text)` hears of
-    each skipped line ("FILE:LINE: reason") and of files that cannot be read."""
-    outcomes = []
+def expand(paths, warn):
+    """The files `paths` name: a file as it is, a folder as its files in name order."""
+    files = []
     for path in paths:
+        if not os.path.isdir(path):
+            files.append(path)
+            continue
+        try:
+            names = sorted(os.listdir(path))
+        except OSError as e:
+            warn(f"{path}: cannot list ({e.strerror})")
+            continue
+        inside = [os.path.join(path, n) for n in names if not n.startswith(".")]
+        inside = [p for p in inside if os.path.isfile(p)]
+        if not inside:
+            warn(f"{path}: no results files in the folder")
+        files.extend(inside)
+    return files
+
+
+def read_results(paths, warn):
+    """Outcomes (game, gate, stars, None) of every good line of `paths` (files or folders of
+    files); `warn(text)` hears of each skipped line ("FILE:LINE: reason") and of files that
+    cannot be read."""
+    outcomes = []
+    for path in expand(paths, warn):
         try:
             f = open(path, encoding="utf-8", errors="replace")
         except OSError as e:

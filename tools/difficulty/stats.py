@@ -1,5 +1,7 @@
 """Per-gate figures from level outcomes: pass and full-score shares with 95% Wilson intervals,
-mean level time. An outcome is (game, gate, stars, seconds or None)."""
+mean level time; the spread of the shares over the model's variants (the band), and the curve a
+game should follow, checked at the middle of the band. An outcome is (game, gate, stars,
+seconds or None)."""
 import math
 
 GAMES = range(1, 11)
@@ -44,6 +46,43 @@ def summarise(outcomes):
     return summary
 
 
+BAND_LIMIT = 0.20  # a band wider than this (pass or full score) needs real players to settle
+
+
+def bands(per_variant):
+    """{game: {gate: band}} from {variant: summary}: band keys pass_lo/pass_hi/pass_mid,
+    full_lo/full_hi/full_mid (the least and most over the variants, and their middle), and
+    needs_real_players (either band wider than BAND_LIMIT)."""
+    out = {}
+    for summary in per_variant.values():
+        for game, gates in summary.items():
+            for gate, row in gates.items():
+                cell = out.setdefault(game, {}).setdefault(gate, {"pass": [], "full": []})
+                cell["pass"].append(row["pass"])
+                cell["full"].append(row["full_rate"])
+    result = {}
+    for game, gates in out.items():
+        for gate, cell in gates.items():
+            band = {}
+            for key in ("pass", "full"):
+                lo, hi = min(cell[key]), max(cell[key])
+                band.update({f"{key}_lo": lo, f"{key}_hi": hi, f"{key}_mid": (lo + hi) / 2})
+            band["variants"] = len(cell["pass"])
+            band["needs_real_players"] = (band["pass_hi"] - band["pass_lo"] > BAND_LIMIT + 1e-9
+                                          or band["full_hi"] - band["full_lo"] > BAND_LIMIT + 1e-9)
+            result.setdefault(game, {})[gate] = band
+    return result
+
+
+def at_band_middle(rows, game_bands):
+    """The rows with pass and full score taken at the middle of their band (for the checks)."""
+    out = {}
+    for gate, row in rows.items():
+        band = game_bands.get(gate)
+        out[gate] = dict(row, **({"pass": band["pass_mid"], "full_rate": band["full_mid"]} if band else {}))
+    return out
+
+
 def curve_checks(gates):
     """The difficulty curve a game's gates should follow, each as (name, met, detail)."""
     p = {g: gates[g]["pass"] * 100 for g in gates}
@@ -61,7 +100,10 @@ def curve_checks(gates):
     checks.append(("first gate under 90% not before 8", first_below is None or first_below >= 8,
                    f"gate {first_below}" if first_below else "none"))
     checks.append(("full score >= 60% at gate 1", f[1] >= 60, f"{f[1]:.0f}%"))
-    checks.append(("full score <= 25% at gate 30", f[30] <= 25, f"{f[30]:.0f}%"))
+    checks.append(("full score 5-25% at gate 30", 5 <= f[30] <= 25, f"{f[30]:.0f}%"))
+    low = [g for g in range(1, 30) if f[g] < 5]
+    checks.append(("full score >= 5% before gate 30", not low,
+                   "under at " + ", ".join(map(str, low)) if low else "none under"))
     slow = [g for g in range(1, 31) if t[g] is not None and not 20 <= t[g] <= 120]
     checks.append(("mean level time 20-120 s", not slow,
                    "outside at " + ", ".join(f"{g} ({t[g]:.0f} s)" for g in slow) if slow else "all inside"))

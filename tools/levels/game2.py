@@ -6,21 +6,23 @@ which runs 3.6 times faster than the clock at 60 frames per second: 20 shows as 
 per second, 46 as about 212). Each gate plays six maps, the later ones with the extra balls of
 the table's fractional counts.
 
-A person keeps track of four or five balls at slow speeds and fewer when they roll faster; the
-hardest task asks for four among nine (gate 30's last tasks).
+A person keeps track of four or five balls at moderate speeds and fewer when they roll faster; the
+hardest task asks for five among nine (gate 30's last tasks).
 """
 from common import csv, difficulty, gates, rng
 
 TASKS = 6
 
 # "first" and "second" may fall between whole numbers: the later tasks of a gate take the extra
-# ball, so the load rises smoothly from task to task and from gate to gate. A person tracks about
-# four or five balls at slow speeds and fewer as they speed up (docs/difficulty/).
+# ball, so the load rises smoothly from task to task and from gate to gate. A person tracks up to
+# about eight balls at the slowest speeds, 3-4 near the ceiling at about 3 deg/s (~ 190 points/s),
+# more when they look distinct as these do, and fewer as they speed up: gate 30 asks four or five
+# at up to 60 (~ 280 points/s) (docs/difficulty/).
 TABLE = [
     {"gate": 1, "first": 2.0, "second": 2.0, "speed": 20, "step": 3, "steps": 2, "spin": 90},
-    {"gate": 10, "first": 2.4, "second": 2.6, "speed": 25, "step": 4, "steps": 2, "spin": 120},
-    {"gate": 20, "first": 2.8, "second": 3.4, "speed": 30, "step": 4, "steps": 3, "spin": 180},
-    {"gate": 30, "first": 3.1, "second": 4.0, "speed": 35, "step": 5, "steps": 3, "spin": 240},
+    {"gate": 10, "first": 3.2, "second": 3.0, "speed": 32, "step": 4, "steps": 2, "spin": 120},
+    {"gate": 20, "first": 4.0, "second": 3.5, "speed": 42, "step": 5, "steps": 3, "spin": 180},
+    {"gate": 30, "first": 4.7, "second": 4.0, "speed": 50, "step": 5, "steps": 3, "spin": 240},
 ]
 
 

@@ -16,22 +16,24 @@ PASS_MARK = 5
 CATALOGUE_UNITS = {1: range(2, 8), 2: range(3, 8), 3: range(3, 8)}
 CATALOGUE_OPTIONS = range(2, 5)
 
-# Fewer questions against the same pass mark make a slip count for more: from gate 5 on five of
-# seven must be right. Each class starts about as hard as the last gates of the class before it (its
-# look-alike distractors stand in for the disks it takes away). See docs/difficulty/.
+# Both views stay on screen and every wrong option shows its difference, so few answers are wrong:
+# the clock is what makes a gate hard. It gives room for every question at gate 1 and, by gate 30,
+# about as long as a typical person needs for five answers and their marks (~ 7 s each with seven
+# disks and four options), so full score (all six) needs a quick hand. Each class starts about as
+# hard as the last gates of the class before it. See docs/difficulty/.
 TABLE = [
     {"gate": 1, "class": 1, "units_lo": 2, "units_hi": 3, "options_lo": 2, "options_hi": 2,
      "colors": 2, "questions": 8, "time": 90},
     {"gate": 10, "class": 1, "units_lo": 4, "units_hi": 5, "options_lo": 3, "options_hi": 3,
-     "colors": 4, "questions": 7, "time": 80},
+     "colors": 4, "questions": 7, "time": 40},
     {"gate": 11, "class": 2, "units_lo": 4, "units_hi": 5, "options_lo": 3, "options_hi": 4,
-     "colors": 4, "questions": 7, "time": 85},
+     "colors": 4, "questions": 7, "time": 44},
     {"gate": 20, "class": 2, "units_lo": 5, "units_hi": 6, "options_lo": 3, "options_hi": 4,
-     "colors": 5, "questions": 7, "time": 80},
+     "colors": 5, "questions": 7, "time": 40},
     {"gate": 21, "class": 3, "units_lo": 4, "units_hi": 6, "options_lo": 3, "options_hi": 4,
-     "colors": 4, "questions": 7, "time": 85},
+     "colors": 4, "questions": 7, "time": 37},
     {"gate": 30, "class": 3, "units_lo": 6, "units_hi": 7, "options_lo": 4, "options_hi": 4,
-     "colors": 6, "questions": 7, "time": 75},
+     "colors": 6, "questions": 6, "time": 35},
 ]
 
 

@@ -23,8 +23,8 @@ MAP_ROW_LENGTH = 360
 # length (cells, end pipes included) of the solved path.
 CLASSES = {
     "easy": {"moves": (2, 4), "maps": 30, "empties": (2, 2), "blanks": (0, 1), "path": (3, 5)},
-    "medium": {"moves": (5, 8), "maps": 30, "empties": (1, 2), "blanks": (1, 2), "path": (4, 7)},
-    "hard": {"moves": (9, 13), "maps": 30, "empties": (1, 1), "blanks": (1, 3), "path": (5, 8)},
+    "medium": {"moves": (4, 6), "maps": 30, "empties": (1, 2), "blanks": (1, 2), "path": (4, 7)},
+    "hard": {"moves": (4, 6), "maps": 30, "empties": (1, 1), "blanks": (1, 3), "path": (5, 8)},
 }
 ROW_PATTERN = ("easy", "medium", "hard", "medium")
 
@@ -32,11 +32,11 @@ ROW_PATTERN = ("easy", "medium", "hard", "medium")
 # when the clock runs out there) in well under a minute (the simulated player of tools/difficulty/):
 # the clock starts with room for all four and ends where about half reach the fourth.
 TIME_TABLE = [
-    {"gate": 1, "seconds": 110},
-    {"gate": 5, "seconds": 85},
-    {"gate": 9, "seconds": 62},
-    {"gate": 20, "seconds": 52},
-    {"gate": 30, "seconds": 44},
+    {"gate": 1, "seconds": 100},
+    {"gate": 5, "seconds": 75},
+    {"gate": 9, "seconds": 55},
+    {"gate": 20, "seconds": 43},
+    {"gate": 30, "seconds": 33},
 ]
 
 UP, RIGHT, DOWN, LEFT = 1, 2, 3, 4

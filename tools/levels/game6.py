@@ -11,12 +11,13 @@ TASKS = 7
 PASS_MARK = 5
 
 # "bomb" may fall between whole numbers: the later tasks of a gate take the extra bomb. A person
-# holds about seven places (docs/difficulty/), so the count stays near that while the board grows.
+# holds about seven places and routes round the ones held, so a forgotten or misplaced bomb costs
+# a task only when the way crosses it (docs/difficulty/): gate 30 asks seven or eight.
 TABLE = [
     {"gate": 1, "size": 4, "bomb": 3.0, "d_max": 4},
-    {"gate": 10, "size": 5, "bomb": 4.1, "d_max": 6},
-    {"gate": 20, "size": 6, "bomb": 5.4, "d_max": 8},
-    {"gate": 30, "size": 6, "bomb": 6.2, "d_max": 10},
+    {"gate": 10, "size": 5, "bomb": 4.5, "d_max": 6},
+    {"gate": 20, "size": 6, "bomb": 6.2, "d_max": 8},
+    {"gate": 30, "size": 6, "bomb": 7.3, "d_max": 10},
 ]
 
 BOMB_STEP = (-1, -1, -1, 0, 0, 0, 1)  # per task of a gate

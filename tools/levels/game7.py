@@ -12,16 +12,19 @@ GRID_PLACES = 54
 # its landing, look and marks (QUESTION_BASE seconds) and a search over the symbols that is slower where
 # they spin (SEARCH_PER_SYMBOL), as the simulated player of tools/difficulty/ measures. Plenty of
 # time at gate 1, barely enough for the pass mark at gate 30. See docs/difficulty/.
-QUESTION_BASE = {1: 2.86, 2: 3.19, 3: 3.12}
-SEARCH_PER_SYMBOL = {1: 0.024, 2: 0.044, 3: 0.05}
+# A search for the symbol without a twin ends with a check that no twin exists (target absent, at
+# about twice the slope), so each symbol costs about 2.5 looks; spinning symbols double it, and the
+# more kinds of distractor the slower each look.
+QUESTION_BASE = {1: 2.51, 2: 2.84, 3: 2.77}
+SEARCH_PER_SYMBOL = {1: 0.13, 2: 0.27, 3: 0.29}
 
 TABLE = [
     {"gate": 1, "map_type": 1, "kinds": 1, "units": 5, "task": 8, "aim": 5, "slack": 2.2},
     {"gate": 10, "map_type": 1, "kinds": 3, "units": 14, "task": 10, "aim": 7, "slack": 1.45},
     {"gate": 11, "map_type": 2, "kinds": 2, "units": 10, "task": 10, "aim": 7, "slack": 1.43},
     {"gate": 20, "map_type": 2, "kinds": 4, "units": 20, "task": 12, "aim": 9, "slack": 1.2},
-    {"gate": 21, "map_type": 3, "kinds": 3, "units": 14, "task": 12, "aim": 9, "slack": 1.19},
-    {"gate": 30, "map_type": 3, "kinds": 6, "units": 30, "task": 15, "aim": 12, "slack": 1.09},
+    {"gate": 21, "map_type": 3, "kinds": 3, "units": 14, "task": 12, "aim": 9, "slack": 1.10},
+    {"gate": 30, "map_type": 3, "kinds": 6, "units": 26, "task": 11, "aim": 9, "slack": 1.15},
 ]
 
 

@@ -9,17 +9,19 @@ from common import card_clock, difficulty, gates
 
 # The clock gives `slack` times what a typical person needs for `target` cards (SECONDS_PER_CARD,
 # the pace the simulated player of tools/difficulty/ measures per question kind, answer and card
-# animation included): time for every card at gate 1, barely enough for `target` at gate 30, so the pass rate falls steadily
+# animation included, at gate 1; practice makes a player at gate G about G^-0.05 faster at the
+# judgement, which the smaller slacks of later gates take back): time for every card at gate 1,
+# barely enough for `target` at gate 30, so the pass rate falls steadily
 # while the cards ask the same. See docs/difficulty/.
 SECONDS_PER_CARD = {1: 1.86, 2: 1.98, 3: 2.1}
 
 TABLE = [
     {"gate": 1, "maptype": 1, "task": 11, "target": 7, "slack": 2.2},
-    {"gate": 10, "maptype": 1, "task": 17, "target": 12, "slack": 1.45},
-    {"gate": 11, "maptype": 2, "task": 15, "target": 11, "slack": 1.43},
-    {"gate": 20, "maptype": 2, "task": 20, "target": 15, "slack": 1.2},
-    {"gate": 21, "maptype": 3, "task": 17, "target": 13, "slack": 1.19},
-    {"gate": 30, "maptype": 3, "task": 25, "target": 19, "slack": 1.03},
+    {"gate": 10, "maptype": 1, "task": 17, "target": 12, "slack": 1.34},
+    {"gate": 11, "maptype": 2, "task": 15, "target": 11, "slack": 1.32},
+    {"gate": 20, "maptype": 2, "task": 20, "target": 15, "slack": 1.08},
+    {"gate": 21, "maptype": 3, "task": 17, "target": 13, "slack": 1.07},
+    {"gate": 30, "maptype": 3, "task": 23, "target": 19, "slack": 0.92},
 ]
 
 

@@ -227,6 +227,7 @@ void G10Board::onLanded(G10Sprite* block, int col, int row) {
     }
     if (landing.spawnDue) spawnDue();
     if (landing.removeArrow) removeBlock(block);
+    if (m_listener && !m_gameOver) m_listener->boardLanded();
 }
 
 void G10Board::spawnDue() {
@@ -272,7 +273,19 @@ std::vector<int> G10Board::settledValues() const {
     return values;
 }
 
-int G10Board::drawTarget(int mapType) const { return g10::nextTargetFor(mapType, settledValues()); }
+std::vector<int> G10Board::boardValues() const {
+    std::vector<int> values;
+    for (const std::vector<G10Sprite*>* list : {&m_blocks, &m_selectedBlocks}) {
+        for (const G10Sprite* b : *list) {
+            if (b->m_touchable) values.push_back(b->m_result);
+        }
+    }
+    return values;
+}
+
+int G10Board::drawTarget(int mapType) const { return g10::nextTargetFor(mapType, boardValues()); }
+
+bool G10Board::canMakeTarget(int target) const { return g10::canMake(boardValues(), target); }
 
 G10Sprite* G10Board::hitIn(const std::vector<G10Sprite*>& list, const Vec2& world, bool needTouchable) const {
     for (G10Sprite* b : list) {

@@ -29,6 +29,9 @@ public:
     virtual bool boardPaused() const = 0;
     // The level ended on the board; called once.
     virtual void boardOverflowed() = 0;
+    // A block came to rest (not after the level ended): the moment to redraw a target the board
+    // cannot make.
+    virtual void boardLanded() {}
 };
 
 struct G10BoardConfig {
@@ -80,10 +83,16 @@ public:
 
     // Values of the blocks a player can pick now: resting, touchable and not selected.
     std::vector<int> settledValues() const;
-    // The next target for map type `mapType`, one those blocks can make when a few draws find one
-    // (g10::nextTargetFor): a target no selection can reach would leave the player waiting for
-    // the board to overflow.
+    // Values of the blocks the board will hold once it settles: every touchable block on it,
+    // falling or resting, selected or not. Right after a clear the blocks above are still falling;
+    // a draw from the resting ones alone would often see none.
+    std::vector<int> boardValues() const;
+    // The next target for map type `mapType`, one those blocks can make whenever any target of
+    // the type's range can be made (g10::nextTargetFor): a target no selection can reach would
+    // leave the player waiting for the board to overflow.
     int drawTarget(int mapType) const;
+    // Whether some of those blocks make `target`.
+    bool canMakeTarget(int target) const;
 
     // Seconds per row at the current spawn count.
     float timePerRow() const;

@@ -113,12 +113,24 @@ bool canMake(const std::vector<int>& values, int target) {
     return reachable[static_cast<size_t>(target)] != 0;
 }
 
+std::vector<int> makeableTargets(int mapType, const std::vector<int>& values) {
+    const int hi = (mapType == 2 || mapType == 3) ? 25 : 18;
+    std::vector<int> out;
+    for (int target = 3; target <= hi; ++target) {
+        if (canMake(values, target)) out.push_back(target);
+    }
+    return out;
+}
+
 int nextTargetFor(int mapType, const std::vector<int>& values) {
     int target = nextTarget(mapType);
     for (int draw = 1; draw < kTargetDraws && !canMake(values, target); ++draw) {
         target = nextTarget(mapType);
     }
-    return target;
+    if (canMake(values, target)) return target;
+    const std::vector<int> makeable = makeableTargets(mapType, values);
+    if (makeable.empty()) return target;
+    return makeable[static_cast<size_t>(lrand48() % static_cast<long>(makeable.size()))];
 }
 
 }  // namespace g10

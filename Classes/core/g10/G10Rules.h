@@ -44,9 +44,14 @@ constexpr int kTargetDraws = 8;
 // Whether some of `values` (each used at most once) add up to `target`.
 bool canMake(const std::vector<int>& values, int target);
 
-// A later target that some of the settled blocks' `values` can make: nextTarget(mapType), drawn
-// again while none can, kTargetDraws draws at most; the last draw stands when none could (the
-// board then has to grow into it, as before).
+// The targets map type `mapType` can draw (3..18, or 3..25 for types 2 and 3) that some of
+// `values` make, in increasing order.
+std::vector<int> makeableTargets(int mapType, const std::vector<int>& values);
+
+// A later target that some of the blocks' `values` can make: nextTarget(mapType), drawn again
+// while none can, kTargetDraws draws at most; when those all miss, one of the makeable targets
+// (one more draw). Only when no target of the range can be made does the last draw stand (the
+// board then redraws when blocks land, G10Board).
 int nextTargetFor(int mapType, const std::vector<int>& values);
 
 }  // namespace g10

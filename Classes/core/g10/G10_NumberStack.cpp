@@ -127,6 +127,15 @@ void G10_NumberStack::setNumTarget() {
     if (m_sumLabel) m_sumLabel->setString("0");
 }
 
+void G10_NumberStack::boardLanded() {
+    // The target stood from before the blocks moved; one no block can make is drawn again (the
+    // selection and its sum stay).
+    if (!m_blockLayer || hasEnded() || m_blockLayer->canMakeTarget(target())) return;
+    const int r = m_blockLayer->drawTarget(m_data->maptype);
+    if (m_targetLabel) m_targetLabel->setString(std::to_string(r));
+    isClearTouchTarget();  // a selection that happens to make the new target clears as a tap would
+}
+
 void G10_NumberStack::refershProgress() { m_progress.refresh(m_doneCount, m_data->task); }
 
 void G10_NumberStack::finishRequest() { finishLevel(frame::outcomeOf(m_doneCount, m_data->task, m_data->target)); }

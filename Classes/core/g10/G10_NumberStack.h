@@ -54,6 +54,7 @@ public:
     // The table's pause policy holds the spawns.
     bool boardPaused() const override { return spawnsHeld(); }
     void boardOverflowed() override { finishRequest(); }
+    void boardLanded() override;
 
     // For tests and the result screen.
     int doneCount() const { return m_doneCount; }

@@ -255,8 +255,6 @@ long g6Seed(int gate) { return 100 + gate; }
 // seed on one of the boards that fill too early.
 long g10Seed(int gate) {
     switch (gate) {
-    case 24:
-        return 124;
     case 25:
         return 325;
     case 26:
