@@ -27,7 +27,7 @@ help:
 	@echo "make gallery                  docs/gallery: map, panel, play and result of every game"
 	@echo "make all-gates [GAME=N]       every gate of every game (or game N) played end to end"
 	@echo "make rates GAME=N SEEDS=F,C [GATES=A,B]   the bot's full-score rate per gate"
-	@echo "make difficulty [PLAYERS=200] simulated people on every gate, report in docs/difficulty/"
+	@echo "make difficulty [PLAYERS=100] [RESULTS=DIR]   simulated people (and real results) per gate, docs/difficulty/"
 	@echo "make monkey [GAME=N] [EVENTS=100000] [SEED=1]   seeded random events against the player"
 	@echo "make bench                    every benchmark of bench/ (scripts/bench.sh)"
 	@echo "make deps                     the Debian packages the build needs (scripts/install-deps.sh)"

@@ -227,7 +227,7 @@ void G10Board::onLanded(G10Sprite* block, int col, int row) {
     }
     if (landing.spawnDue) spawnDue();
     if (landing.removeArrow) removeBlock(block);
-    if (m_listener && !m_gameOver) m_listener->boardLanded();
+    if (m_listener && !m_gameOver && m_reportLandings) m_listener->boardLanded();
 }
 
 void G10Board::spawnDue() {

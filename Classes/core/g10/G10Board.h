@@ -100,6 +100,9 @@ public:
     int spawnCount() const { return m_spawnCount; }
     bool initialFill() const { return m_initialFill; }
     bool gameOver() const { return m_gameOver; }
+    // The level is over: blocks may still fall and land behind the card, but the listener hears of
+    // no more landings.
+    void stopLandingReports() { m_reportLandings = false; }
     bool spawnPending() const { return m_spawnPending; }
     const g10::G10Grid& grid() const { return m_grid; }
     const std::vector<G10Sprite*>& blocks() const { return m_blocks; }
@@ -128,5 +131,6 @@ private:
     bool m_initialFill = true;
     bool m_moveBusy = false;
     bool m_gameOver = false;
+    bool m_reportLandings = true;
     bool m_spawnPending = false;
 };

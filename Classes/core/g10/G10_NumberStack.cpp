@@ -130,7 +130,7 @@ void G10_NumberStack::setNumTarget() {
 void G10_NumberStack::boardLanded() {
     // The target stood from before the blocks moved; one no block can make is drawn again (the
     // selection and its sum stay).
-    if (!m_blockLayer || hasEnded() || m_blockLayer->canMakeTarget(target())) return;
+    if (!m_blockLayer || m_blockLayer->canMakeTarget(target())) return;
     const int r = m_blockLayer->drawTarget(m_data->maptype);
     if (m_targetLabel) m_targetLabel->setString(std::to_string(r));
     isClearTouchTarget();  // a selection that happens to make the new target clears as a tap would

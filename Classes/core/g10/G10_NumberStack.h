@@ -67,6 +67,10 @@ protected:
     // The countdown's last tick: top bar, target strip, touches and the first fill. The draws
     // are seeded once, from the clock in milliseconds (or the pinned seed).
     void startPlay() override;
+    // Blocks still falling behind the card redraw no target.
+    void onLevelEnded() override {
+        if (m_blockLayer) m_blockLayer->stopLandingReports();
+    }
 
 private:
     void buildTargetStrip();
