@@ -27,8 +27,8 @@ constexpr double kReachPoints = 450.0;
 // so the same person meets the same boards in every run.
 long g_levelSeed = 1;
 
-engine::Layer* createPinned(DataParse& data) {
-    G1_MemoryFight* layer = G1_MemoryFight::create(data.record<G1_Data>());
+engine::Layer* createPinned(DataParse& data, int gate) {
+    G1_MemoryFight* layer = G1_MemoryFight::create(data.record<G1_Data>(), gate);
     if (layer) layer->pinDraws(g_levelSeed);
     return layer;
 }
@@ -38,7 +38,7 @@ engine::Layer* createPinned(DataParse& data) {
 void prepareG1(Level& level) {
     // The game's own factory, with the level's draws pinned from the moment the layer exists.
     static const std::unique_ptr<GameRegistryOverride> pinned =
-        std::make_unique<GameRegistryOverride>(1, GameRegistryEntry{createPinned, gameRegistryEntry(1).problems});
+        std::make_unique<GameRegistryOverride>(1, gameRowWithFactory(1, createPinned));
     g_levelSeed = level.seed;
 }
 

@@ -33,8 +33,8 @@ constexpr double kLabelPointsAtOneColumn = 84.0;  // the label's height is about
 // so the same person meets the same boards in every run.
 long g_levelSeed = 1;
 
-engine::Layer* createPinned(DataParse& data) {
-    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>());
+engine::Layer* createPinned(DataParse& data, int gate) {
+    G9_BlockCrash* layer = G9_BlockCrash::create(data.record<G9_Data>(), gate);
     if (layer) layer->pinDraws(g_levelSeed);
     return layer;
 }
@@ -44,7 +44,7 @@ engine::Layer* createPinned(DataParse& data) {
 void prepareG9(Level& level) {
     // The game's own factory, with the level's draws pinned from the moment the layer exists.
     static const std::unique_ptr<GameRegistryOverride> pinned =
-        std::make_unique<GameRegistryOverride>(9, GameRegistryEntry{createPinned, gameRegistryEntry(9).problems});
+        std::make_unique<GameRegistryOverride>(9, gameRowWithFactory(9, createPinned));
     g_levelSeed = level.seed;
 }
 
