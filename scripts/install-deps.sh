@@ -35,6 +35,8 @@ if [ "$mode" = arm64 ]; then
     g++-aarch64-linux-gnu qemu-user
     libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-image-dev:arm64
     libfontconfig1-dev:arm64 libbox2d-dev:arm64
+    libegl-dev:arm64 libgles-dev:arm64 libfreetype-dev:arm64 libpng-dev:arm64 zlib1g-dev:arm64
+    libegl-mesa0:arm64 libgl1-mesa-dri:arm64  # Mesa's EGL and software drivers for the GL tests
     libgtest-dev:arm64 libgmock-dev:arm64
     libasan8:arm64 libubsan1:arm64
   )
