@@ -64,7 +64,7 @@ fi
 
 install_missing() {
   echo "install-deps: missing packages: ${missing[*]}"
-  install=(apt-get install -y --no-install-recommends "${missing[@]}")
+  install=(apt-get install -y -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}")
   if ! as_root true; then
     echo "install-deps: run this as root, then try again:"
     echo "  apt-get update && apt-get install -y ${missing[*]}"
