@@ -20,8 +20,10 @@ esac
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libfontconfig1-dev fonts-wqy-microhei
+  libsdl2-dev  # the desktop player's window, input and events
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri  # GLES2/EGL and Mesa's drivers, headless too
+  libfreetype-dev libpng-dev zlib1g-dev
+  fonts-wqy-microhei python3-fonttools  # the source of the shipped font subset, and its tool
   rapidjson-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev libfuzzer-14-dev
@@ -33,10 +35,9 @@ if [ "$mode" = arm64 ]; then
   # The headers-only and data packages (RapidJSON, fonts, the JDK's jni.h) serve both processors.
   packages+=(
     g++-aarch64-linux-gnu qemu-user
-    libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-image-dev:arm64
-    libfontconfig1-dev:arm64 libbox2d-dev:arm64
-    libegl-dev:arm64 libgles-dev:arm64 libfreetype-dev:arm64 libpng-dev:arm64 zlib1g-dev:arm64
-    libegl-mesa0:arm64 libgl1-mesa-dri:arm64  # Mesa's EGL and software drivers for the GL tests
+    libsdl2-dev:arm64 libbox2d-dev:arm64
+    libegl-dev:arm64 libgles-dev:arm64 libegl-mesa0:arm64 libgl1-mesa-dri:arm64
+    libfreetype-dev:arm64 libpng-dev:arm64 zlib1g-dev:arm64
     libgtest-dev:arm64 libgmock-dev:arm64
     libasan8:arm64 libubsan1:arm64
   )

@@ -1,16 +1,19 @@
 // (a) One frame of the benchmark scene without pixels: scheduler, actions, visit, draw list.
-// (b) Drawing that frame's list through the offscreen SDL backend, against a hand-written batch
-//     of the same triangles handed straight to SDL_RenderGeometry.
+// (b) Drawing that frame's list through the GLES2 renderer into an offscreen EGL target, against
+//     a hand-written batch of the same triangles uploaded once and drawn run by run.
 
 #include <benchmark/benchmark.h>
 
+#include <GLES2/gl2.h>
 #include "BenchScene.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/SDLRenderer.h"
-#include "tests/kit/RawSdlBatch.h"
+
+#include "engine/render/GLES2Renderer.h"
+#include "platform/desktop/OffscreenGL.h"
+#include "tests/kit/RawGlBatch.h"
 
 namespace {
 
@@ -41,28 +44,44 @@ void BM_FrameWithoutPixels(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutPixels)->Unit(benchmark::kMillisecond);
 
-void BM_DrawThroughSDLRenderer(benchmark::State& state) {
+void BM_DrawThroughGLES2Renderer(benchmark::State& state) {
     RunningScene scene;
-    auto renderer = engine::SDLRenderer::createOffscreen(kOutW, kOutH);
-    if (!scene.ok || !renderer) {
-        state.SkipWithError("scene or renderer did not start");
+    std::string reason;
+    std::unique_ptr<player::OffscreenGL> gl = player::OffscreenGL::create(kOutW, kOutH, reason);
+    if (!scene.ok || !gl) {
+        state.SkipWithError("scene or GL context did not start");
         return;
     }
+    engine::GLES2Renderer renderer;
+    renderer.setOutputSize(kOutW, kOutH);
     const engine::DrawList& list = engine::Director::getInstance()->getDrawList();
-    renderer->render(list, kDesignW, kDesignH);  // first upload of every texture
-    for (auto _ : state) renderer->render(list, kDesignW, kDesignH);
+    renderer.render(list, kDesignW, kDesignH);  // first upload of every texture
+    for (auto _ : state) {
+        renderer.render(list, kDesignW, kDesignH);
+        glFinish();  // the rasteriser's time too, as the hand-written batch counts it
+    }
     state.counters["runs"] = static_cast<double>(list.commands().size());
+    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
+    renderer.releaseGL();
 }
-BENCHMARK(BM_DrawThroughSDLRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawThroughGLES2Renderer)->Unit(benchmark::kMillisecond);
 
 void BM_DrawHandWrittenBatch(benchmark::State& state) {
     RunningScene scene;
-    mgtest::RawSdlBatch batch(engine::Director::getInstance()->getDrawList(), kOutW, kOutH, kDesignW, kDesignH);
-    if (!scene.ok || !batch.ok()) {
-        state.SkipWithError("scene or renderer did not start");
+    std::string reason;
+    std::unique_ptr<player::OffscreenGL> gl = player::OffscreenGL::create(kOutW, kOutH, reason);
+    if (!scene.ok || !gl) {
+        state.SkipWithError("scene or GL context did not start");
+        return;
+    }
+    mgtest::RawGlBatch batch(engine::Director::getInstance()->getDrawList(), kDesignW, kDesignH);
+    if (!batch.ok()) {
+        state.SkipWithError("the batch could not be uploaded");
         return;
     }
     for (auto _ : state) batch.draw();
+    state.counters["draw_calls"] =
+        static_cast<double>(engine::Director::getInstance()->getDrawList().commands().size());
 }
 BENCHMARK(BM_DrawHandWrittenBatch)->Unit(benchmark::kMillisecond);
 

@@ -19,9 +19,9 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/SDLRenderer.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/ContentFolder.h"
+#include "platform/desktop/OffscreenTarget.h"
 
 namespace {
 
@@ -101,12 +101,13 @@ void BM_G1FrameEveryBlockFlipping(benchmark::State& state) {
 }
 BENCHMARK(BM_G1FrameEveryBlockFlipping)->Unit(benchmark::kMicrosecond);
 
-// The same frame drawn by the SDL backend into a 375 x 667 offscreen target (software).
+// The same frame drawn by the GLES2 renderer into a 375 x 667 offscreen target (Mesa).
 void BM_G1FrameEveryBlockFlippingDrawnOffscreen(benchmark::State& state) {
     std::unique_ptr<GameApplication> app;
     auto record = std::make_shared<G1_Data>();
     const std::vector<G1_MemoryFight::Block*> blocks = flippingBoard(app, record);
-    std::unique_ptr<engine::SDLRenderer> renderer = engine::SDLRenderer::createOffscreen(375, 667);
+    std::string reason;
+    std::unique_ptr<player::OffscreenTarget> renderer = player::OffscreenTarget::create(375, 667, reason);
     if (blocks.size() != 36 || !renderer) {
         state.SkipWithError("game 1 board or renderer could not be built");
         engine::glue::shutdown();

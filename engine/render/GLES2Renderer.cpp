@@ -269,9 +269,9 @@ GLuint GLES2Renderer::textureFor(Texture2D* texture) {
 }
 
 bool GLES2Renderer::upload(Texture2D* texture, CachedTexture& entry) {
-    const uint8_t* pixels = texture->rgbaPixels();
-    const int w = texture->width(), h = texture->height();
-    if (!pixels || w <= 0 || h <= 0) {
+    const Image& image = texture->image();
+    const int w = image.width, h = image.height;
+    if (image.empty() || image.pixels.size() != image.stride() * static_cast<size_t>(h)) {
         log("RENDER: texture %dx%d has no pixels", w, h);
         return false;
     }
@@ -283,7 +283,7 @@ bool GLES2Renderer::upload(Texture2D* texture, CachedTexture& entry) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
     setSampling(m_linear);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     entry.generation = texture->generation();
     entry.linear = m_linear;
     ++m_uploads;

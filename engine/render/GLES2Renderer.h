@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "engine/base/Image.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class Texture2D;
-struct DrawVertex;
 
 class GLES2Renderer final : public Renderer {
 public:

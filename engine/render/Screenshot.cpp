@@ -1,23 +1,18 @@
 #include "engine/render/Screenshot.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/base/Log.h"
+#include "engine/io/PngCodec.h"
 
 namespace engine {
 
-bool savePNG(SDL_Surface* surface, const std::string& path) {
-    if (!surface) {
+bool savePNG(const Image& image, const std::string& path) {
+    if (image.empty()) {
         log("SCREENSHOT: no frame to save to '%s'", path.c_str());
         return false;
     }
-    if (path.empty()) {
-        log("SCREENSHOT: empty file name");
-        return false;
-    }
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        log("SCREENSHOT: cannot write '%s': %s", path.c_str(), SDL_GetError());
+    std::string reason;
+    if (!encodePngFile(image, path, reason)) {
+        log("SCREENSHOT: cannot write '%s': %s", path.c_str(), reason.c_str());
         return false;
     }
     return true;

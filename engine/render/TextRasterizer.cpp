@@ -1,18 +1,39 @@
 #include "engine/render/TextRasterizer.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/io/FontLookup.h"
 
 namespace engine {
 
+struct TextRasterizer::Glyph {
+    int advance = 0;  // pixels the pen moves on
+    int left = 0;     // bitmap's left edge from the pen
+    int top = 0;      // bitmap's top edge above the baseline
+    int width = 0;    // bitmap size
+    int rows = 0;
+    std::vector<uint8_t> coverage;  // width * rows, 0..255
+};
+
+struct TextRasterizer::Font {
+    FT_Face face = nullptr;
+    int ascent = 0;    // baseline below a line's top, pixels
+    int lineSkip = 0;  // one line's height, pixels
+    std::unordered_map<uint32_t, Glyph> glyphs;
+    std::set<uint32_t> missing;  // characters already reported as missing
+};
+
 namespace {
 int pixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+int ceilPixels(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
 
 // Byte length of the UTF-8 sequence starting at s[i] (1 for a stray byte).
 size_t utf8Length(const std::string& s, size_t i) {
@@ -24,6 +45,26 @@ size_t utf8Length(const std::string& s, size_t i) {
     }
     return n;
 }
+
+// The characters of a UTF-8 string; a stray byte becomes U+FFFD.
+std::vector<uint32_t> decodeUtf8(const std::string& s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        size_t n = utf8Length(s, i);
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        uint32_t cp = 0;
+        if (n == 1) {
+            cp = c < 0x80 ? c : 0xFFFD;
+        } else {
+            cp = c & (0xFF >> (n + 1));
+            for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
 }  // namespace
 
 TextRasterizer* TextRasterizer::getInstance() {
@@ -31,40 +72,97 @@ TextRasterizer* TextRasterizer::getInstance() {
     return instance;
 }
 
-TTF_Font* TextRasterizer::font(const FontFace& face, float size) {
-    auto key = std::make_tuple(face.path, face.index, pixelSize(size), face.italic);
+TextRasterizer::Font* TextRasterizer::font(const FontFace& face, float size) {
+    const int px = pixelSize(size);
+    auto key = std::make_tuple(face.path, face.index, px, face.italic);
     auto it = m_fonts.find(key);
-    if (it != m_fonts.end()) return it->second;
-    if (!m_initialised) {
-        if (TTF_Init() != 0) {
-            log("FONT: SDL_ttf cannot start: %s", TTF_GetError());
+    if (it != m_fonts.end()) return it->second.get();
+    if (!m_library) {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) {
+            log("FONT: FreeType cannot start");
             return nullptr;
         }
-        m_initialised = true;
+        m_library = library;
     }
-    TTF_Font* f = TTF_OpenFontIndex(face.path.c_str(), pixelSize(size), face.index);
-    if (!f) {
-        log("FONT: cannot open '%s': %s", face.path.c_str(), TTF_GetError());
+    FT_Face ftFace = nullptr;
+    FT_Error error = FT_New_Face(static_cast<FT_Library>(m_library), face.path.c_str(), face.index, &ftFace);
+    if (error != 0) {
+        log("FONT: cannot open '%s' (face %d): FreeType error %d", face.path.c_str(), face.index, error);
         return nullptr;
     }
-    if (face.italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
-    m_fonts[key] = f;
-    return f;
+    if (FT_Set_Pixel_Sizes(ftFace, 0, static_cast<FT_UInt>(px)) != 0) {
+        log("FONT: '%s' has no size %d", face.path.c_str(), px);
+        FT_Done_Face(ftFace);
+        return nullptr;
+    }
+    if (face.italic) {
+        // A slanted family is the plain one sheared, as a system does for a missing oblique.
+        FT_Matrix shear = {0x10000, 0x0366C, 0, 0x10000};
+        FT_Set_Transform(ftFace, &shear, nullptr);
+    }
+    auto font = std::make_unique<Font>();
+    font->face = ftFace;
+    font->ascent = ceilPixels(ftFace->size->metrics.ascender);
+    font->lineSkip = ceilPixels(ftFace->size->metrics.height);
+    Font* raw = font.get();
+    m_fonts.emplace(key, std::move(font));
+    return raw;
+}
+
+const TextRasterizer::Glyph* TextRasterizer::glyph(Font& font, uint32_t codepoint) {
+    auto it = font.glyphs.find(codepoint);
+    if (it != font.glyphs.end()) return &it->second;
+    FT_UInt index = FT_Get_Char_Index(font.face, codepoint);
+    if (index == 0 && font.missing.insert(codepoint).second) {
+        log("FONT: no glyph for U+%04X in '%s'", static_cast<unsigned>(codepoint), font.face->family_name);
+    }
+    Glyph g;
+    if (FT_Load_Glyph(font.face, index, FT_LOAD_DEFAULT) == 0 &&
+        FT_Render_Glyph(font.face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+        FT_GlyphSlot slot = font.face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            g.width = static_cast<int>(bitmap.width);
+            g.rows = static_cast<int>(bitmap.rows);
+            g.coverage.resize(static_cast<size_t>(g.width) * static_cast<size_t>(g.rows));
+            for (int row = 0; row < g.rows; ++row) {
+                const unsigned char* src = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+                std::copy(src, src + g.width, g.coverage.begin() + static_cast<ptrdiff_t>(row) * g.width);
+            }
+        }
+    }
+    return &font.glyphs.emplace(codepoint, std::move(g)).first->second;
+}
+
+TextRasterizer::LineExtent TextRasterizer::extent(Font& font, const std::string& line) {
+    int pen = 0, low = 0, high = 0;
+    for (uint32_t cp : decodeUtf8(line)) {
+        const Glyph* g = glyph(font, cp);
+        if (g->width > 0) {
+            low = std::min(low, pen + g->left);
+            high = std::max(high, pen + g->left + g->width);
+        }
+        pen += g->advance;
+        high = std::max(high, pen);
+    }
+    return LineExtent{low, high - low};
 }
 
 bool TextRasterizer::prepare(const FontFace& face, float size) { return font(face, size) != nullptr; }
 
 float TextRasterizer::lineHeight(const FontFace& face, float size) {
-    TTF_Font* f = font(face, size);
-    return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0.f;
+    Font* f = font(face, size);
+    return f ? static_cast<float>(f->lineSkip) : 0.f;
 }
 
 float TextRasterizer::lineWidth(const FontFace& face, float size, const std::string& line) {
-    TTF_Font* f = font(face, size);
+    Font* f = font(face, size);
     if (!f || line.empty()) return 0.f;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0) return 0.f;
-    return static_cast<float>(w);
+    return static_cast<float>(extent(*f, line).width);
 }
 
 std::vector<std::string> TextRasterizer::layoutLines(const FontFace& face, float size, const std::string& text,
@@ -114,57 +212,48 @@ Size TextRasterizer::measure(const FontFace& face, float size, const std::vector
     return Size(width, lineHeight(face, size) * static_cast<float>(lines.size()));
 }
 
-SDL_Surface* TextRasterizer::rasterize(const FontFace& face, float size, const std::vector<std::string>& lines,
-                                       const Size& box, int hAlign, int vAlign) {
-    TTF_Font* f = font(face, size);
-    if (!f) return nullptr;
-    int width = std::max(1, static_cast<int>(std::ceil(box.width)));
-    int height = std::max(1, static_cast<int>(std::ceil(box.height)));
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!target) {
-        log("FONT: cannot make a %dx%d text surface: %s", width, height, SDL_GetError());
-        return nullptr;
-    }
-    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
-    int skip = TTF_FontLineSkip(f);
-    int total = skip * static_cast<int>(lines.size());
-    int y = vAlign == 1 ? (height - total) / 2 : vAlign == 2 ? height - total : 0;
-    const SDL_Color white = {255, 255, 255, 255};
+Image TextRasterizer::rasterize(const FontFace& face, float size, const std::vector<std::string>& lines,
+                                const Size& box, int hAlign, int vAlign) {
+    Font* f = font(face, size);
+    if (!f) return Image();
+    const int width = std::max(1, static_cast<int>(std::ceil(box.width)));
+    const int height = std::max(1, static_cast<int>(std::ceil(box.height)));
+    Image target(width, height, 255, 255, 255, 0);
+    const int total = f->lineSkip * static_cast<int>(lines.size());
+    int top = vAlign == 1 ? (height - total) / 2 : vAlign == 2 ? height - total : 0;
     for (const std::string& line : lines) {
         if (!line.empty()) {
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, line.c_str(), white);
-            SDL_Surface* rgba = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-            if (glyphs) SDL_FreeSurface(glyphs);
-            if (rgba) {
-                int lineW = static_cast<int>(lineWidth(face, size, line));
-                int x = hAlign == 1 ? (width - lineW) / 2 : hAlign == 2 ? width - lineW : 0;
-                // Keep the strongest coverage where line boxes overlap; glyphs stay white.
-                for (int row = 0; row < rgba->h; ++row) {
-                    int ty = y + row;
+            const LineExtent ext = extent(*f, line);
+            const int lineX = hAlign == 1 ? (width - ext.width) / 2 : hAlign == 2 ? width - ext.width : 0;
+            int pen = lineX - ext.left;
+            const int baseline = top + f->ascent;
+            for (uint32_t cp : decodeUtf8(line)) {
+                const Glyph* g = glyph(*f, cp);
+                // Keep the strongest coverage where glyphs overlap; glyphs stay white.
+                for (int row = 0; row < g->rows; ++row) {
+                    const int ty = baseline - g->top + row;
                     if (ty < 0 || ty >= height) continue;
-                    const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch;
-                    uint8_t* dst = static_cast<uint8_t*>(target->pixels) + ty * target->pitch;
-                    for (int col = 0; col < rgba->w; ++col) {
-                        int tx = x + col;
+                    const uint8_t* src = g->coverage.data() + static_cast<size_t>(row) * g->width;
+                    for (int col = 0; col < g->width; ++col) {
+                        const int tx = pen + g->left + col;
                         if (tx < 0 || tx >= width) continue;
-                        uint8_t a = src[col * 4 + 3];
-                        uint8_t& da = dst[tx * 4 + 3];
-                        if (a > da) da = a;
+                        uint8_t& alpha = target.at(tx, ty)[3];
+                        alpha = std::max(alpha, src[col]);
                     }
                 }
-                SDL_FreeSurface(rgba);
+                pen += g->advance;
             }
         }
-        y += skip;
+        top += f->lineSkip;
     }
     return target;
 }
 
 void TextRasterizer::shutdown() {
-    for (auto& entry : m_fonts) TTF_CloseFont(entry.second);
+    for (auto& entry : m_fonts) FT_Done_Face(entry.second->face);
     m_fonts.clear();
-    if (m_initialised) TTF_Quit();
-    m_initialised = false;
+    if (m_library) FT_Done_FreeType(static_cast<FT_Library>(m_library));
+    m_library = nullptr;
 }
 
 }  // namespace engine

@@ -1,17 +1,18 @@
 #pragma once
-// Measures and rasterises text with SDL_ttf. Glyphs are white on transparent so the label's
-// colour tints them. Font handles are cached per (file, face, size) until the engine shuts down.
-// Ownership: a process-wide singleton; surfaces it returns belong to the caller.
+// Measures and rasterises text with FreeType. Glyphs are white on transparent so the label's
+// colour tints them. A font is opened once per (file, face, pixel size, slant) and keeps each
+// glyph it has drawn until the engine shuts down.
+// Ownership: a process-wide singleton; images it returns belong to the caller.
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/base/Geometry.h"
-
-struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
+#include "engine/base/Image.h"
 
 namespace engine {
 
@@ -32,23 +33,33 @@ public:
     std::vector<std::string> layoutLines(const FontFace& face, float size, const std::string& text, float maxWidth);
     /// Size of the laid-out lines: widest line x lines * line height.
     Size measure(const FontFace& face, float size, const std::vector<std::string>& lines);
-    /// Lines as white glyphs on a transparent RGBA32 surface of `box` (rounded up to pixels),
-    /// aligned inside it: hAlign 0 left, 1 centre, 2 right; vAlign 0 top, 1 centre, 2 bottom.
-    /// Null and a log line on failure.
-    SDL_Surface* rasterize(const FontFace& face, float size, const std::vector<std::string>& lines, const Size& box,
-                           int hAlign, int vAlign);
+    /// Lines as white glyphs on a transparent image of `box` (rounded up to pixels), aligned
+    /// inside it: hAlign 0 left, 1 centre, 2 right; vAlign 0 top, 1 centre, 2 bottom.
+    /// An empty image and a log line on failure.
+    Image rasterize(const FontFace& face, float size, const std::vector<std::string>& lines, const Size& box,
+                    int hAlign, int vAlign);
 
     /// Fonts opened so far.
     size_t cachedFontCount() const { return m_fonts.size(); }
-    /// Closes every font (and shuts SDL_ttf down).
+    /// Closes every font (and FreeType).
     void shutdown();
 
 private:
-    TextRasterizer() = default;
-    TTF_Font* font(const FontFace& face, float size);
+    struct Font;
+    struct Glyph;
+    // A line's horizontal extent: the pen's start and the width its glyphs cover.
+    struct LineExtent {
+        int left = 0;  // <= 0: how far glyphs reach left of the pen's start
+        int width = 0;
+    };
 
-    bool m_initialised = false;
-    std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> m_fonts;
+    TextRasterizer() = default;
+    Font* font(const FontFace& face, float size);
+    const Glyph* glyph(Font& font, uint32_t codepoint);
+    LineExtent extent(Font& font, const std::string& line);
+
+    void* m_library = nullptr;  // FT_Library
+    std::map<std::tuple<std::string, int, int, bool>, std::unique_ptr<Font>> m_fonts;
 };
 
 }  // namespace engine

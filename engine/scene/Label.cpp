@@ -1,5 +1,7 @@
 #include "engine/scene/Label.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/io/FontLookup.h"
 #include "engine/render/DrawList.h"
@@ -131,13 +133,13 @@ void Label::draw(DrawList& list, const AffineTransform& world, uint8_t opacity, 
     if (m_textureDirty) {
         m_textureDirty = false;
         FontFace face{m_fontPath, m_fontIndex, m_italic};
-        SDL_Surface* surface = TextRasterizer::getInstance()->rasterize(
-            face, m_fontSize, m_lines, m_contentSize, static_cast<int>(m_hAlign), static_cast<int>(m_vAlign));
-        if (surface) {
+        Image glyphs = TextRasterizer::getInstance()->rasterize(face, m_fontSize, m_lines, m_contentSize,
+                                                                static_cast<int>(m_hAlign), static_cast<int>(m_vAlign));
+        if (!glyphs.empty()) {
             if (m_textTexture) {
-                m_textTexture->replaceSurface(surface);
+                m_textTexture->replaceImage(std::move(glyphs));
             } else {
-                m_textTexture = Texture2D::createFromSurface(surface);
+                m_textTexture = Texture2D::createFromImage(std::move(glyphs));
             }
         }
     }

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "HostPort.h"
+#include "OffscreenTarget.h"
 #include "PlayerApp.h"
 #include "WindowEvents.h"
+#include "WindowTarget.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
-#include "engine/render/SDLRenderer.h"
 
 namespace player {
 
@@ -42,15 +43,16 @@ bool PlayerSession::openWindow(std::string& reason) {
         return false;
     }
     m_videoStarted = true;
-    m_window = SDL_CreateWindow(("mindgates - " + m_app.title()).c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, m_options.width, m_options.height, SDL_WINDOW_RESIZABLE);
+    WindowTarget::requestContextAttributes();
+    m_window =
+        SDL_CreateWindow(("mindgates - " + m_app.title()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         m_options.width, m_options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
     if (!m_window) {
         reason = SDL_GetError();
         return false;
     }
-    m_renderer = engine::SDLRenderer::createForWindow(m_window);
+    m_renderer = WindowTarget::create(m_window, reason);
     if (!m_renderer) {
-        reason = "no renderer for the window";
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
         return false;
@@ -70,9 +72,10 @@ bool PlayerSession::start(std::string& error) {
         }
     }
     if (!m_window) {
-        m_renderer = engine::SDLRenderer::createOffscreen(m_options.width, m_options.height);
+        std::string reason;
+        m_renderer = OffscreenTarget::create(m_options.width, m_options.height, reason);
         if (!m_renderer) {
-            error = "cannot create the offscreen renderer";
+            error = "cannot create the offscreen renderer: " + reason;
             return false;
         }
     }
@@ -105,7 +108,7 @@ bool PlayerSession::start(std::string& error) {
 bool PlayerSession::runFrame(float dt) {
     if (m_input.deviceLost) {
         m_input.deviceLost = false;
-        if (m_renderer) m_renderer->discardUploads();
+        if (m_renderer) m_renderer->contextLost();
     }
     const bool drew = engine::glue::frame(dt);
     ++m_stats.run;
@@ -225,15 +228,11 @@ void PlayerSession::foreground() { engine::glue::resume(); }
 std::string PlayerSession::dump() { return engine::glue::dump(); }
 
 bool PlayerSession::screenshot(const std::string& path, std::string& error) {
-    if (!m_renderer || !engine::glue::draw(m_renderer.get())) {
+    if (!m_renderer) {
         error = "nothing to draw with";
         return false;
     }
-    if (!m_renderer->saveScreenshot(path)) {
-        error = "cannot write '" + path + "'";
-        return false;
-    }
-    return true;
+    return m_renderer->saveScreenshot(path, error);
 }
 
 bool PlayerSession::ended() { return m_input.closed || engine::glue::ended(); }

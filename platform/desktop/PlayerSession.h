@@ -1,5 +1,5 @@
 #pragma once
-// One run of the player: the window (or the offscreen surface), the renderer, the application
+// One run of the player: the window (or the offscreen GL target), the renderer, the application
 // and the engine glue. Scripts drive it through ScriptTarget; without a script it runs the
 // window's event loop, or a short headless showcase that writes screenshots.
 //
@@ -21,11 +21,11 @@ struct SDL_Window;
 
 namespace engine {
 class Application;
-class SDLRenderer;
 }  // namespace engine
 
 namespace player {
 
+class FrameTarget;
 class PlayerApp;
 
 class PlayerSession : public ScriptTarget {
@@ -81,7 +81,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     bool m_videoStarted = false;
-    std::unique_ptr<engine::SDLRenderer> m_renderer;
+    std::unique_ptr<FrameTarget> m_renderer;
     std::unique_ptr<engine::Application> m_application;
     bool m_engineStarted = false;
     WindowInputState m_input;

@@ -1,5 +1,5 @@
 # cmake -DSRC=repo -DWORK=dir -DARCH=x86_64-linux-gnu [-DTOOLCHAIN=file] -P CheckLibraryAlone.cmake
-# Configures the library alone (MG_LIBRARY_ONLY, as an app's NDK build does) on a machine where
+# Configures the library alone (MG_DESKTOP=OFF, as an app's NDK build does) on a machine where
 # pkg-config finds no SDL, fontconfig, X11 or desktop GL: their .pc files are left out of the
 # folder pkg-config is pointed at. Fails when that configure fails.
 file(REMOVE_RECURSE ${WORK})
@@ -17,7 +17,7 @@ endforeach()
 set(ENV{PKG_CONFIG_LIBDIR} ${WORK}/pc)
 set(ENV{PKG_CONFIG_PATH} "")
 
-set(args -S ${SRC} -B ${WORK}/build -DMG_LIBRARY_ONLY=ON -DCMAKE_BUILD_TYPE=Release)
+set(args -S ${SRC} -B ${WORK}/build -DMG_DESKTOP=OFF -DCMAKE_BUILD_TYPE=Release)
 if(TOOLCHAIN)
   list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()

@@ -97,7 +97,7 @@ TEST_F(EngineTest, LabelsRasteriseOnlyWhenTheirTextChanges) {
     frames(1);
     EXPECT_EQ(text->generation(), generation + 1);
     // The glyphs are white coverage: some pixels are opaque, some are clear.
-    const mgtest::Frame glyphs = mgtest::copyOf(text->surface());
+    const mgtest::Frame glyphs(text->image());
     ASSERT_TRUE(glyphs.valid());
     int opaque = 0, clear = 0;
     for (int y = 0; y < glyphs.height(); ++y) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/SDLRenderer.h"
+#include "OffscreenTarget.h"
 #include "tests/kit/EngineTest.h"
 #include "tests/kit/Images.h"
 
@@ -43,12 +43,14 @@ void settle(Director* director) {
 }
 
 // The scene drawn now, as pixels.
-mgtest::Frame picture(Director* director, SDLRenderer& renderer) {
+mgtest::Frame picture(Director* director, player::OffscreenTarget& renderer) {
     DrawList list;
     director->drawScene(list);
     const Size design = director->getWinSize();
     renderer.render(list, design.width, design.height);
-    return mgtest::Frame(renderer.readPixels());
+    engine::Image image;
+    if (!renderer.readPixels(image)) return mgtest::Frame();
+    return mgtest::Frame(std::move(image));
 }
 
 class Redraw : public EngineTest {
@@ -104,8 +106,9 @@ protected:
         st.spare->setPosition(600, 400);
         st.spare->retain();
         ASSERT_TRUE(st.sprite && st.sheet && st.label && st.bar && st.panel && st.tint && st.button && st.spare);
-        renderer = SDLRenderer::createOffscreen(375, 667);
-        ASSERT_TRUE(renderer);
+        std::string reason;
+        renderer = player::OffscreenTarget::create(375, 667, reason);
+        ASSERT_TRUE(renderer) << reason;
     }
     void TearDown() override {
         if (st.spare) st.spare->release();
@@ -120,7 +123,7 @@ protected:
     }
 
     Stage st;
-    std::unique_ptr<SDLRenderer> renderer;
+    std::unique_ptr<player::OffscreenTarget> renderer;
 };
 
 TEST_F(Redraw, EveryShownPropertyChangeDrawsTheNextFrameAndOnlyThatOne) {

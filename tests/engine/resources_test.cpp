@@ -106,12 +106,28 @@ TEST_F(EngineTest, LabelsMeasureChineseTextAndBreakLines) {
     one->setTextColor(Color3B::BLACK);
     EXPECT_EQ(one->getEffectiveColor(), Color3B::BLACK);
     // Fixed dimensions: the text wraps to the width.
-    Label* boxed = Label::createWithSystemFont("记住绿色和蓝色的方块然后点击它们", "Thonburi", 30, Size(200, 0),
+    Label* boxed = Label::createWithSystemFont("本关目标超过题目数量，无法开始", "Thonburi", 30, Size(200, 0),
                                                TextHAlignment::CENTER);
     ASSERT_NE(boxed, nullptr);
     EXPECT_GT(boxed->getLines().size(), 1u);
     EXPECT_FLOAT_EQ(boxed->getContentSize().width, 200);
     EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(EngineTest, EveryFamilyIsTheShippedFontAndACharacterItLacksIsNamedOnce) {
+    FontFace thonburi, arial;
+    ASSERT_TRUE(FontLookup::getInstance()->find("Thonburi", thonburi));
+    ASSERT_TRUE(FontLookup::getInstance()->find("Arial", arial));
+    EXPECT_EQ(thonburi.path, arial.path);
+    EXPECT_NE(thonburi.path.find(FontLookup::kBundledFont), std::string::npos) << thonburi.path;
+    // U+0416 is no character the game shows, so the subset has no glyph for it.
+    Label* label = Label::createWithSystemFont("Ж开Ж", "Thonburi", 24);
+    ASSERT_NE(label, nullptr);
+    scene->addChild(label);
+    frames(2);
+    int named = 0;
+    for (const std::string& line : logLines) named += line.find("FONT: no glyph for U+0416") != std::string::npos;
+    EXPECT_EQ(named, 1) << "one line for the missing character, however often it is drawn";
 }
 
 TEST_F(EngineTest, AMissingFontGivesNoLabelAndALogLine) {

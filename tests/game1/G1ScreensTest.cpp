@@ -6,10 +6,10 @@
 #include <string>
 
 #include "GameApplication.h"
+#include "OffscreenTarget.h"
 #include "PlatformInterface.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Glue.h"
-#include "engine/render/SDLRenderer.h"
 #include "tests/kit/HeadlessApp.h"
 #include "tests/kit/Progress.h"
 #include "tests/kit/RecordingHostChannel.h"
@@ -35,8 +35,9 @@ protected:
                                                       resourceDir());
         // Frames run headless; the renderer draws only the frames we keep (drawing every frame
         // offscreen costs far more than the game).
-        m_renderer = engine::SDLRenderer::createOffscreen(375, 667);
-        ASSERT_NE(m_renderer, nullptr);
+        std::string reason;
+        m_renderer = player::OffscreenTarget::create(375, 667, reason);
+        ASSERT_NE(m_renderer, nullptr) << reason;
         ASSERT_TRUE(m_app->start());
         m_app->frames(2);
     }
@@ -64,8 +65,9 @@ protected:
 
     // The scene as it stands, drawn offscreen.
     mgtest::Frame capture() {
-        if (!engine::glue::draw(m_renderer.get())) return mgtest::Frame();
-        mgtest::Frame frame(m_renderer->readPixels());
+        engine::Image picture;
+        if (!m_renderer->capture(picture)) return mgtest::Frame();
+        mgtest::Frame frame(std::move(picture));
         const engine::Size design = engine::Director::getInstance()->getWinSize();
         frame.setDesignSize(design.width, design.height);
         return frame;
@@ -78,7 +80,7 @@ protected:
     }
 
     mgtest::RecordingHostChannel m_host;
-    std::unique_ptr<engine::SDLRenderer> m_renderer;
+    std::unique_ptr<player::OffscreenTarget> m_renderer;
     std::unique_ptr<mgtest::HeadlessApp> m_app;
 };
 

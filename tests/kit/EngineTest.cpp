@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/desktop/ContentFolder.h"
 #include "tests/kit/Images.h"
 
 namespace enginetest {
@@ -15,6 +16,8 @@ using namespace engine;
 void EngineTest::SetUp() {
     logLines.clear();
     setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    // Engine tests search only their own scratch folders; labels still get the shipped font.
+    FontLookup::getInstance()->setFallbackFile(player::builtinResourceDir() + "/" + FontLookup::kBundledFont);
     director = Director::getInstance();
     director->reset();
     director->setView(View::create("test", 750, 1334));

@@ -1,7 +1,5 @@
 #include "tests/kit/HeadlessApp.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,54 +9,29 @@
 #include <sstream>
 #include <system_error>
 
+#include "OffscreenTarget.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/io/FontLookup.h"
 #include "engine/platform/Glue.h"
-#include "engine/render/SDLRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "platform/desktop/ContentFolder.h"
 
 namespace mgtest {
 
 // --- Frame -----------------------------------------------------------------------------------
 
-Frame::~Frame() {
-    if (m_surface) SDL_FreeSurface(m_surface);
-}
-
-Frame& Frame::operator=(Frame&& other) noexcept {
-    if (this != &other) {
-        if (m_surface) SDL_FreeSurface(m_surface);
-        m_surface = other.m_surface;
-        m_designW = other.m_designW;
-        m_designH = other.m_designH;
-        other.m_surface = nullptr;
-    }
-    return *this;
-}
-
-int Frame::width() const { return m_surface ? m_surface->w : 0; }
-int Frame::height() const { return m_surface ? m_surface->h : 0; }
-
 Rgba Frame::at(int x, int y) const {
-    Rgba out;
-    if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return out;
-    const uint8_t* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, row + x * 4, 4);
-    uint8_t r, g, b, a;
-    SDL_GetRGBA(pixel, m_surface->format, &r, &g, &b, &a);
-    out.r = r;
-    out.g = g;
-    out.b = b;
-    out.a = a;
-    return out;
+    if (!valid() || x < 0 || y < 0 || x >= m_image.width || y >= m_image.height) return Rgba();
+    const uint8_t* p = m_image.at(x, y);
+    return Rgba{p[0], p[1], p[2], p[3]};
 }
 
 Rgba Frame::atDesign(float x, float y) const {
-    if (!m_surface || m_designW <= 0 || m_designH <= 0) return Rgba();
-    int px = static_cast<int>(std::floor(x / m_designW * static_cast<float>(m_surface->w)));
-    int py = static_cast<int>(std::floor((m_designH - y) / m_designH * static_cast<float>(m_surface->h)));
+    if (!valid() || m_designW <= 0 || m_designH <= 0) return Rgba();
+    int px = static_cast<int>(std::floor(x / m_designW * static_cast<float>(m_image.width)));
+    int py = static_cast<int>(std::floor((m_designH - y) / m_designH * static_cast<float>(m_image.height)));
     return at(px, py);
 }
 
@@ -133,11 +106,15 @@ Check HeadlessApp::start() {
     if (m_started) return Check::fail("already started");
     if (engine::glue::isStarted()) return Check::fail("another application is running");
     if (m_wantRenderer) {
-        m_renderer = engine::SDLRenderer::createOffscreen(m_windowWidth, m_windowHeight);
-        if (!m_renderer) return Check::fail("no offscreen renderer");
+        std::string reason;
+        m_renderer = player::OffscreenTarget::create(m_windowWidth, m_windowHeight, reason);
+        if (!m_renderer) return Check::fail("no offscreen renderer: " + reason);
     }
     m_app = m_factory ? m_factory() : nullptr;
     if (!m_app) return Check::fail("the factory made no application");
+    // Test apps whose content folders hold images only still draw text with the shipped font.
+    engine::FontLookup::getInstance()->setFallbackFile(player::builtinResourceDir() + "/" +
+                                                       engine::FontLookup::kBundledFont);
 
     engine::GlueConfig config;
     config.windowWidth = m_windowWidth;
@@ -272,9 +249,10 @@ Check HeadlessApp::tapLabel(const std::string& text) {
 }
 
 Frame HeadlessApp::capture() {
-    if (!m_renderer || !engine::glue::draw(m_renderer.get())) return Frame();
+    engine::Image picture;
+    if (!m_renderer || !m_renderer->capture(picture)) return Frame();
     if (m_staleCheck) m_staleCheck->pictureRedrawn();
-    Frame frame(m_renderer->readPixels());
+    Frame frame(std::move(picture));
     engine::Size design = engine::Director::getInstance()->getWinSize();
     frame.setDesignSize(design.width, design.height);
     return frame;
@@ -283,7 +261,7 @@ Frame HeadlessApp::capture() {
 Check HeadlessApp::screenshot(const std::string& path) {
     Frame frame = capture();
     if (!frame.valid()) return Check::fail("nothing drawn (started withRenderer()?)");
-    if (!engine::savePNG(frame.surface(), path)) return Check::fail("cannot write " + path);
+    if (!engine::savePNG(frame.image(), path)) return Check::fail("cannot write " + path);
     return Check::pass();
 }
 

@@ -11,20 +11,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Image.h"
 #include "engine/platform/DumpFormat.h"
 #include "tests/kit/BotDriver.h"
 #include "tests/kit/Check.h"
 #include "tests/kit/StaleFrameCheck.h"
 #include "tests/kit/TempDir.h"
 
-struct SDL_Surface;
-
 namespace engine {
 class Application;
-class SDLRenderer;
 }  // namespace engine
+
+namespace player {
+class OffscreenTarget;
+}  // namespace player
 
 namespace mgtest {
 
@@ -32,21 +35,15 @@ struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
 };
 
-// A captured frame (owns the surface).
+// A captured frame: the picture as RGBA rows, top row first.
 class Frame {
 public:
-    explicit Frame(SDL_Surface* surface = nullptr) : m_surface(surface) {}
-    ~Frame();
-    Frame(Frame&& other) noexcept : m_surface(other.m_surface), m_designW(other.m_designW), m_designH(other.m_designH) {
-        other.m_surface = nullptr;
-    }
-    Frame& operator=(Frame&& other) noexcept;
-    Frame(const Frame&) = delete;
-    Frame& operator=(const Frame&) = delete;
+    Frame() = default;
+    explicit Frame(engine::Image image) : m_image(std::move(image)) {}
 
-    bool valid() const { return m_surface != nullptr; }
-    int width() const;
-    int height() const;
+    bool valid() const { return !m_image.empty(); }
+    int width() const { return m_image.width; }
+    int height() const { return m_image.height; }
     // Pixel at output coordinates (origin top-left); all zero outside the frame.
     Rgba at(int x, int y) const;
     // Pixel under a design point (origin bottom-left).
@@ -55,10 +52,10 @@ public:
         m_designW = w;
         m_designH = h;
     }
-    SDL_Surface* surface() const { return m_surface; }
+    const engine::Image& image() const { return m_image; }
 
 private:
-    SDL_Surface* m_surface = nullptr;
+    engine::Image m_image;
     float m_designW = 0, m_designH = 0;
 };
 
@@ -141,7 +138,7 @@ public:
     void clearLog() { m_log.clear(); }
 
     engine::Application* application() const { return m_app.get(); }
-    engine::SDLRenderer* renderer() const { return m_renderer.get(); }
+    player::OffscreenTarget* renderer() const { return m_renderer.get(); }
     const std::string& dataDir() const { return m_dataDir; }
     int windowWidth() const { return m_windowWidth; }
     int windowHeight() const { return m_windowHeight; }
@@ -158,7 +155,7 @@ private:
     bool m_checkStale = false;
     std::unique_ptr<StaleFrameCheck> m_staleCheck;
     bool m_started = false;
-    std::unique_ptr<engine::SDLRenderer> m_renderer;
+    std::unique_ptr<player::OffscreenTarget> m_renderer;
     std::unique_ptr<engine::Application> m_app;
     std::vector<std::string> m_log;
     std::function<void(const std::string&)> m_previousSink;  // restored when the app goes

@@ -1,70 +1,98 @@
 #include "tests/kit/Images.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "engine/io/PngCodec.h"
 
 namespace mgtest {
 
-SDL_Surface* solidSurface(int w, int h, const Rgba& colour) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    SDL_FillRect(s, nullptr,
-                 SDL_MapRGBA(s->format, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
-                             static_cast<Uint8>(colour.b), static_cast<Uint8>(colour.a)));
-    return s;
+namespace {
+// The last failure of loadPng (tests read it right after the call).
+std::string& lastError() {
+    static std::string error;
+    return error;
+}
+
+Rgba unpack(uint32_t rgba) {
+    return Rgba{static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 255), static_cast<int>((rgba >> 8) & 255),
+                static_cast<int>(rgba & 255)};
+}
+
+void fill(engine::Image& image, int x0, int y0, int w, int h, const Rgba& c) {
+    for (int y = std::max(0, y0); y < std::min(image.height, y0 + h); ++y) {
+        for (int x = std::max(0, x0); x < std::min(image.width, x0 + w); ++x) {
+            uint8_t* p = image.at(x, y);
+            p[0] = static_cast<uint8_t>(c.r);
+            p[1] = static_cast<uint8_t>(c.g);
+            p[2] = static_cast<uint8_t>(c.b);
+            p[3] = static_cast<uint8_t>(c.a);
+        }
+    }
+}
+
+bool write(const engine::Image& image, const std::string& path) {
+    std::string reason;
+    return engine::encodePngFile(image, path, reason);
+}
+}  // namespace
+
+engine::Image solidImage(int w, int h, const Rgba& colour) {
+    return engine::Image(w, h, static_cast<uint8_t>(colour.r), static_cast<uint8_t>(colour.g),
+                         static_cast<uint8_t>(colour.b), static_cast<uint8_t>(colour.a));
 }
 
 bool writeSolidPng(const std::string& path, int w, int h, uint32_t rgba) {
-    const Rgba colour{static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 255),
-                      static_cast<int>((rgba >> 8) & 255), static_cast<int>(rgba & 255)};
-    SDL_Surface* s = solidSurface(w, h, colour);
-    if (!s) return false;
-    const bool written = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return written;
+    return write(solidImage(w, h, unpack(rgba)), path);
 }
 
 bool writeRectsPng(const std::string& path, int w, int h, const std::vector<RectFill>& fills) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    for (const RectFill& f : fills) {
-        SDL_Rect r{f.x, f.y, f.w, f.h};
-        SDL_FillRect(s, &r,
-                     SDL_MapRGBA(s->format, static_cast<Uint8>(f.rgba >> 24), static_cast<Uint8>((f.rgba >> 16) & 255),
-                                 static_cast<Uint8>((f.rgba >> 8) & 255), static_cast<Uint8>(f.rgba & 255)));
-    }
-    const bool written = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return written;
+    engine::Image image(w, h);
+    for (const RectFill& f : fills) fill(image, f.x, f.y, f.w, f.h, unpack(f.rgba));
+    return write(image, path);
 }
 
 bool samePixels(const Frame& a, const Frame& b) {
     if (!a.valid() || !b.valid()) return false;
-    const SDL_Surface* x = a.surface();
-    const SDL_Surface* y = b.surface();
-    if (x->w != y->w || x->h != y->h || x->format->format != y->format->format) return false;
-    const int rowBytes = x->w * x->format->BytesPerPixel;
-    for (int row = 0; row < x->h; ++row) {
-        const auto* px = static_cast<const Uint8*>(x->pixels) + row * x->pitch;
-        const auto* py = static_cast<const Uint8*>(y->pixels) + row * y->pitch;
-        if (SDL_memcmp(px, py, static_cast<size_t>(rowBytes)) != 0) return false;
-    }
-    return true;
+    const engine::Image& x = a.image();
+    const engine::Image& y = b.image();
+    return x.width == y.width && x.height == y.height && x.pixels == y.pixels;
 }
 
 Frame loadPng(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return Frame();
-    Frame frame(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
-    return frame;
+    engine::Image image;
+    if (!engine::decodePngFile(path, image, lastError())) return Frame();
+    return Frame(std::move(image));
 }
 
-std::string imageError() { return IMG_GetError(); }
+std::string imageError() { return lastError(); }
 
-Frame copyOf(SDL_Surface* surface) {
-    if (!surface) return Frame();
-    return Frame(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+PictureDifference compareImages(const engine::Image& a, const engine::Image& b, int threshold) {
+    PictureDifference out;
+    if (a.width != b.width || a.height != b.height || a.empty()) {
+        out.meanAbsolute = 255;
+        out.differingShare = 1;
+        return out;
+    }
+    double total = 0;
+    size_t differing = 0;
+    const size_t pixels = static_cast<size_t>(a.width) * static_cast<size_t>(a.height);
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint8_t* p = a.pixels.data() + i * 4;
+        const uint8_t* q = b.pixels.data() + i * 4;
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int d = std::abs(p[c] - q[c]);
+            total += d;
+            worst = std::max(worst, d);
+        }
+        if (worst > threshold) ++differing;
+    }
+    out.meanAbsolute = total / (3.0 * static_cast<double>(pixels));
+    out.differingShare = static_cast<double>(differing) / static_cast<double>(pixels);
+    return out;
 }
 
 }  // namespace mgtest

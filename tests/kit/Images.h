@@ -1,20 +1,18 @@
 #pragma once
-// Images for tests, so that SDL stays inside the kit: solid surfaces to make textures from, PNG
-// files written and read back, and a texture's pixels as a frame.
+// Images for tests: solid pictures to make textures from, PNG files written and read back (with
+// the engine's own codec), and comparisons of frames.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/base/Image.h"
 #include "tests/kit/HeadlessApp.h"
-
-struct SDL_Surface;
 
 namespace mgtest {
 
-// A new w x h RGBA surface of one colour; whoever it is given to (a texture) owns it. Null when
-// SDL cannot make it.
-SDL_Surface* solidSurface(int w, int h, const Rgba& colour);
+// A w x h image of one colour.
+engine::Image solidImage(int w, int h, const Rgba& colour);
 // Writes a w x h PNG of one colour (0xRRGGBBAA) at `path`; false when it cannot be written.
 bool writeSolidPng(const std::string& path, int w, int h, uint32_t rgba);
 // The PNG at `path` as an RGBA frame; an invalid frame when it cannot be read (imageError() says
@@ -30,7 +28,12 @@ struct RectFill {
 bool writeRectsPng(const std::string& path, int w, int h, const std::vector<RectFill>& fills);
 // True when both frames are valid, of one size, and equal pixel for pixel.
 bool samePixels(const Frame& a, const Frame& b);
-// A copy of `surface` as an RGBA frame (the surface stays its owner's); invalid for null.
-Frame copyOf(SDL_Surface* surface);
+// How far two same-size pictures are apart: the mean absolute difference per channel (0..255,
+// alpha ignored) and the share of pixels with a channel more than `threshold` apart.
+struct PictureDifference {
+    double meanAbsolute = 0;
+    double differingShare = 0;  // 0..1
+};
+PictureDifference compareImages(const engine::Image& a, const engine::Image& b, int threshold = 16);
 
 }  // namespace mgtest

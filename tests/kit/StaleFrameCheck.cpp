@@ -1,7 +1,5 @@
 #include "tests/kit/StaleFrameCheck.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -9,9 +7,11 @@
 #include <sstream>
 #include <utility>
 
+#include "OffscreenTarget.h"
+#include "engine/base/Image.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SceneDump.h"
-#include "engine/render/SDLRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -115,15 +115,15 @@ bool sameList(const engine::DrawList& a, const engine::DrawList& b) {
            (va.empty() || std::memcmp(va.data(), vb.data(), va.size() * sizeof(engine::DrawVertex)) == 0);
 }
 
-// Pixels of two same-size RGBA surfaces that differ, and their bounding box (x, y, w, h).
-int countDifferences(SDL_Surface* a, SDL_Surface* b, int box[4]) {
-    int differing = 0, x0 = a->w, y0 = a->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < a->h; ++y) {
-        const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
-        const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
-        if (std::memcmp(ra, rb, static_cast<size_t>(a->w) * 4) == 0) continue;
-        for (int x = 0; x < a->w; ++x) {
-            if (ra[x] == rb[x]) continue;
+// Pixels of two same-size RGBA images that differ, and their bounding box (x, y, w, h).
+int countDifferences(const engine::Image& a, const engine::Image& b, int box[4]) {
+    int differing = 0, x0 = a.width, y0 = a.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < a.height; ++y) {
+        const uint8_t* ra = a.row(y);
+        const uint8_t* rb = b.row(y);
+        if (std::memcmp(ra, rb, a.stride()) == 0) continue;
+        for (int x = 0; x < a.width; ++x) {
+            if (std::memcmp(ra + x * 4, rb + x * 4, 4) == 0) continue;
             ++differing;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
@@ -182,18 +182,20 @@ void StaleFrameCheck::pictureRedrawn() {
 
 int StaleFrameCheck::differingPixels(const engine::DrawList& now, int box[4]) {
     for (auto* target : {&m_before, &m_after}) {
-        if (!*target) *target = engine::SDLRenderer::createOffscreen(m_width, m_height);
-        if (!*target) return 0;  // the renderer logged why; nothing to compare with
+        if (*target) continue;
+        std::string reason;
+        *target = player::OffscreenTarget::create(m_width, m_height, reason);
+        if (!*target) {
+            engine::log("STALE: no offscreen target to compare with: %s", reason.c_str());
+            return 0;
+        }
     }
     const engine::Size design = engine::Director::getInstance()->getWinSize();
     m_before->render(m_last->list, m_last->designWidth, m_last->designHeight);
     m_after->render(now, design.width, design.height);
-    SDL_Surface* a = m_before->readPixels();
-    SDL_Surface* b = m_after->readPixels();
-    const int differing = a && b && a->w == b->w && a->h == b->h ? countDifferences(a, b, box) : 0;
-    if (a) SDL_FreeSurface(a);
-    if (b) SDL_FreeSurface(b);
-    return differing;
+    engine::Image a, b;
+    if (!m_before->readPixels(a) || !m_after->readPixels(b) || a.width != b.width || a.height != b.height) return 0;
+    return countDifferences(a, b, box);
 }
 
 void StaleFrameCheck::afterFrame(bool drew) {

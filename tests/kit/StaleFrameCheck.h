@@ -20,9 +20,12 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
-class SDLRenderer;
 class Texture2D;
 }  // namespace engine
+
+namespace player {
+class OffscreenTarget;
+}  // namespace player
 
 namespace mgtest {
 
@@ -70,8 +73,8 @@ private:
     int m_height;
     std::unique_ptr<Picture> m_last;
     std::vector<Drawn> m_lastNodes;
-    std::unique_ptr<engine::SDLRenderer> m_before;  // rasterise the last picture ...
-    std::unique_ptr<engine::SDLRenderer> m_after;   // ... and the skipped frame's, on a mismatch
+    std::unique_ptr<player::OffscreenTarget> m_before;  // rasterise the last picture ...
+    std::unique_ptr<player::OffscreenTarget> m_after;   // ... and the skipped frame's, on a mismatch
     engine::DrawList m_scratch;
     long m_frames = 0;
     long m_drawn = 0;

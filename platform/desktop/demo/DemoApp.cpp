@@ -4,10 +4,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/io/FontLookup.h"
 #include "engine/scene/Scene.h"
 
 #ifndef MG_DEMO_RESOURCES
 #define MG_DEMO_RESOURCES "platform/desktop/demo/resources"
+#endif
+#ifndef MG_DEMO_FONT
+#define MG_DEMO_FONT "Resources/fonts/wqy-microhei-subset.ttf"
 #endif
 
 namespace demo {
@@ -31,6 +35,8 @@ bool DemoApp::applicationDidFinishLaunching() {
         return false;
     }
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::EXACT_FIT);
+    // The demo's folder holds its images only; its text uses the game's shipped font.
+    engine::FontLookup::getInstance()->setFallbackFile(MG_DEMO_FONT);
     director->setAnimationInterval(1.0 / 60.0);
     engine::Scene* scene = DemoLayer::createScene();
     if (!scene) {
