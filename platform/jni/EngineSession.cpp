@@ -19,7 +19,7 @@ bool EngineSession::start(int width, int height, const std::string& resourceDir,
         engine::log("nativeInit: a game is running; superEnd ends it before another starts");
         return false;
     }
-    if (engine::glue::isStarted()) tearDownEndedGame();
+    if (engine::glue::isStarted()) stop();
 
     // The start hook: one line under the tag "main", then the application.
     engine::log("main: %s", "start hook, creating the application");
@@ -32,7 +32,7 @@ bool EngineSession::start(int width, int height, const std::string& resourceDir,
     return false;
 }
 
-void EngineSession::tearDownEndedGame() {
+void EngineSession::stop() {
     // The objects were made in the context current now (a new one would have come through
     // surfaceCreated, which forgot them); they go before the textures they copy.
     if (m_hasSurface) m_renderer.releaseGL();

@@ -44,10 +44,11 @@ public:
 
     // Ends the running game, as its own back button does. Before any game started: a log line.
     void end();
+    // Tears down whatever game there is (ended or not), deleting the GL objects first: the
+    // context they were made in must be current. The process may start another game after.
+    void stop();
 
 private:
-    void tearDownEndedGame();
-
     std::unique_ptr<GameApplication> m_app;
     engine::GLES2Renderer m_renderer;
     bool m_hasSurface = false;
