@@ -1,5 +1,6 @@
 import android.content.Context;
 import android.opengl.GLSurfaceView;
+import android.view.KeyEvent;
 import android.view.MotionEvent;
 
 import app.mindgates.EngineView;
@@ -24,6 +25,7 @@ public final class GlHostTest {
     private static final int WIDTH = 375;
     private static final int HEIGHT = 667;
     private static final long FRAME_NANOS = 1_000_000_000L / 60;
+    private static final int VOLUME_UP = 24;  // KeyEvent.KEYCODE_VOLUME_UP
     // The map the screenshots show: gates open, full score, passed and locked.
     private static final String PROGRESS = progress(2, 4, 3, 1, 4, 3, 4, 2, 1, 1, 3, 1, 2, 4);
     // A pixel differs when a channel is off by more than this; a picture matches when few do.
@@ -94,6 +96,11 @@ public final class GlHostTest {
         check(ticks(5) > 0, "no frame after the new context");
         expectPicture(readBack("game3-map-new-context"), map3, "game 3's map in a new context");
 
+        // A key other than back is not the library's: on the map it would end the game.
+        view.onKeyUp(VOLUME_UP, new KeyEvent(KeyEvent.ACTION_UP, VOLUME_UP));
+        ticks(3);
+        check(!EngineView.nativeEnded(), "a volume key ended the game");
+
         // A tap on the open gate 1 reaches the engine through the view's queue: a frame is asked
         // for, and the picture changes (the ready panel).
         tapDesign(view, 150f, 1005f);
@@ -120,8 +127,11 @@ public final class GlHostTest {
         check(share(map5, map3, TITLE) < 0.8, "game 5's map shows game 3's title");
         check(s_requests.isEmpty(), "requests were sent without a level: " + s_requests);
 
-        view5.end();
-        ticks(2);
+        // The back key on the map ends the game, and the view says so.
+        view5.onKeyUp(KeyEvent.KEYCODE_BACK, new KeyEvent(KeyEvent.ACTION_UP, KeyEvent.KEYCODE_BACK));
+        ticks(3);
+        check(EngineView.nativeEnded(), "the back key on the map did not end game 5");
+        check(view5.endedSeen, "the view did not report the end of game 5");
         EglSurface.destroy(s_context);
         if (s_failures > 0) {
             System.err.println("GlHostTest: " + s_failures + " check(s) failed");

@@ -22,7 +22,7 @@ import javax.microedition.khronos.opengles.GL10;
  * touch or key, after every frame whose picture changed, and, when the picture stands still,
  * after {@link #nativeSecondsUntilWork} seconds (never, when that is infinite).
  *
- * <p>Touches and keys arrive on the UI thread and are queued onto the GL thread with
+ * <p>Touches and the back key arrive on the UI thread and are queued onto the GL thread with
  * {@link #queueEvent}; so are the host's replies ({@link #respond}) and its end ({@link #end}).
  * Touch points are surface pixels, origin top-left.
  */
@@ -61,6 +61,9 @@ public class EngineView extends GLSurfaceView {
         setPreserveEGLContextOnPause(true);
         setRenderer(new EngineRenderer());
         setRenderMode(RENDERMODE_WHEN_DIRTY);
+        // Keys go to the focused view.
+        setFocusable(true);
+        setFocusableInTouchMode(true);
     }
 
     /** Runs on the UI thread once the library has ended (its back button, or {@link #end}). */
@@ -72,6 +75,15 @@ public class EngineView extends GLSurfaceView {
     public void respond(String reply) {
         queueEvent(() -> {
             HostActivity.onResponse(reply);
+            requestRender();
+        });
+    }
+
+    /** The system's back action (an activity's onBackPressed), as the back key; queued onto
+     *  the GL thread. The library decides: back on the map ends it, elsewhere it is ignored. */
+    public void back() {
+        queueEvent(() -> {
+            nativeKey(KEY_BACK);
             requestRender();
         });
     }
@@ -119,13 +131,13 @@ public class EngineView extends GLSurfaceView {
         return true;
     }
 
+    /** Only the back key goes to the library: the map ends on any key it is given, and a volume
+     *  key must keep its own meaning. */
     @Override
     public boolean onKeyUp(int keyCode, KeyEvent event) {
-        queueEvent(() -> {
-            nativeKey(keyCode);
-            requestRender();
-        });
-        return keyCode == KeyEvent.KEYCODE_BACK || super.onKeyUp(keyCode, event);
+        if (keyCode != KeyEvent.KEYCODE_BACK) return super.onKeyUp(keyCode, event);
+        back();
+        return true;
     }
 
     @Override

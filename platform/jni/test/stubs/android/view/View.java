@@ -25,6 +25,10 @@ public class View {
 
     public View(Context context) {}
 
+    public void setFocusable(boolean focusable) {}
+
+    public void setFocusableInTouchMode(boolean focusable) {}
+
     public boolean onTouchEvent(MotionEvent event) {
         return false;
     }
