@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every benchmark of BUILD_DIR (a release build), each folder's programs in turn, and
-# prints the draw ratio the engine targets (our SDL draw / a hand-written batch).
+# prints the draw ratio the engine targets (our GLES2 draw / a hand-written batch).
 # Usage: scripts/bench.sh BUILD_DIR [extra Google Benchmark flags...]
 set -euo pipefail
 
@@ -27,7 +27,7 @@ if [ -f "$out/engine_frame_bench.json" ]; then
   /usr/bin/python3 - "$out/engine_frame_bench.json" <<'PY'
 import json, sys
 runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
-ours, hand = runs.get("BM_DrawThroughSDLRenderer"), runs.get("BM_DrawHandWrittenBatch")
+ours, hand = runs.get("BM_DrawThroughGLES2Renderer"), runs.get("BM_DrawHandWrittenBatch")
 if ours and hand:
     print(f"== draw ratio (ours / hand-written): {ours / hand:.3f} (target at most 1.2)")
 PY

@@ -12,8 +12,8 @@ room includes its own files and those of lower rooms only, except the pure inter
 (PlatformDelegate.h, HostChannel.h), which any room may use. Independently of that order, the rooms
 of Classes/ must not include each other in a cycle.
 
-SDL is included only in engine/render, platform/desktop and tests/kit (engine/, Classes/,
-platform/, tests/, bench/, tools/ and fuzz/ are scanned).
+SDL is included only in platform/desktop and tests/kit: the library a phone loads has none
+(engine/, Classes/, platform/, tests/, bench/, tools/ and fuzz/ are scanned).
 
 An include is resolved the way the build finds it: next to the including file first, then from
 the include folders the targets use (the repository root, Classes/, platform/desktop/). One line
@@ -31,7 +31,7 @@ SEARCH = ("", "Classes", "platform/desktop", "platform/jni")
 # Every folder scanned, and what each layer may include, by the layer of the file included.
 SCANNED = ("engine", "Classes", "platform", "tests", "bench", "tools", "fuzz")
 ALLOWED = {"engine": {"engine"}, "Classes": {"Classes", "engine"}}
-SDL_ROOMS = ("engine/render/", "platform/desktop/", "tests/kit/")
+SDL_ROOMS = ("platform/desktop/", "tests/kit/")
 
 GAMES = ["core/g%d" % n for n in range(1, 11)]
 # Rank of each room of Classes/: a room includes rooms of its own rank or lower, and no other room

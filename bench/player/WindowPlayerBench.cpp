@@ -1,4 +1,4 @@
-// The window player under a virtual display (Xvfb, so SDL's software renderer), drawing every
+// The window player under a virtual display (Xvfb, so an OpenGL ES 2 context on Mesa), drawing every
 // frame ("before": --draw-every-frame) and drawing only changed frames ("after"), in one run:
 //   - idle on the level-select map, then idle on each game's ready panel (the player's own loop,
 //     no script running): frames drawn per second and CPU time per wall second;

@@ -12,6 +12,17 @@
 // background, a resize, forceRedraw()), and says so. A host that renders on demand asks for a
 // frame when input arrives, when frame() said it drew (the next may too), or after
 // secondsUntilWork(); in between it may sleep.
+//
+// Drawing and the GL context: the renderer (engine::GLES2Renderer on every host) draws into
+// whatever GL context is current on the engine's thread when frame() or draw() runs; the host
+// makes, owns and presents that context, and never shares it across threads. Its lifecycle, as a
+// phone's GLSurfaceView drives it:
+//   - a new context (the first, or one made after the old was lost in the background): call the
+//     renderer's contextLost() (it forgets every GL object without deleting it) and forceRedraw();
+//     the next frame makes its objects and uploads every texture again;
+//   - the surface's size: the renderer's setOutputSize(w, h) and resize(w, h) here (exact fit);
+//   - before the host destroys a context that is still current: the renderer's releaseGL().
+// The renderer never deletes GL objects on its own destruction, so it may outlive the context.
 
 #include <string>
 #include <vector>
@@ -26,7 +37,7 @@ struct GlueConfig {
     std::vector<std::string> resourceDirs;  // search paths, tried in order
     std::string writablePath;               // folder the app may write to ("" = none)
     std::string settingsFile;               // stored settings ("" = in memory only)
-    Renderer* renderer = nullptr;           // null: headless, nothing is drawn
+    Renderer* renderer = nullptr;           // null: headless, nothing is drawn (not owned)
 };
 
 // Android key codes the glue understands (others arrive as KeyCode::Other).

@@ -1,6 +1,6 @@
 #pragma once
-// The one contract between the engine and a drawing backend (SDL window, SDL offscreen surface,
-// or none). The director hands it each frame's draw list; the backend owns its own resources.
+// The one contract between the engine and a drawing backend (GLES2Renderer into the host's GL
+// context, or none). The director hands it each frame's draw list; the backend owns its own resources.
 
 namespace engine {
 

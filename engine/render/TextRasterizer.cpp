@@ -103,8 +103,10 @@ TextRasterizer::Font* TextRasterizer::font(const FontFace& face, float size) {
     }
     auto font = std::make_unique<Font>();
     font->face = ftFace;
-    font->ascent = ceilPixels(ftFace->size->metrics.ascender);
-    font->lineSkip = ceilPixels(ftFace->size->metrics.height);
+    // From the font's own units, rounded up once: the size metrics are already rounded per value.
+    const FT_Fixed yScale = ftFace->size->metrics.y_scale;
+    font->ascent = ceilPixels(FT_MulFix(ftFace->ascender, yScale));
+    font->lineSkip = ceilPixels(FT_MulFix(ftFace->height, yScale));
     Font* raw = font.get();
     m_fonts.emplace(key, std::move(font));
     return raw;

@@ -4,7 +4,9 @@
 // screens driver, which plays with the game's bot and shoots the play and the result screens.
 // Drivers are rows of the table in ScreensTable.cpp (README.md next to this file).
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "tests/kit/GameSession.h"
 
@@ -22,6 +24,9 @@ public:
     // Writes game<N>-<name>.png into the output folder and prints its path; false (with a line on
     // standard error) when nothing could be drawn or written.
     bool shoot(const std::string& name);
+    // Called with the shot's name right before each shot, on the scene as it stands (benchmarks
+    // time the drawing of each screen through it).
+    void setObserver(std::function<void(const std::string& name)> observer) { m_observer = std::move(observer); }
     // A driver's complaint: one line on standard error, and false to return.
     bool fail(const std::string& why);
 
@@ -35,6 +40,7 @@ private:
     int m_game;
     int m_gate;
     std::string m_outDir;
+    std::function<void(const std::string& name)> m_observer;
 };
 
 // Presses start on the panel and shoots at least "play" and "result" (more when useful). False

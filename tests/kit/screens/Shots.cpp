@@ -8,6 +8,7 @@ Shots::Shots(mgtest::GameSession& session, int game, int gate, std::string outDi
     : m_session(session), m_game(game), m_gate(gate), m_outDir(std::move(outDir)) {}
 
 bool Shots::shoot(const std::string& name) {
+    if (m_observer) m_observer(name);
     const std::string path = m_outDir + "/game" + std::to_string(m_game) + "-" + name + ".png";
     const mgtest::Check written = m_session.app().screenshot(path);
     if (!written) {
