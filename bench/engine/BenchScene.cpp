@@ -7,10 +7,12 @@
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/io/FontLookup.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "platform/desktop/ContentFolder.h"
 
 namespace bench {
 
@@ -19,6 +21,8 @@ using namespace engine;
 const char* imageDir() { return MG_DEMO_RESOURCES; }
 
 bool BenchApp::applicationDidFinishLaunching() {
+    // The demo's images, the game's shipped font.
+    FontLookup::getInstance()->setFallbackFile(player::builtinResourceDir() + "/" + FontLookup::kBundledFont);
     Director* director = Director::getInstance();
     director->getView()->setDesignResolutionSize(750, 1334);
     Scene* scene = Scene::create();

@@ -194,8 +194,8 @@ void GLES2Renderer::beginFrame(float designWidth, float designHeight) {
 }
 
 void GLES2Renderer::endFrame() {
-    // Leave no buffer or attribute array bound: a host drawing client-side arrays next would
-    // read ours.
+    // Leave no buffer, attribute array or blending on: a host drawing client-side arrays or
+    // opaque quads next would get ours.
     glDisableVertexAttribArray(m_gl.positionAttrib);
     glDisableVertexAttribArray(m_gl.colorAttrib);
     glDisableVertexAttribArray(m_gl.uvAttrib);
@@ -203,6 +203,7 @@ void GLES2Renderer::endFrame() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);
+    glDisable(GL_BLEND);
 }
 
 void GLES2Renderer::appendCommand(const DrawVertex* vertices, size_t vertexTotal, const int* indices, size_t count) {

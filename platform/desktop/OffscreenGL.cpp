@@ -8,6 +8,22 @@
 
 #include "engine/base/Log.h"
 
+// Under LeakSanitizer: Mesa's EGL and its drivers keep allocations for the process's life (the
+// display stays up, the compiler caches its shaders). Those are theirs; suppressed by library
+// name only, so leaks in our own code are still reported. Every program that draws offscreen
+// links this file.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL_mesa.so\n"
+           "leak:libEGL.so\n"
+           "leak:libGLdispatch.so\n"
+           "leak:libglapi.so\n"
+           "leak:swrast_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n";
+}
+#endif
+
 namespace player {
 
 namespace {

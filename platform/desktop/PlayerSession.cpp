@@ -71,14 +71,6 @@ bool PlayerSession::start(std::string& error) {
             }
         }
     }
-    if (!m_window) {
-        std::string reason;
-        m_renderer = OffscreenTarget::create(m_options.width, m_options.height, reason);
-        if (!m_renderer) {
-            error = "cannot create the offscreen renderer: " + reason;
-            return false;
-        }
-    }
 
     m_application = m_app.createApplication();
     if (!m_application) {
@@ -229,8 +221,13 @@ std::string PlayerSession::dump() { return engine::glue::dump(); }
 
 bool PlayerSession::screenshot(const std::string& path, std::string& error) {
     if (!m_renderer) {
-        error = "nothing to draw with";
-        return false;
+        // Headless frames draw nothing: the offscreen GL target is made for the first screenshot.
+        std::string reason;
+        m_renderer = OffscreenTarget::create(m_options.width, m_options.height, reason);
+        if (!m_renderer) {
+            error = "cannot create the offscreen renderer: " + reason;
+            return false;
+        }
     }
     return m_renderer->saveScreenshot(path, error);
 }

@@ -1,8 +1,11 @@
 // Files, images, fonts and the nodes made from them, including what happens when they are missing.
 #include "tests/kit/EngineTest.h"
 
+#include <png.h>
+
 #include <fstream>
 
+#include "engine/io/PngCodec.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture2D.h"
 
@@ -200,4 +203,94 @@ TEST_F(EngineTest, ProgressTimerGeometry) {
         EXPECT_GE(p.x, 100 - 1e-3);
         EXPECT_GE(p.y, 50 - 1e-3);
     }
+}
+
+namespace {
+// `image` written by libpng in another layout (gray, gray + alpha, RGB, a colour map).
+std::vector<uint8_t> pngBytes(const engine::Image& image, png_uint_32 format) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = format;
+    // libpng converts from RGBA when the layouts differ: read our RGBA as its own first.
+    png_image in{};
+    in.version = PNG_IMAGE_VERSION;
+    std::vector<uint8_t> rgbaPng;
+    png_alloc_size_t size = 0;
+    png_image out = png;
+    out.format = PNG_FORMAT_RGBA;
+    png_image_write_get_memory_size(out, size, 0, image.pixels.data(), 0, nullptr);
+    rgbaPng.resize(size);
+    png_image_write_to_memory(&out, rgbaPng.data(), &size, 0, image.pixels.data(), 0, nullptr);
+    if (format == PNG_FORMAT_RGBA) return rgbaPng;
+    png_image_begin_read_from_memory(&in, rgbaPng.data(), size);
+    in.format = format;
+    std::vector<uint8_t> converted(PNG_IMAGE_SIZE(in));
+    std::vector<uint8_t> colourMap(PNG_IMAGE_COLORMAP_SIZE(in));
+    png_image_finish_read(&in, nullptr, converted.data(), 0, colourMap.data());
+    png_alloc_size_t outSize = 0;
+    png.colormap_entries = in.colormap_entries;
+    png_image_write_get_memory_size(png, outSize, 0, converted.data(), 0, colourMap.data());
+    std::vector<uint8_t> bytes(outSize);
+    png_image_write_to_memory(&png, bytes.data(), &outSize, 0, converted.data(), 0, colourMap.data());
+    bytes.resize(outSize);
+    return bytes;
+}
+}  // namespace
+
+TEST_F(EngineTest, PngFilesOfEveryLayoutDecodeToStraightRgbaAndBrokenOnesAreRefused) {
+    // Opaque red, half-transparent green, and a clear pixel that still carries a colour.
+    engine::Image picture(3, 2, 0, 0, 255, 255);
+    const uint8_t red[4] = {255, 0, 0, 255}, green[4] = {0, 255, 0, 128}, clear[4] = {10, 20, 30, 0};
+    std::copy(red, red + 4, picture.at(0, 0));
+    std::copy(green, green + 4, picture.at(1, 0));
+    std::copy(clear, clear + 4, picture.at(2, 1));
+    engine::Image decoded;
+    std::string reason;
+    const std::vector<uint8_t> rgba = pngBytes(picture, PNG_FORMAT_RGBA);
+    ASSERT_TRUE(engine::decodePngBytes(rgba.data(), rgba.size(), decoded, reason)) << reason;
+    EXPECT_EQ(decoded.pixels, picture.pixels) << "straight alpha, nothing premultiplied";
+
+    struct Layout {
+        const char* name;
+        png_uint_32 format;
+        uint8_t topLeft[4];
+    };
+    const std::vector<Layout> layouts = {
+        {"gray", PNG_FORMAT_GRAY, {126, 126, 126, 255}},  // red as libpng sees its brightness
+        {"gray and alpha", PNG_FORMAT_GA, {126, 126, 126, 255}},
+        {"rgb", PNG_FORMAT_RGB, {255, 0, 0, 255}},
+        {"colour map", PNG_FORMAT_RGBA_COLORMAP, {255, 0, 0, 255}},
+    };
+    for (const Layout& layout : layouts) {
+        const std::vector<uint8_t> bytes = pngBytes(picture, layout.format);
+        engine::Image image;
+        ASSERT_TRUE(engine::decodePngBytes(bytes.data(), bytes.size(), image, reason)) << layout.name << ": " << reason;
+        ASSERT_EQ(image.width, 3) << layout.name;
+        ASSERT_EQ(image.height, 2) << layout.name;
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(image.at(0, 0)[c], layout.topLeft[c], 2) << layout.name << " " << c;
+    }
+
+    std::vector<uint8_t> truncated(rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(rgba.size() / 2));
+    std::vector<uint8_t> corrupt = rgba;
+    corrupt[18] ^= 0x7F;  // the width inside the header chunk: its checksum no longer holds
+    const std::vector<uint8_t> text = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> broken = {
+        {"empty", {}}, {"not a PNG", text}, {"cut in half", truncated}, {"damaged header", corrupt}};
+    for (const auto& [name, bytes] : broken) {
+        engine::Image image(1, 1, 1, 2, 3, 4);
+        reason.clear();
+        EXPECT_FALSE(engine::decodePngBytes(bytes.data(), bytes.size(), image, reason)) << name;
+        EXPECT_FALSE(reason.empty()) << name << ": a refusal says why";
+        EXPECT_EQ(image.width, 1) << name << ": the image handed in is left as it was";
+    }
+    // A file on disk: the same decoder, and a writer that refuses what it cannot write.
+    const std::string path = scratch() + "/picture.png";
+    ASSERT_TRUE(engine::encodePngFile(picture, path, reason)) << reason;
+    ASSERT_TRUE(engine::decodePngFile(path, decoded, reason)) << reason;
+    EXPECT_EQ(decoded.pixels, picture.pixels);
+    EXPECT_FALSE(engine::encodePngFile(picture, scratch() + "/no/such/folder/x.png", reason));
+    EXPECT_FALSE(engine::encodePngFile(engine::Image(), path, reason));
+    EXPECT_FALSE(engine::decodePngFile(scratch() + "/missing.png", decoded, reason));
 }

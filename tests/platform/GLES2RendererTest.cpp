@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "OffscreenTarget.h"
+#include "demo/DemoApp.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -208,6 +209,7 @@ TEST(GLES2Renderer, LeavesNoBindingBehindAndIgnoresTheHostsScissorAndDepth) {
     EXPECT_EQ(elements, 0);
     EXPECT_EQ(program, 0);
     EXPECT_EQ(enabled, 0);
+    EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE) << "a host's opaque drawing stays opaque";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -244,6 +246,28 @@ TEST(GLES2Renderer, ResizesTheOffscreenTargetAndKeepsTheFit) {
     std::string reason;
     EXPECT_FALSE(player::OffscreenTarget::create(-1, 5, reason));
     EXPECT_FALSE(reason.empty());
+}
+
+TEST(GLES2Renderer, AWholeSceneLooksTheSameInANewContextAndAfterAResize) {
+    mgtest::HeadlessApp app([] { return std::make_unique<demo::DemoApp>(); }, 375, 667, demo::resourceDir());
+    app.withRenderer();
+    ASSERT_TRUE(app.start());
+    app.frames(3);
+    const mgtest::Frame before = app.capture();
+    ASSERT_TRUE(before.valid());
+    const unsigned uploads = app.renderer()->gles().uploadCount();
+    // The trip to the background a phone makes: the context goes, a new one comes.
+    ASSERT_TRUE(app.renderer()->loseContext());
+    const mgtest::Frame after = app.capture();
+    EXPECT_TRUE(mgtest::samePixels(before, after)) << "the picture in the new context";
+    EXPECT_EQ(app.renderer()->gles().uploadCount(), 2 * uploads) << "every texture uploaded again, once";
+    // Twice the size: the same picture scaled, exact fit.
+    ASSERT_TRUE(app.renderer()->resize(750, 1334));
+    const mgtest::Frame big = app.capture();
+    ASSERT_EQ(big.width(), 750);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{60, 230}, {250, 230}, {580, 230}, {375, 1000}}) {
+        EXPECT_TRUE(mgtest::colourNear(big.at(x, y), before.at(x / 2, y / 2), 24)) << x << "," << y;
+    }
 }
 
 }  // namespace
