@@ -240,6 +240,15 @@ bool draw(Renderer* target) {
     return true;
 }
 
+void setRenderer(Renderer* renderer) {
+    GlueState& s = state();
+    if (!s.started) return;
+    s.renderer = renderer;
+    Director* director = Director::getInstance();
+    director->setRenderer(renderer);
+    director->markSceneChanged();
+}
+
 void resize(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     View* view = Director::getInstance()->getView();

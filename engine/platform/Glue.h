@@ -95,6 +95,10 @@ std::string dump();
 // null, the renderer frames use. False without either, or before start.
 bool draw(Renderer* target = nullptr);
 
+// Draws frames with `renderer` from now on (null: headless); the next frame draws. For a host whose
+// drawing surface comes and goes while the application runs. No effect before start.
+void setRenderer(Renderer* renderer);
+
 // The window was resized; exact fit follows it.
 void resize(int windowWidth, int windowHeight);
 // Design point -> window pixel and back, through the view (identity before start).

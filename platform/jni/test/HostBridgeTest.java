@@ -99,10 +99,35 @@ public final class HostBridgeTest {
         frames(60);
         check(hasLabel(EngineView.nativeDump(), "未过关"), "the reply did not bring up the result screen");
 
+        // A second nativeInit while the game runs starts nothing: the game goes on.
+        EngineView.nativeInit(WIDTH, HEIGHT, args[1], args[2]);
+        frames(2);
+        check(hasLabel(EngineView.nativeDump(), "未过关"), "nativeInit during a game replaced it");
+
         // superEnd ends the library.
         HostActivity.superEnd();
         frames(1);
         check(EngineView.nativeEnded(), "superEnd did not end the app");
+
+        // The next launch in the same process starts the next game cleanly: game 5's map, with
+        // the progress it was given, and its gates answer taps.
+        s_requests.clear();
+        HostActivity.setGameId(5);
+        HostActivity.setGameData("3,2,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+        EngineView.nativeInit(WIDTH, HEIGHT, args[1], args[2]);
+        check(!EngineView.nativeEnded(), "the game after superEnd started ended");
+        check(EngineView.nativeFrame(DT), "the first frame of the next game reported no picture");
+        frames(30);
+        String[] images = gateImages(EngineView.nativeDump());
+        check("main/pass.png".equals(images[1]) && "main/current.png".equals(images[2])
+                && "main/close.png".equals(images[3]),
+                "the next game's map does not show its progress: " + images[1] + ", " + images[2] + ", " + images[3]);
+        tapGate(2);
+        frames(30);
+        check(hasLabel(EngineView.nativeDump(), "通关目标"), "gate 2 of the next game opened no panel");
+        HostActivity.superEnd();
+        frames(1);
+        check(EngineView.nativeEnded(), "superEnd did not end the next game");
 
         if (s_failures > 0) {
             System.err.println("HostBridgeTest: " + s_failures + " check(s) failed");

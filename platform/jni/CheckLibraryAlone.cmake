@@ -1,0 +1,37 @@
+# cmake -DSRC=repo -DWORK=dir -DARCH=x86_64-linux-gnu [-DTOOLCHAIN=file] -P CheckLibraryAlone.cmake
+# Configures the library alone (MG_DESKTOP=OFF, as an app's NDK build does) on a machine where
+# pkg-config finds no SDL, fontconfig, X11 or desktop GL: their .pc files are left out of the
+# folder pkg-config is pointed at. Fails when that configure fails.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/pc)
+set(hidden "^(sdl2|SDL2_.*|fontconfig|x11.*|xcb.*|xext|wayland-.*|gl|glx|opengl)\\.pc$")
+foreach(dir /usr/lib/${ARCH}/pkgconfig /usr/share/pkgconfig /usr/lib/pkgconfig)
+  file(GLOB files ${dir}/*.pc)
+  foreach(file ${files})
+    get_filename_component(name ${file} NAME)
+    if(NOT name MATCHES "${hidden}" AND NOT EXISTS ${WORK}/pc/${name})
+      file(CREATE_LINK ${file} ${WORK}/pc/${name} SYMBOLIC)
+    endif()
+  endforeach()
+endforeach()
+set(ENV{PKG_CONFIG_LIBDIR} ${WORK}/pc)
+set(ENV{PKG_CONFIG_PATH} "")
+
+set(args -S ${SRC} -B ${WORK}/build -DMG_DESKTOP=OFF -DCMAKE_BUILD_TYPE=Release)
+if(TOOLCHAIN)
+  list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the library alone does not configure without SDL")
+endif()
+# The folder really hides SDL: the same pkg-config finds none.
+file(STRINGS ${WORK}/build/CMakeCache.txt pkgconfig REGEX "^PKG_CONFIG_EXECUTABLE:")
+string(REGEX REPLACE "^[^=]*=" "" pkgconfig "${pkgconfig}")
+if(pkgconfig)
+  execute_process(COMMAND ${pkgconfig} --exists sdl2 RESULT_VARIABLE found)
+  if(found EQUAL 0)
+    message(FATAL_ERROR "${pkgconfig} still finds sdl2")
+  endif()
+endif()

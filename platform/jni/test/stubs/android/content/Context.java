@@ -1,0 +1,4 @@
+package android.content;
+
+/** Test stand-in: nothing of a context is used. */
+public class Context {}

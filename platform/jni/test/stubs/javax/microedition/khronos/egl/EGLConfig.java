@@ -1,0 +1,4 @@
+package javax.microedition.khronos.egl;
+
+/** Test stand-in. */
+public abstract class EGLConfig {}

@@ -1,0 +1,4 @@
+package javax.microedition.khronos.opengles;
+
+/** Test stand-in. */
+public interface GL10 {}
