@@ -13,21 +13,11 @@
 #include "engine/platform/DumpFormat.h"
 #include "tests/kit/HeadlessApp.h"
 #include "tests/kit/Images.h"
+#include "tests/kit/RunProgram.h"
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Result = mgtest::ProgramResult;
 
 // A window's program runs with the GL driver kept loaded and only the system's libraries'
 // allocations suppressed.
@@ -39,17 +29,7 @@ class PlayerProcess : public ::testing::Test {
 protected:
     // Runs the player with `args` (shell words) and optional standard input.
     Result run(const std::string& args, const std::string& input = "", const std::string& env = "") {
-        std::string in = dir.file("stdin.txt"), out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
-        std::ofstream(in) << input;
-        std::string cmd = "cd '" + dir.path() + "' && XDG_CONFIG_HOME='" + dir.file("config") + "' XDG_DATA_HOME='" +
-                          dir.file("data") + "' " + env + " '" MG_DEMO_PLAYER "' " + args + " <'" + in + "' >'" + out +
-                          "' 2>'" + err + "'";
-        int status = std::system(cmd.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = slurp(out);
-        r.err = slurp(err);
-        return r;
+        return mgtest::runProgram(dir, MG_DEMO_PLAYER, args, input, env);
     }
     std::string script(const std::string& text) {
         std::string path = dir.file("script.txt");

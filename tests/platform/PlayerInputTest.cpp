@@ -14,22 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/kit/RunProgram.h"
 #include "tests/kit/TempDir.h"
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Result = mgtest::ProgramResult;
 
 int count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -47,16 +37,7 @@ protected:
     // The player headless with `args` (shell words) after `env`, in a fresh data folder unless
     // the args name one.
     Result run(const std::string& args, const std::string& env = "") {
-        const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
-        const std::string cmd = "cd '" + dir.path() + "' && XDG_CONFIG_HOME='" + dir.file("config") +
-                                "' XDG_DATA_HOME='" + dir.file("data") + "' " + env + " '" MG_PLAYER "' --headless " +
-                                args + " </dev/null >'" + out + "' 2>'" + err + "'";
-        const int status = std::system(cmd.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = slurp(out);
-        r.err = slurp(err);
-        return r;
+        return mgtest::runProgram(dir, MG_PLAYER, "--headless " + args, "", env);
     }
     mgtest::TempDir dir;
 };
