@@ -13,10 +13,9 @@ room includes its own files and those of lower rooms only, except the pure inter
 (PlatformDelegate.h, HostChannel.h), which any room may use. Independently of that order, the rooms
 of Classes/ must not include each other in a cycle.
 
-Rooms of engine/, lowest first: base, io, render, scene, actions, core, platform, then the files
-at the root of engine/ (Engine.h). The same rule holds: a room includes its own files and lower
-rooms only, and the rooms never form a cycle. PENDING names the pairs that still go up until
-they are cut; they are listed as notes, not faults.
+Rooms of engine/, lowest first: base, io, render, input, scene, actions, core, platform, then the
+files at the root of engine/ (Engine.h). The same rule holds: a room includes its own files and
+lower rooms only, and the rooms never form a cycle.
 
 Inside a room, files must not include each other in a circle: a file and its header (Foo.cpp and
 Foo.h) are one unit, and a unit that reaches itself again through the headers of its room is a
@@ -51,9 +50,8 @@ RANKS.update({g: 4 for g in GAMES})
 # Root files any room may use.
 OPEN_HEADERS = {"Classes/PlatformDelegate.h", "Classes/HostChannel.h"}
 
-ENGINE_RANKS = {"base": 0, "io": 1, "render": 2, "scene": 3, "actions": 4, "core": 5, "platform": 6, "": 7}
-# Upward engine includes not cut yet: (from room, to room), each reported as a note.
-PENDING = {("scene", "core")}
+ENGINE_RANKS = {"base": 0, "io": 1, "render": 2, "input": 3, "scene": 4, "actions": 5, "core": 6, "platform": 7,
+                "": 8}
 # The layers whose rooms are ranked: their top folder, their ranks.
 RANKED = {"Classes": RANKS, "engine": ENGINE_RANKS}
 
@@ -190,13 +188,12 @@ def circle(edges, group):
     return [start, start]
 
 
-def problems(repo, notes=None):
+def problems(repo):
     out = []
     edges = {"Classes": {}, "engine": {}}
     witness = {}
     file_edges = {}
     file_witness = {}
-    pending = set()
     for path, rel in sources(repo):
         top = layer_of(rel)
         for n, name in includes(path):
@@ -215,9 +212,6 @@ def problems(repo, notes=None):
             if top not in RANKED or layer_of(target) != top:
                 continue
             here, there = room_of(rel), room_of(target)
-            if top == "engine" and (here, there) in PENDING:
-                pending.add((here, there))
-                continue
             wrong = room_problem(rel, target)
             if wrong:
                 out.append("%s:%d: %s" % (rel, n, wrong))
@@ -240,18 +234,14 @@ def problems(repo, notes=None):
         path = circle(file_edges, group)
         links = ["%s (%s)" % (a, file_witness[(a, b)]) for a, b in zip(path, path[1:])]
         out.append("files in a cycle: " + " -> ".join(links) + " -> " + path[0])
-    if notes is not None:
-        for here, there in sorted(pending):
-            notes.append("note: engine/%s still includes engine/%s above it (to be cut)" % (here, there))
     return out
 
 
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    notes = []
-    found = problems(repo, notes)
-    for line in notes + found:
+    found = problems(repo)
+    for line in found:
         print(line)
     print("%d include(s) going the wrong way" % len(found))
     return 1 if found else 0

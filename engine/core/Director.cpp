@@ -19,9 +19,43 @@ Director::Director()
     m_eventDispatcher->setRunningScene([this]() { return getRunningScene(); });
     ActionManager* actions = m_actionManager.get();
     m_scheduler->setPostUpdate([actions](float dt) { actions->update(dt); });
+    SceneHost::install(this);
 }
 
 ActionRunner* Director::getActionRunner() const { return m_actionManager.get(); }
+
+static_assert(SceneHost::REPEAT_FOREVER == Scheduler::REPEAT_FOREVER, "a node's endless timer is the scheduler's");
+
+void Director::scheduleUpdate(const Callback& callback, Node* target, int priority, bool paused) {
+    m_scheduler->scheduleUpdate(callback, target, priority, paused);
+}
+
+void Director::unscheduleUpdate(Node* target) { m_scheduler->unscheduleUpdate(target); }
+
+void Director::schedule(const Callback& callback, Node* target, float interval, unsigned int repeat, float delay,
+                        bool paused, const std::string& key) {
+    m_scheduler->schedule(callback, target, interval, repeat, delay, paused, key);
+}
+
+void Director::unschedule(const std::string& key, Node* target) { m_scheduler->unschedule(key, target); }
+
+bool Director::isScheduled(const std::string& key, const Node* target) const {
+    return m_scheduler->isScheduled(key, target);
+}
+
+void Director::unscheduleAllForTarget(Node* target) { m_scheduler->unscheduleAllForTarget(target); }
+
+void Director::pauseTarget(Node* target) { m_scheduler->pauseTarget(target); }
+
+void Director::resumeTarget(Node* target) { m_scheduler->resumeTarget(target); }
+
+void Director::addListenerForNode(EventListener* listener, Node* node) {
+    m_eventDispatcher->addEventListenerWithSceneGraphPriority(listener, node);
+}
+
+void Director::removeListener(EventListener* listener) { m_eventDispatcher->removeEventListener(listener); }
+
+void Director::removeListenersForTarget(Node* node) { m_eventDispatcher->removeEventListenersForTarget(node); }
 
 void Director::setView(View* view) {
     if (view == m_view) return;

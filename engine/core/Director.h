@@ -13,12 +13,14 @@
 //
 // Ownership: a process-wide singleton, reachable until exit. It owns the scheduler, the action
 // manager and the event dispatcher, retains the running scene and the view, and does not own the
-// renderer (null: headless, nothing is drawn).
+// renderer (null: headless, nothing is drawn). It is the scene graph's host (SceneHost), installed
+// when it is made: nodes reach the frame services through it.
 
 #include <memory>
 
 #include "engine/base/Geometry.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
@@ -30,7 +32,7 @@ class Scene;
 class Scheduler;
 class View;
 
-class Director {
+class Director final : private SceneHost {
 public:
     // Inline: every setter of a shown property reaches the changed flag through it.
     static Director* getInstance() {
@@ -64,15 +66,15 @@ public:
     bool isEnded() const { return m_ended; }
 
     /// The design resolution (the frame size without a design size; 0 x 0 without a view).
-    Size getWinSize() const;
+    Size getWinSize() const override;
     Size getVisibleSize() const { return getWinSize(); }
     Vec2 getVisibleOrigin() const { return Vec2(); }
 
-    Scheduler* getScheduler() const { return m_scheduler.get(); }
-    ActionManager* getActionManager() const { return m_actionManager.get(); }
+    Scheduler* getScheduler() const override { return m_scheduler.get(); }
+    ActionManager* getActionManager() const override { return m_actionManager.get(); }
     /// The same, as the scene graph sees it.
-    ActionRunner* getActionRunner() const;
-    EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
+    ActionRunner* getActionRunner() const override;
+    EventDispatcher* getEventDispatcher() const override { return m_eventDispatcher.get(); }
 
     /// Not owned; must outlive its use here. Null: headless.
     void setRenderer(Renderer* renderer) {
@@ -88,7 +90,7 @@ public:
 
     /// Something shown changed: the next frame draws. Raised by the engine's own setters; game
     /// code never needs it.
-    void markSceneChanged() { m_sceneChanged = true; }
+    void markSceneChanged() override { m_sceneChanged = true; }
     /// True while the next frame would draw.
     bool isSceneChanged() const { return m_sceneChanged || m_drawEveryFrame; }
     /// Draws every frame whether or not anything changed (a "before" figure for benchmarks).
@@ -111,6 +113,20 @@ public:
 private:
     Director();
     void applyNextScene();
+
+    // The rest of the scene graph's host: a node's timers and listeners.
+    void scheduleUpdate(const Callback& callback, Node* target, int priority, bool paused) override;
+    void unscheduleUpdate(Node* target) override;
+    void schedule(const Callback& callback, Node* target, float interval, unsigned int repeat, float delay, bool paused,
+                  const std::string& key) override;
+    void unschedule(const std::string& key, Node* target) override;
+    bool isScheduled(const std::string& key, const Node* target) const override;
+    void unscheduleAllForTarget(Node* target) override;
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
+    void addListenerForNode(EventListener* listener, Node* node) override;
+    void removeListener(EventListener* listener) override;
+    void removeListenersForTarget(Node* node) override;
 
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actionManager;

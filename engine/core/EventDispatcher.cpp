@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
-#include "engine/core/Event.h"
-#include "engine/core/EventListener.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

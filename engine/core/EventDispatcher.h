@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
-#include "engine/core/KeyCode.h"
-#include "engine/core/Touch.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 

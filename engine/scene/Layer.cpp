@@ -1,8 +1,8 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListener.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ Layer* Layer::create() {
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    if (SceneHost* host = SceneHost::get()) setContentSize(host->getWinSize());
     return true;
 }
 
@@ -28,16 +28,20 @@ Layer::~Layer() = default;
 
 void Layer::setKeyboardEnabled(bool enabled) {
     if (enabled == (m_keyboardListener != nullptr)) return;
-    EventDispatcher* dispatcher = getEventDispatcher();
+    SceneHost* host = SceneHost::get();
+    if (!host) {
+        log("LAYER: setKeyboardEnabled with no engine running");
+        return;
+    }
     if (!enabled) {
-        dispatcher->removeEventListener(m_keyboardListener);
+        host->removeListener(m_keyboardListener);
         m_keyboardListener = nullptr;
         return;
     }
     EventListenerKeyboard* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event* event) { onKeyPressed(key, event); };
     listener->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    host->addListenerForNode(listener, this);
     m_keyboardListener = listener;
 }
 

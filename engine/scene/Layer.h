@@ -5,7 +5,7 @@
 // the layer keeps a non-owning reference. m_touchListener is a non-owning slot where derived
 // layers keep the touch listener they registered (the dispatcher owns it).
 
-#include "engine/core/KeyCode.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -1,13 +1,14 @@
 #include "engine/scene/LayerColor.h"
 
-#include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/DrawHelpers.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    Size size = Director::getInstance()->getWinSize();
+    SceneHost* host = SceneHost::get();
+    Size size = host ? host->getWinSize() : Size();
     return create(color, size.width, size.height);
 }
 

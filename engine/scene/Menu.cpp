@@ -1,11 +1,10 @@
 #include "engine/scene/Menu.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListener.h"
-#include "engine/core/Touch.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
@@ -38,13 +37,18 @@ Menu::~Menu() = default;
 void Menu::onEnter() {
     Layer::onEnter();
     if (m_listener) return;
+    SceneHost* host = SceneHost::get();
+    if (!host) {
+        log("MENU: entered with no engine running; it takes no touches");
+        return;
+    }
     EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
     listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
     listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
     listener->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    host->addListenerForNode(listener, this);
     m_listener = listener;
 }
 

@@ -3,20 +3,33 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/Scheduler.h"
 #include "engine/scene/ActionRunner.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
-void Node::markChanged() { Director::getInstance()->markSceneChanged(); }
+void Node::markChanged() {
+    if (SceneHost* host = SceneHost::get()) host->markSceneChanged();
+}
 
 namespace {
 uint8_t modulate(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 Color3B modulate(const Color3B& a, const Color3B& b) {
     return Color3B(modulate(a.r, b.r), modulate(a.g, b.g), modulate(a.b, b.b));
+}
+
+// The running engine, for what a node cannot do alone; without one (no director made yet) the
+// call is logged and does nothing.
+SceneHost* hostFor(const char* what) {
+    SceneHost* host = SceneHost::get();
+    if (!host) log("NODE: %s with no engine running", what);
+    return host;
+}
+
+ActionRunner* actionRunnerFor(const char* what) {
+    SceneHost* host = hostFor(what);
+    return host ? host->getActionRunner() : nullptr;
 }
 }  // namespace
 
@@ -40,10 +53,12 @@ Node::~Node() {
         child->release();
     }
     m_children.clear();
-    Director* director = Director::getInstance();
-    director->getActionRunner()->forgetTarget(this);
-    director->getScheduler()->unscheduleAllForTarget(this);
-    director->getEventDispatcher()->removeEventListenersForTarget(this);
+    // Without a host nothing was ever scheduled, run or registered for this node.
+    if (SceneHost* host = SceneHost::get()) {
+        host->getActionRunner()->forgetTarget(this);
+        host->unscheduleAllForTarget(this);
+        host->removeListenersForTarget(this);
+    }
     if (m_userObject) m_userObject->release();
 }
 
@@ -345,8 +360,10 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    actionRunner()->removeAllActionsFromTarget(this);
-    getScheduler()->unscheduleAllForTarget(this);
+    if (SceneHost* host = SceneHost::get()) {
+        host->getActionRunner()->removeAllActionsFromTarget(this);
+        host->unscheduleAllForTarget(this);
+    }
     std::vector<Node*> children = m_children;
     for (Node* c : children) c->retain();
     for (Node* c : children) c->cleanup();
@@ -360,36 +377,56 @@ Action* Node::runAction(Action* action) {
         log("NODE: runAction with a null action on %s", typeName());
         return nullptr;
     }
-    actionRunner()->addAction(action, this, !m_running);
+    ActionRunner* runner = actionRunnerFor("runAction");
+    if (!runner) return nullptr;
+    runner->addAction(action, this, !m_running);
     return action;
 }
 
-void Node::stopAllActions() { actionRunner()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    if (ActionRunner* runner = actionRunnerFor("stopAllActions")) runner->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actionRunner()->removeActionOf(action, this); }
+void Node::stopAction(Action* action) {
+    if (ActionRunner* runner = actionRunnerFor("stopAction")) runner->removeActionOf(action, this);
+}
 
-void Node::stopActionByTag(int tag) { actionRunner()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    if (ActionRunner* runner = actionRunnerFor("stopActionByTag")) runner->removeActionByTag(tag, this);
+}
 
-void Node::stopAllActionsByTag(int tag) { actionRunner()->removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) {
+    if (ActionRunner* runner = actionRunnerFor("stopAllActionsByTag")) runner->removeAllActionsByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actionRunner()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    ActionRunner* runner = actionRunnerFor("getActionByTag");
+    return runner ? runner->getActionByTag(tag, this) : nullptr;
+}
 
-int Node::getNumberOfRunningActions() const { return actionRunner()->getNumberOfRunningActionsInTarget(this); }
+int Node::getNumberOfRunningActions() const {
+    ActionRunner* runner = actionRunnerFor("getNumberOfRunningActions");
+    return runner ? runner->getNumberOfRunningActionsInTarget(this) : 0;
+}
 
 // --- scheduling --------------------------------------------------------------------------------
 
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !m_running);
+    SceneHost* host = hostFor("scheduleUpdate");
+    if (!host) return;
+    host->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !m_running);
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    if (SceneHost* host = hostFor("unscheduleUpdate")) host->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
 void Node::schedule(const Callback& callback, float interval, const std::string& key) {
-    schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0.f, key);
+    schedule(callback, interval, SceneHost::REPEAT_FOREVER, 0.f, key);
 }
 
 void Node::schedule(const Callback& callback, const std::string& key) { schedule(callback, 0.f, key); }
@@ -400,33 +437,58 @@ void Node::schedule(const Callback& callback, float interval, unsigned int repea
         log("NODE: schedule '%s' with an empty callback", key.c_str());
         return;
     }
-    getScheduler()->schedule(callback, this, interval, repeat, delay, !m_running, key);
+    SceneHost* host = hostFor("schedule");
+    if (!host) return;
+    host->schedule(callback, this, interval, repeat, delay, !m_running, key);
 }
 
 void Node::scheduleOnce(const Callback& callback, float delay, const std::string& key) {
     schedule(callback, 0.f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    if (SceneHost* host = hostFor("unschedule")) host->unschedule(key, this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+    SceneHost* host = hostFor("isScheduled");
+    return host && host->isScheduled(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    if (SceneHost* host = hostFor("unscheduleAllCallbacks")) host->unscheduleAllForTarget(this);
+}
 
 void Node::pause() {
-    getScheduler()->pauseTarget(this);
-    actionRunner()->pauseTarget(this);
+    SceneHost* host = hostFor("pause");
+    if (!host) return;
+    host->pauseTarget(this);
+    host->getActionRunner()->pauseTarget(this);
 }
 
 void Node::resume() {
-    getScheduler()->resumeTarget(this);
-    actionRunner()->resumeTarget(this);
+    SceneHost* host = hostFor("resume");
+    if (!host) return;
+    host->resumeTarget(this);
+    host->getActionRunner()->resumeTarget(this);
 }
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
-ActionRunner* Node::actionRunner() const { return Director::getInstance()->getActionRunner(); }
-EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+Scheduler* Node::getScheduler() const {
+    SceneHost* host = hostFor("getScheduler");
+    return host ? host->getScheduler() : nullptr;
+}
+
+ActionManager* Node::getActionManager() const {
+    SceneHost* host = hostFor("getActionManager");
+    return host ? host->getActionManager() : nullptr;
+}
+
+ActionRunner* Node::actionRunner() const { return actionRunnerFor("actionRunner"); }
+
+EventDispatcher* Node::getEventDispatcher() const {
+    SceneHost* host = hostFor("getEventDispatcher");
+    return host ? host->getEventDispatcher() : nullptr;
+}
 
 // --- drawing -----------------------------------------------------------------------------------
 

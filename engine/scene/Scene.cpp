@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Director.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ Scene* Scene::create() {
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    if (SceneHost* host = SceneHost::get()) setContentSize(host->getWinSize());
     return true;
 }
 

@@ -1,4 +1,8 @@
 // The scene graph: children order, transforms, cascading colour, lifecycle and cleanup.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/SceneHost.h"
 #include "tests/kit/EngineTest.h"
 
 using namespace engine;
@@ -181,4 +185,70 @@ TEST_F(EngineTest, UserObjectIsRetainedUntilReplaced) {
     EXPECT_FALSE(dead);
     holder->setUserObject(nullptr);
     EXPECT_TRUE(dead);
+}
+
+// Nodes reach the running engine only through the host the director installs. With none, what
+// needs the engine is refused with a log line and leaves nothing behind once a host is back.
+TEST_F(EngineTest, WithoutAHostANodeRefusesWhatNeedsTheEngine) {
+    SceneHost* host = SceneHost::get();
+    ASSERT_NE(host, nullptr) << "the director installs itself as the scene graph's host";
+    struct Restore {
+        SceneHost* host;
+        ~Restore() { SceneHost::install(host); }
+    } restore{host};
+
+    ProbeNode* node = ProbeNode::create();
+    scene->addChild(node);
+    Layer* layer = Layer::create();
+    bool fired = false;
+    SceneHost::install(nullptr);
+    struct Case {
+        const char* name;
+        std::function<bool()> refused;  // true when the call came back empty-handed
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"schedule",
+         [&] {
+             node->schedule([&](float) { fired = true; }, "tick");
+             return !node->isScheduled("tick");
+         },
+         "NODE: schedule with no engine running"},
+        {"scheduleUpdate",
+         [&] {
+             node->scheduleUpdate();
+             return true;
+         },
+         "NODE: scheduleUpdate with no engine running"},
+        {"runAction", [&] { return node->runAction(DelayTime::create(1.f)) == nullptr; },
+         "NODE: runAction with no engine running"},
+        {"getNumberOfRunningActions", [&] { return node->getNumberOfRunningActions() == 0; },
+         "NODE: getNumberOfRunningActions with no engine running"},
+        {"getScheduler", [&] { return node->getScheduler() == nullptr; }, "NODE: getScheduler with no engine running"},
+        {"getEventDispatcher", [&] { return node->getEventDispatcher() == nullptr; },
+         "NODE: getEventDispatcher with no engine running"},
+        {"setKeyboardEnabled",
+         [&] {
+             layer->setKeyboardEnabled(true);
+             return true;
+         },
+         "LAYER: setKeyboardEnabled with no engine running"},
+        {"a layer made without a host", [&] { return Layer::create()->getContentSize().width == 0.f; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.refused());
+        if (c.logged) {
+            EXPECT_TRUE(logged(c.logged));
+        }
+    }
+
+    SceneHost::install(host);
+    frames(3);
+    EXPECT_FALSE(fired);
+    EXPECT_EQ(node->updates, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+    node->scheduleUpdate();  // with the host back the node is served again
+    frames(2);
+    EXPECT_EQ(node->updates, 2);
 }

@@ -12,7 +12,7 @@
 
 #include "core/frame/PlayLayer.h"
 #include "core/shell/GameRegistry.h"
-#include "engine/core/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "tests/kit/DumpQuery.h"
 #include "tests/kit/GameHarness.h"

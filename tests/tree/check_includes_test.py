@@ -28,7 +28,8 @@ CLEAN = {
     "engine/base/Pool.cpp": ["engine/base/Pool.h", "engine/base/Ref.h"],
     "engine/io/Files.h": ["engine/base/Ref.h"],
     "engine/render/Backend.cpp": ["<GLES2/gl2.h>", "engine/base/Ref.h", "engine/io/Files.h"],
-    "engine/scene/Node.h": ["engine/base/Ref.h"],
+    "engine/input/Touch.h": ["engine/base/Ref.h"],
+    "engine/scene/Node.h": ["engine/base/Ref.h", "engine/input/Touch.h"],
     "engine/actions/Action.h": ["engine/scene/Node.h"],
     "engine/core/Director.h": ["engine/scene/Node.h", "engine/actions/Action.h"],
     "engine/Engine.h": ["engine/core/Director.h"],
@@ -96,6 +97,14 @@ class IncludeCheck(unittest.TestCase):
             ("engine io up into render", "engine/io/Files.h", "engine/render/Backend.cpp",
              ["engine/io/Files.h:2: engine/io includes engine/render above it",
               "rooms in a cycle: engine/io (engine/io/Files.h:2) -> engine/render"]),
+            # The scene graph reaches the running engine through an interface of its own room.
+            ("engine scene up into core", "engine/scene/Node.h", "engine/core/Director.h",
+             ["engine/scene/Node.h:3: engine/scene includes engine/core above it (engine/core/Director.h)",
+              "rooms in a cycle: engine/actions (engine/actions/Action.h:1) -> engine/scene "
+              "(engine/scene/Node.h:3) -> engine/core (engine/core/Director.h:2) -> engine/actions"]),
+            ("engine input up into scene", "engine/input/Touch.h", "engine/scene/Node.h",
+             ["engine/input/Touch.h:2: engine/input includes engine/scene above it",
+              "rooms in a cycle: engine/input (engine/input/Touch.h:2) -> engine/scene"]),
             ("engine actions up into core", "engine/actions/Action.h", "engine/core/Director.h",
              ["engine/actions includes engine/core above it", "rooms in a cycle: engine/actions"]),
             ("engine render up into the root", "engine/render/Backend.cpp", "engine/Engine.h",
@@ -140,11 +149,6 @@ class IncludeCheck(unittest.TestCase):
         tree["Classes/core/g1/One.cpp"] = ["core/g1/One.h"]
         code, out = check(tree)
         self.assertEqual(code, 0, out)
-
-    def test_a_pending_engine_include_is_a_note_not_a_fault(self):
-        code, out = check(with_include("engine/scene/Node.h", "engine/core/Director.h"))
-        self.assertEqual(code, 0, out)
-        self.assertIn("note: engine/scene still includes engine/core above it (to be cut)", out)
 
     def test_open_headers_and_own_room_are_allowed(self):
         tree = with_include("Classes/util/Text.h", "PlatformDelegate.h")

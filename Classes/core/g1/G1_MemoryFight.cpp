@@ -5,7 +5,7 @@
 #include "core/g1/G1TaskBuilder.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/StringUtils.h"
-#include "engine/core/Touch.h"
+#include "engine/input/Touch.h"
 #include "util/GameLog.h"
 
 using namespace engine;

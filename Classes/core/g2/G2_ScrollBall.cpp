@@ -7,7 +7,7 @@
 #include "core/g2/RollBall.h"
 #include "data/GameData.h"
 #include "engine/core/Director.h"
-#include "engine/core/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"

@@ -8,7 +8,7 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
-#include "engine/core/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"

@@ -7,7 +7,7 @@
 #include "core/g5/G5Problems.h"
 #include "core/g5/G5Rules.h"
 #include "engine/base/Create.h"
-#include "engine/core/Touch.h"
+#include "engine/input/Touch.h"
 #include "util/GameLog.h"
 
 using namespace engine;

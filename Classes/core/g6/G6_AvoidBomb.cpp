@@ -7,7 +7,7 @@
 #include "core/g6/G6Problems.h"
 #include "data/GameData.h"
 #include "engine/base/Create.h"
-#include "engine/core/Touch.h"
+#include "engine/input/Touch.h"
 #include "util/GameLog.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include "core/g7/G7Problems.h"
 #include "data/GameData.h"
 #include "engine/base/Create.h"
-#include "engine/core/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "util/Function.h"

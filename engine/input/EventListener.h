@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/core/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/EventListener.h"
+#include "engine/input/EventListener.h"
 
 namespace engine {
 
