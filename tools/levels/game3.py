@@ -12,13 +12,15 @@ from common import card_clock, difficulty, gates
 # while the cards ask the same. See docs/difficulty/.
 SECONDS_PER_CARD = {1: 1.58, 2: 1.82, 3: 2.2}
 
+# Gate 10's clock is a little looser so that kind 1 ends no harder than kind 2 begins; gate 30 asks
+# four fifths of its cards right, which costs a pass more than a full score.
 TABLE = [
     {"gate": 1, "maptype": 1, "task": 11, "target": 7, "slack": 2.2},
-    {"gate": 10, "maptype": 1, "task": 17, "target": 12, "slack": 1.45},
+    {"gate": 10, "maptype": 1, "task": 17, "target": 12, "slack": 1.5},
     {"gate": 11, "maptype": 2, "task": 15, "target": 11, "slack": 1.43},
     {"gate": 20, "maptype": 2, "task": 20, "target": 15, "slack": 1.2},
     {"gate": 21, "maptype": 3, "task": 17, "target": 13, "slack": 1.19},
-    {"gate": 30, "maptype": 3, "task": 25, "target": 19, "slack": 1.03},
+    {"gate": 30, "maptype": 3, "task": 25, "target": 20, "slack": 1.03},
 ]
 
 

@@ -15,13 +15,14 @@ from common import card_clock, difficulty, gates
 # while the cards ask the same. See docs/difficulty/.
 SECONDS_PER_CARD = {1: 1.86, 2: 1.98, 3: 2.1}
 
+# Kind 2 ends at 1.12 (not lower): its last gates had left almost no one a full score.
 TABLE = [
     {"gate": 1, "maptype": 1, "task": 11, "target": 7, "slack": 2.2},
     {"gate": 10, "maptype": 1, "task": 17, "target": 12, "slack": 1.34},
     {"gate": 11, "maptype": 2, "task": 15, "target": 11, "slack": 1.32},
-    {"gate": 20, "maptype": 2, "task": 20, "target": 15, "slack": 1.08},
+    {"gate": 20, "maptype": 2, "task": 20, "target": 15, "slack": 1.12},
     {"gate": 21, "maptype": 3, "task": 17, "target": 13, "slack": 1.07},
-    {"gate": 30, "maptype": 3, "task": 23, "target": 19, "slack": 0.92},
+    {"gate": 30, "maptype": 3, "task": 23, "target": 19, "slack": 0.90},
 ]
 
 
