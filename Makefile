@@ -179,7 +179,7 @@ WEB_TEST_ENV = MG_SITE=$(CURDIR)/$(WEB_SITE) MG_PLAYER=$(CURDIR)/$(BUILD)/releas
   MG_RESOURCES=$(CURDIR)/Resources NODE_PATH=$(CURDIR)/$(WEB_BUILD)/client/node_modules
 
 test-web: web-build release $(WEB_BUILD)/client/node_modules/.package-lock.json
-	$(WEB_TEST_ENV) node --test --test-reporter=spec --test-concurrency=1 platform/web/test/web.test.js
+	$(WEB_TEST_ENV) node --test --test-concurrency=1 platform/web/test/web.test.js
 
 # The figures of the web build, in one run: download sizes, time to the map's first frame, the
 # busiest frames of games 2, 9 and 10 against the native release build, frames drawn on the still

@@ -10,18 +10,10 @@
 
 // Under LeakSanitizer: Mesa's EGL and its drivers keep allocations for the process's life (the
 // display stays up, the compiler caches its shaders). Those are theirs; suppressed by library
-// name only, so leaks in our own code are still reported. Every program that draws offscreen
-// links this file. Weak: a test that opens a window links the kit's fuller list instead.
+// name only (system-libraries.supp), so leaks in our own code are still reported. Every program
+// that draws, offscreen or in a window, links this file.
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
-    return "leak:libEGL_mesa.so\n"
-           "leak:libEGL.so\n"
-           "leak:libGLdispatch.so\n"
-           "leak:libglapi.so\n"
-           "leak:swrast_dri.so\n"
-           "leak:libgallium\n"
-           "leak:libLLVM\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return MG_LEAK_SUPPRESSION_TEXT; }
 #endif
 
 namespace player {
