@@ -145,12 +145,16 @@ def lan_address():
         return ""
 
 
+class ResultsServer(http.server.ThreadingHTTPServer):
+    # A playtest room's phones post at the same moment; the default queue of 5 resets the rest.
+    request_queue_size = 128
+    daemon_threads = True
+
+
 def make_server(site, results_dir, host, port, quiet=False):
     results = ResultsFile(results_dir)
     handler = functools.partial(Handler, directory=site, results=results, quiet=quiet)
-    server = http.server.ThreadingHTTPServer((host, port), handler)
-    server.daemon_threads = True
-    return server, results
+    return ResultsServer((host, port), handler), results
 
 
 def main():

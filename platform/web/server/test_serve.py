@@ -84,14 +84,14 @@ class GoodPosts(ServerCase):
         self.assertEqual(lines, [GOOD, GOOD, second])
         self.assertEqual([parse_line(line)[0] for line in lines], [(3, 1, 3), (3, 1, 3), (10, 30, 0)])
 
-    def test_posts_at_once_never_interleave(self):
-        threads = [threading.Thread(target=self.request, args=("POST", "/results", GOOD)) for _ in range(20)]
+    def test_a_room_posting_at_once_loses_no_line_and_never_interleaves(self):
+        threads = [threading.Thread(target=self.request, args=("POST", "/results", GOOD)) for _ in range(100)]
         for t in threads:
             t.start()
         for t in threads:
             t.join()
         with open(self.file.path, encoding="utf-8") as f:
-            self.assertEqual(f.read(), (GOOD + "\n") * 20)
+            self.assertEqual(f.read(), (GOOD + "\n") * 100)
 
 
 class BadPosts(ServerCase):
