@@ -76,7 +76,7 @@ all-gates: release
 # files, or every file of a folder, over the simulation (and alone in docs/difficulty/results/).
 PLAYERS ?= 100
 VARIANTS ?= 6
-VARIANT_PLAYERS ?= 40
+VARIANT_PLAYERS ?= 100
 DIFFICULTY_JOBS ?= $(shell nproc)
 RESULTS ?=
 difficulty: release

@@ -4,7 +4,7 @@ side by side), and per game a chart and a table of pass and full-score shares pe
 intervals, the band the model's variants span, and the mean level time; real players' results
 drawn over them.
 
-    difficulty.py run --build build/release [--players 200] [--variants 6] [--variant-players 40]
+    difficulty.py run --build build/release [--players 200] [--variants 6] [--variant-players 100]
                       [--workers N] [--games 1,2] [--out docs/difficulty] [--results PATH ...]
     difficulty.py report [--out docs/difficulty] [--results PATH ...]
 
@@ -276,8 +276,8 @@ def main():
     p_run.add_argument("--resources", default="", help="content folder to play (default: the built-in one)")
     p_run.add_argument("--variants", type=int, default=6,
                        help="variants of the model's assumed constants for the band (default 6; 0: no band)")
-    p_run.add_argument("--variant-players", type=int, default=20,
-                       help="people per gate under each variant (default 20, the first of the main run's)")
+    p_run.add_argument("--variant-players", type=int, default=100,
+                       help="people per gate under each variant (default 100, the first of the main run's)")
     p_report = sub.add_parser("report", help="redraw the report from OUT/summary.json")
     for p in (p_run, p_report):
         p.add_argument("--out", default=os.path.join(HERE, "..", "..", "docs", "difficulty"), help="report folder")

@@ -14,9 +14,9 @@ from common import csv, difficulty, fmt_float, gates
 TABLE = [
     {"gate": 1, "maptype": 1, "task": 7, "target": 3, "start": 0.06, "end": 0.05},
     {"gate": 10, "maptype": 1, "task": 14, "target": 5, "start": 0.05, "end": 0.05},
-    {"gate": 11, "maptype": 2, "task": 16, "target": 4, "start": 0.15, "end": 0.1},
-    {"gate": 20, "maptype": 2, "task": 13, "target": 4, "start": 0.1, "end": 0.06},
-    {"gate": 21, "maptype": 3, "task": 24, "target": 8, "start": 0.14, "end": 0.1},
+    {"gate": 11, "maptype": 2, "task": 16, "target": 3, "start": 0.14, "end": 0.1},
+    {"gate": 20, "maptype": 2, "task": 13, "target": 4, "start": 0.13, "end": 0.08},
+    {"gate": 21, "maptype": 3, "task": 24, "target": 9, "start": 0.1, "end": 0.07},
     {"gate": 30, "maptype": 3, "task": 26, "target": 12, "start": 0.08, "end": 0.05},
 ]
 

@@ -16,7 +16,7 @@ TABLE = [
     {"gate": 1, "cols": 3, "rows": 3, "cap": 2, "groups": 4, "bace": 1, "remove": 1.0, "maps": 8, "time": 120},
     {"gate": 10, "cols": 4, "rows": 4, "cap": 3, "groups": 6, "bace": 2, "remove": 2.0, "maps": 8, "time": 120},
     {"gate": 20, "cols": 5, "rows": 5, "cap": 3, "groups": 8, "bace": 2, "remove": 3.2, "maps": 8, "time": 115},
-    {"gate": 30, "cols": 6, "rows": 5, "cap": 4, "groups": 11, "bace": 3, "remove": 4.6, "maps": 8, "time": 110},
+    {"gate": 30, "cols": 6, "rows": 5, "cap": 4, "groups": 11, "bace": 3, "remove": 4.6, "maps": 7, "time": 110},
 ]
 
 

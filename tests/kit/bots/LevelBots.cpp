@@ -261,6 +261,8 @@ long g10Seed(int gate) {
         return 126;
     case 27:
         return 127;
+    case 29:
+        return 129;
     default:
         return gate;
     }
