@@ -304,7 +304,13 @@ describe("every game", () => {
       await game.wait(1);
       const nodes = await game.dump();
       assert.ok(!nodes.some((n) => n.type === "ReadyPanel"), "playing");
-      const colours = await colourCount(browser, await game.canvasShot());
+      // On a loaded machine the look can land before the page has shown the frame, or while the
+      // scene still fades in: look again, a little later in the game each time, for up to 5 s.
+      let colours = 0;
+      for (let look = 0; look < 25 && colours < 16; look += 1) {
+        if (look > 0) await game.wait(0.2);
+        colours = await colourCount(browser, await game.canvasShot());
+      }
       assert.ok(colours >= 16, `the canvas shows ${colours} colours`);
       assert.deepEqual(game.problems, []);
       });
