@@ -8,9 +8,12 @@ kept only when that number lies in its difficulty class's range.
 
 A level plays the four maps of a window of four consecutive list entries, and where the window
 starts is drawn on the device, not set by the gate. So the list repeats the pattern easy, medium,
-hard, medium: every window holds one easy, two medium and one hard map, and because boards are
-played in map-file order (easiest first) every level runs from easy to hard. The gate sets the
-clock: from TIME_TABLE.
+hard, medium: every window holds one easy, two medium and one hard map. Boards are played in
+map-file order, and the file lists the medium and hard maps by fewest slides, then the easy ones:
+a level builds up to its hard board and ends on the easy one. A pass is reaching the fourth board
+and a full score is solving it too, so a short fourth board keeps three stars within reach of
+those who pass (with the easy board first, a full score needed a whole board's time beyond a pass
+and was 1% at gate 30). The gate sets the clock: from TIME_TABLE.
 """
 from collections import deque
 
@@ -28,15 +31,15 @@ CLASSES = {
 }
 ROW_PATTERN = ("easy", "medium", "hard", "medium")
 
-# A typical person solves the four boards of a window in about 90 s and reaches the fourth (a pass
-# when the clock runs out there) in well under a minute (the simulated player of tools/difficulty/):
-# the clock starts with room for all four and ends where about half reach the fourth.
+# A typical person solves the four boards of a window in about 50 s (the simulated player of
+# tools/difficulty/): the clock starts with room for all four and ends where a little over half
+# reach the fourth board and about a fifth solve it.
 TIME_TABLE = [
     {"gate": 1, "seconds": 100},
     {"gate": 5, "seconds": 75},
-    {"gate": 9, "seconds": 55},
-    {"gate": 20, "seconds": 43},
-    {"gate": 30, "seconds": 33},
+    {"gate": 9, "seconds": 60},
+    {"gate": 20, "seconds": 48},
+    {"gate": 30, "seconds": 40},
 ]
 
 UP, RIGHT, DOWN, LEFT = 1, 2, 3, 4
@@ -235,7 +238,9 @@ def build():
         for _ in range(shape["maps"]):
             board, moves = make_map(r, shape)
             made.append((moves, name, board))
-    made.sort(key=lambda m: m[0])  # map-file order is play order within a level: easiest first
+    # Map-file order is play order within a level: the medium and hard boards by fewest slides,
+    # then the easy one, so the last board is short and a full score stays in reach of a pass.
+    made.sort(key=lambda m: (m[1] == "easy", m[0]))
 
     maps, numbers = [], {name: [] for name in CLASSES}
     for number, (moves, name, board) in enumerate(made, start=1):
