@@ -151,8 +151,8 @@ def read_real(paths):
     return (stats.summarise(outcomes) if outcomes else {}), warnings, len(outcomes)
 
 
-def report_results(paths, out_dir):
-    real, warnings, count = read_real(paths)
+def report_results(paths, out_dir, read):
+    real, warnings, count = read
     if not real:
         print("difficulty: no usable results lines", file=sys.stderr)
         return 1 if paths else 0
@@ -165,11 +165,20 @@ def report_results(paths, out_dir):
     return 0
 
 
-def report(out_dir, results=()):
+def report_all(out_dir, results):
+    """The report, with the results files (read once) over it and alone in OUT/results/."""
+    read = read_real(results) if results else ({}, [], 0)
+    code = report(out_dir, read[0])
+    if results:
+        code = report_results(results, out_dir, read) or code
+    return code
+
+
+def report(out_dir, real=None):
     data, summary = load_summary(os.path.join(out_dir, "summary.json"))
     run = data["run"]
     bands = _int_keys(data.get("bands", {}))
-    real = read_real(results)[0] if results else {}
+    real = real or {}
     info = (f"{run['players']} simulated people asked for per gate (the tables give each gate's count), "
             f"{run['levels']} levels in all; {run['unfinished']} levels did not end and are left out.")
     if run.get("variants"):
@@ -257,10 +266,7 @@ def run(args):
         f.write("\n")
     print(f"difficulty: {len(levels)} levels in {wall:.0f} s with {workers} processes, "
           f"{len(main) - len(ended)} of the main run did not end; bot faults in {fault_log}", file=sys.stderr)
-    code = report(args.out, args.results)
-    if args.results:
-        code = report_results(args.results, args.out) or code
-    return code
+    return report_all(args.out, args.results)
 
 
 def main():
@@ -286,10 +292,7 @@ def main():
     args = parser.parse_args()
     if args.command == "run":
         return run(args)
-    code = report(args.out, args.results)
-    if args.results:
-        code = report_results(args.results, args.out) or code
-    return code
+    return report_all(args.out, args.results)
 
 
 if __name__ == "__main__":
