@@ -103,11 +103,12 @@ std::string playG10(Level& level) {
             if (sinceLook < kLookEveryFrames) continue;
             sinceLook = 0;
             const g10bot::SeenBoard board = g10bot::readBoard(eyes.dump());
-            if (targetMakeable(board) || board.target != deadTarget) {
+            const bool makeable = targetMakeable(board);
+            if (makeable || board.target != deadTarget) {
                 deadFrames = 0;
                 deadTarget = -1;
             }
-            if (!targetMakeable(board) && deadFrames == 0) {
+            if (!makeable && deadFrames == 0) {
                 deadFrames = 1;
                 deadTarget = board.target;
             }
