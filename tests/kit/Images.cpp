@@ -1,7 +1,6 @@
 #include "tests/kit/Images.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -68,31 +67,5 @@ Frame loadPng(const std::string& path) {
 }
 
 std::string imageError() { return lastError(); }
-
-PictureDifference compareImages(const engine::Image& a, const engine::Image& b, int threshold) {
-    PictureDifference out;
-    if (a.width != b.width || a.height != b.height || a.empty()) {
-        out.meanAbsolute = 255;
-        out.differingShare = 1;
-        return out;
-    }
-    double total = 0;
-    size_t differing = 0;
-    const size_t pixels = static_cast<size_t>(a.width) * static_cast<size_t>(a.height);
-    for (size_t i = 0; i < pixels; ++i) {
-        const uint8_t* p = a.pixels.data() + i * 4;
-        const uint8_t* q = b.pixels.data() + i * 4;
-        int worst = 0;
-        for (int c = 0; c < 3; ++c) {
-            const int d = std::abs(p[c] - q[c]);
-            total += d;
-            worst = std::max(worst, d);
-        }
-        if (worst > threshold) ++differing;
-    }
-    out.meanAbsolute = total / (3.0 * static_cast<double>(pixels));
-    out.differingShare = static_cast<double>(differing) / static_cast<double>(pixels);
-    return out;
-}
 
 }  // namespace mgtest

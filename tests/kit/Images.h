@@ -28,12 +28,5 @@ struct RectFill {
 bool writeRectsPng(const std::string& path, int w, int h, const std::vector<RectFill>& fills);
 // True when both frames are valid, of one size, and equal pixel for pixel.
 bool samePixels(const Frame& a, const Frame& b);
-// How far two same-size pictures are apart: the mean absolute difference per channel (0..255,
-// alpha ignored) and the share of pixels with a channel more than `threshold` apart.
-struct PictureDifference {
-    double meanAbsolute = 0;
-    double differingShare = 0;  // 0..1
-};
-PictureDifference compareImages(const engine::Image& a, const engine::Image& b, int threshold = 16);
 
 }  // namespace mgtest
