@@ -34,7 +34,10 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (server) server.stop();
+  if (server) {
+    server.stop();
+    fs.rmSync(server.results, { recursive: true, force: true });
+  }
 });
 
 // Every test's browser contexts close after it, passed or failed, so no WebGL context is left over.
