@@ -34,12 +34,15 @@ fetch() {
     rm -rf "$folder"
     mkdir -p "$folder"
     if ! (cd "$folder" && apt-get source -q "$package=$version" >../$package.fetch.log 2>&1); then
-      cat "$out/src/$package.fetch.log" >&2
-      echo "web-deps: cannot fetch the source of $package $version (run scripts/install-deps.sh web)" >&2
-      exit 1
+      # The archive keeps only a suite's newest source; an installed -dev that lags it still builds.
+      echo "web-deps: $package $version is not in the archive; fetching its newest source instead" >&2
+      if ! (cd "$folder" && apt-get source -q "$package" >>../$package.fetch.log 2>&1); then
+        cat "$out/src/$package.fetch.log" >&2
+        echo "web-deps: cannot fetch the source of $package (run scripts/install-deps.sh web)" >&2
+        exit 1
+      fi
     fi
-    local folder="$out/src/$package-${version#*:}"
-  dir=$(find "$folder" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    dir=$(find "$folder" -mindepth 1 -maxdepth 1 -type d | head -n 1)
   fi
   echo "$dir"
 }
