@@ -181,20 +181,21 @@ void StaleFrameCheck::pictureRedrawn() {
 }
 
 int StaleFrameCheck::differingPixels(const engine::DrawList& now, int box[4]) {
-    for (auto* target : {&m_before, &m_after}) {
-        if (*target) continue;
+    if (!m_target) {
         std::string reason;
-        *target = player::OffscreenTarget::create(m_width, m_height, reason);
-        if (!*target) {
+        m_target = player::OffscreenTarget::create(m_width, m_height, reason);
+        if (!m_target) {
             engine::log("STALE: no offscreen target to compare with: %s", reason.c_str());
             return 0;
         }
     }
+    // One target in turn: each read takes what the render before it drew.
     const engine::Size design = engine::Director::getInstance()->getWinSize();
-    m_before->render(m_last->list, m_last->designWidth, m_last->designHeight);
-    m_after->render(now, design.width, design.height);
     engine::Image a, b;
-    if (!m_before->readPixels(a) || !m_after->readPixels(b) || a.width != b.width || a.height != b.height) return 0;
+    m_target->render(m_last->list, m_last->designWidth, m_last->designHeight);
+    if (!m_target->readPixels(a)) return 0;
+    m_target->render(now, design.width, design.height);
+    if (!m_target->readPixels(b) || a.width != b.width || a.height != b.height) return 0;
     return countDifferences(a, b, box);
 }
 

@@ -73,8 +73,7 @@ private:
     int m_height;
     std::unique_ptr<Picture> m_last;
     std::vector<Drawn> m_lastNodes;
-    std::unique_ptr<player::OffscreenTarget> m_before;  // rasterise the last picture ...
-    std::unique_ptr<player::OffscreenTarget> m_after;   // ... and the skipped frame's, on a mismatch
+    std::unique_ptr<player::OffscreenTarget> m_target;  // rasterises both pictures, on a mismatch
     engine::DrawList m_scratch;
     long m_frames = 0;
     long m_drawn = 0;
