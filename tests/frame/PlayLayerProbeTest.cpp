@@ -303,6 +303,35 @@ TEST_F(PlayLayerProbe, ALevelLeftBeforeTheAnswerKeepsItsResult) {
     }
 }
 
+// The answer can come while the map is hidden behind a new level (a restart from the pause panel
+// of a passed level): it raises the gate, and the map, still hidden, leaves the back key to the
+// level, where it opens the pause panel rather than ending the app.
+TEST_F(PlayLayerProbe, ALateAnswerBehindARestartedLevelLeavesTheBackKeyToIt) {
+    ASSERT_TRUE(enter(1, passed(10, 10, 6)));
+    host().replyOnDemand();
+    wait(4.f);
+    endTap();
+    ASSERT_EQ(host().requests().size(), 1u);
+    wait(0.2f);
+    background();
+    foreground();
+    wait(0.2f);
+    ASSERT_TRUE(tapText("重新开始")) << "the pause panel over the ended level";
+    wait(1.f);
+    ASSERT_TRUE(probeShown()) << "the level again";
+    host().reply();
+    wait(4.f);  // past the new level's countdown
+    ASSERT_TRUE(playing());
+    keyBack();
+    wait(0.3f);
+    EXPECT_FALSE(ended()) << "the back key in a level does not end the app";
+    ASSERT_TRUE(tapText("退出")) << "it opens the pause panel";
+    wait(1.f);
+    const std::vector<int> states = gateStates();
+    EXPECT_EQ(states[0], 4) << "back on the map, the answer has applied";
+    EXPECT_EQ(states[1], 2);
+}
+
 // A level clock that runs out ends the level; the run log says "时间到...." only for the rows
 // that log it (games 4 and 7).
 TEST_F(PlayLayerProbe, TheClockRunningOutIsLoggedByTheRowsThatSaySo) {

@@ -24,7 +24,9 @@ public:
         m_waiting = false;
         updateGateProgress(m_gate, m_fullScore);
         GAME_LOG("gate " + std::to_string(m_gate) + ": the host's late answer applied");
-        if (LevelNavigation* map = LevelNavigation::current()) {
+        // A hidden map redraws when it shows again; redrawing it now would also give it the keys.
+        LevelNavigation* map = LevelNavigation::current();
+        if (map && map->isShown()) {
             map->refershGate();
         }
     }

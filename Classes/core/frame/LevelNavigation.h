@@ -19,6 +19,8 @@ public:
     // Brings the map back and rebuilds its grid.
     virtual void show() = 0;
     virtual void refershGate() = 0;
+    // True while the map is on screen (not slid away behind a level or a ready panel).
+    virtual bool isShown() const = 0;
     // `layer` is being destroyed: forget it if it is the level being played.
     virtual void levelGone(const engine::Layer* layer) = 0;
 

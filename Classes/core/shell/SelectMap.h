@@ -35,6 +35,7 @@ public:
     void initUI(const std::string& title, std::function<void(engine::Ref*)> onGate);
 
     void show() override;
+    bool isShown() const override { return m_isShown; }
     void hide();
     void hideBg(bool hide);
 
