@@ -196,11 +196,18 @@ void WebSession::resize(int width, int height) {
     wake();
 }
 
+// Frames go on while the context is gone (a tap, an animation), but draw nothing: GL calls on a
+// lost context would fail the renderer's set-up for good.
 void WebSession::contextLost() {
-    if (m_renderer) forgetContext(*m_renderer);
+    if (!m_renderer) return;
+    forgetContext(*m_renderer);
+    engine::glue::setRenderer(nullptr);
 }
 
 void WebSession::contextRestored() {
+    if (!m_renderer) return;
+    forgetContext(*m_renderer);
+    engine::glue::setRenderer(m_renderer.get());
     engine::glue::forceRedraw();
     wake();
 }

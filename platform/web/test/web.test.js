@@ -112,6 +112,26 @@ describe("the map", () => {
     assert.ok(await game.page.evaluate(() => window.mindgates.command("dump")).then((d) => d.includes("ReadyPanel")));
   });
 
+  it("draws again after its GL context is lost and restored, with frames and a tap while it was gone", async () => {
+    const { game } = await freshGame("?game=3&script=1");
+    await game.wait(0.2);
+    await game.page.evaluate(() => {
+      window.mgLose = document.getElementById("canvas").getContext("webgl").getExtension("WEBGL_lose_context");
+      window.mgLose.loseContext();
+    });
+    await sleep(200);  // the page hears of the loss in a task of its own
+    await game.wait(0.3);
+    await game.tap(...centre(gateOnMap(await game.dump(), 1).node));
+    await game.wait(0.5);  // the panel slides in with no context to draw into
+    await game.page.evaluate(() => window.mgLose.restoreContext());
+    await sleep(200);
+    await game.wait(0.2);
+    assert.ok((await game.dump()).some((n) => n.type === "ReadyPanel"), "the tap during the loss opened the panel");
+    const colours = await colourCount(browser, await game.canvasShot());
+    assert.ok(colours >= 16, `the canvas shows ${colours} colours after the restore`);
+    assert.deepEqual(game.problems, []);
+  });
+
   const fits = [
     { name: "a phone of three device pixels per point", width: 400, height: 800, scale: 3 },
     { name: "a wide desktop window", width: 1600, height: 900, scale: 1 },
