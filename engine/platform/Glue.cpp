@@ -11,6 +11,7 @@
 #include "engine/core/View.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FontLookup.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/render/DrawList.h"
@@ -278,6 +279,8 @@ void shutdown() {
     TextureCache::getInstance()->removeAllTextures();
     // Fonts are opened per size; a later start (another game) would otherwise add its own.
     TextRasterizer::getInstance()->shutdown();
+    // Font files were found through this game's search paths, which go now.
+    FontLookup::getInstance()->clearCache();
     UserDefault::getInstance()->setStorageFile("");
     FileUtils::getInstance()->setSearchPaths({});
     FileUtils::getInstance()->setWritablePath("");

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -13,6 +16,7 @@
 #include "engine/core/View.h"
 #include "engine/input/EventListener.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FontLookup.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Glue.h"
 #include "engine/render/TextRasterizer.h"
@@ -238,6 +242,34 @@ TEST(Glue, ShutdownLetsAFreshApplicationStartInTheSameProcess) {
     EXPECT_EQ(engine::TextRasterizer::getInstance()->cachedFontCount(), 0u);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStorageFile(), "");
+}
+
+// The next game of the process may bring other content folders: the font is looked up in them,
+// not where the last game found it.
+TEST(Glue, TheNextAppFindsTheFontInItsOwnContentFolders) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/mg-glue-fonts-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    engine::FontLookup::getInstance()->setFallbackFile("");
+    std::string found[2];
+    for (int round = 0; round < 2; ++round) {
+        const fs::path folder = root / (round == 0 ? "first" : "second");
+        fs::create_directories(folder / "fonts");
+        std::ofstream(folder / engine::FontLookup::kBundledFont) << "font";
+        ProbeApp app;
+        engine::GlueConfig config;
+        config.resourceDirs = {folder.string()};
+        ASSERT_TRUE(engine::glue::start(config));
+        engine::FontFace face;
+        EXPECT_TRUE(engine::FontLookup::getInstance()->find("Thonburi", face));
+        found[round] = face.path;
+        engine::glue::shutdown();
+        fs::remove_all(folder);  // the first game's content is gone before the second starts
+    }
+    EXPECT_NE(found[0].find("/first/"), std::string::npos) << found[0];
+    EXPECT_NE(found[1].find("/second/"), std::string::npos) << found[1];
+    fs::remove_all(root);
 }
 
 }  // namespace
