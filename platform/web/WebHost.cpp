@@ -10,8 +10,8 @@ WebHost::WebHost(int gameId, const std::string& progressText, const std::string&
 bool WebHost::sendRequest(const std::string& userId, const std::string& gameId, const std::string& gate, int stars,
                           const std::string& extra) {
     const bool sent = m_standIn.sendRequest(userId, gameId, gate, stars, extra);
-    const std::vector<std::string> all = m_standIn.requests();
-    if (sent && !all.empty()) web::page::resultLine(all.back());
+    // The page is where requests go: each one reaches it once, as a results line.
+    for (const std::string& line : m_standIn.takeNewRequests()) web::page::resultLine(line);
     return sent;
 }
 

@@ -107,7 +107,6 @@ bool WebSession::runFrame(float dt) {
     ++m_stats.run;
     if (drew && ++m_stats.drawn == 1) page::firstFrame();
     if (m_host) m_host->update(dt);
-    if (m_host) m_host->takeNewRequests();  // the page already has each one as a results line
     checkEnded();
     return drew;
 }
