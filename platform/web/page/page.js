@@ -35,6 +35,7 @@
     if (!text) return;
     link.hidden = false;
     link.onclick = () => {
+      if (link.href.startsWith("blob:")) URL.revokeObjectURL(link.href);  // the last click's copy
       link.href = URL.createObjectURL(new Blob([storedResults()], { type: "text/plain" }));
     };
   }

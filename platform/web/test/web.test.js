@@ -274,14 +274,20 @@ describe("game 3's gate 1 to full score", () => {
       const link = document.getElementById("download");
       link.click();
       const text = await (await fetch(link.href)).text();
+      const first = link.href;
+      link.click();  // a second download: a copy of its own, the first one let go
+      const again = await (await fetch(link.href)).text();
+      const firstKept = await fetch(first).then(() => true, () => false);
       return { titles: [...document.querySelectorAll("#games a")].map((a) => [a.textContent, a.getAttribute("href")]),
-        shown: !link.hidden && link.offsetHeight > 0, file: link.getAttribute("download"), text };
+        shown: !link.hidden && link.offsetHeight > 0, file: link.getAttribute("download"), text, again, firstKept };
     });
     assert.deepEqual(chooser.titles.map(([title]) => title),
       ["强力记忆", "滚球", "颜色混淆", "堆叠圆盘", "管道工", "连线避炸弹", "符号识别", "数字与字母", "消除方块", "数字排排坐"]);
     assert.deepEqual(chooser.titles.map(([, href]) => href), Array.from({ length: 10 }, (_, i) => `?game=${i + 1}`));
     assert.ok(chooser.shown, "the download is offered");
     assert.equal(chooser.text, page.results[0] + "\n", `downloaded ${chooser.file}`);
+    assert.equal(chooser.again, chooser.text, "the second download holds the same lines");
+    assert.equal(chooser.firstKept, false, "the first download's copy was let go");
   });
 });
 
