@@ -19,8 +19,9 @@ public:
     bool capture(engine::Image& out);
     // Writes capture() as a PNG. False with `error` set.
     bool saveScreenshot(const std::string& path, std::string& error);
-    // The GL objects are gone (a reset device, a new context): upload everything again.
-    void contextLost() { m_gles.contextLost(); }
+    // The window reports a reset device: let go of every GL object (deleting what still exists,
+    // so a context that lived on leaks nothing) and upload everything again.
+    void deviceReset() { m_gles.releaseGL(); }
     engine::GLES2Renderer& gles() { return m_gles; }
 
 protected:

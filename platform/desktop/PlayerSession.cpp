@@ -100,7 +100,7 @@ bool PlayerSession::start(std::string& error) {
 bool PlayerSession::runFrame(float dt) {
     if (m_input.deviceLost) {
         m_input.deviceLost = false;
-        if (m_renderer) m_renderer->contextLost();
+        if (m_renderer) m_renderer->deviceReset();
     }
     const uint64_t before = SDL_GetPerformanceCounter();
     const bool drew = engine::glue::frame(dt);
